@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures and builds the project in build/.
+# Usage: scripts/compilar.sh [build-dir] [extra cmake options...]
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$raiz/scripts/instalar-dependencias.sh"
+dir="${1:-$raiz/build}"
+shift || true
+cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,0 +1,34 @@
+#pragma once
+// Files: the base folder of the installation, whole-file reads, writes that are
+// complete or not made at all, and the copy to a user's path.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qzt {
+
+// The folder that holds Arquivos/ and Resultados/: the executable's folder,
+// unless a front end (the batch tool's --pasta, a test) named another one.
+std::filesystem::path PastaBase();
+void DefinirPastaBase(const std::filesystem::path& pasta);
+
+// PastaBase()/Arquivos/nome and PastaBase()/Resultados/nome.
+std::filesystem::path CaminhoArquivos(std::string_view nome);
+std::filesystem::path CaminhoResultados(std::string_view nome);
+
+// Reads a whole file as bytes. False when it cannot be opened or read.
+bool LerArquivoInteiro(const std::filesystem::path& caminho, std::string& bytes);
+
+// Writes bytes to `caminho` through a temporary file in the same folder that is
+// then renamed over the target: afterwards the target holds either the new
+// content in full or what it held before. False (with `erro` set to the
+// system's reason) when any step fails; no temporary file is left behind.
+bool GravarArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes,
+                          std::string* erro = nullptr);
+
+// Copies `origem` over `destino` (replacing it) the same way. Copying a file
+// onto itself succeeds without touching it.
+bool CopiarArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino,
+                   std::string* erro = nullptr);
+
+}  // namespace qzt

@@ -1,0 +1,37 @@
+#pragma once
+// Crews. A daily crew (TTripED) is one crew's duty on one day type: its tasks in
+// start-time order and the figures that the crew evaluation computes from them
+// (valid only right after an evaluation).
+#include <cstdint>
+
+#include "modelo/tar_jorn.h"
+
+namespace qzt {
+
+// Base of daily and monthly crews.
+class TTripulacao {
+public:
+    int32_t tTrab = 0;       // worked minutes
+    int32_t tEntreJorn = 0;  // rest between duties, minutes
+    int64_t custo = 0;       // the crew's cost (64-bit: weighted sums may pass 2^31)
+};
+
+class TTripED : public TTripulacao {
+public:
+    int32_t fAcuTotal = 0;    // sum of fAcu of the tasks
+    int32_t hExtra = 0;       // overtime minutes
+    int32_t tOcioso = 0;      // idle minutes
+    int32_t tSobrep = 0;      // overlap minutes, missing vehicle-change time included
+    int32_t nTarefas = 0;     // number of tasks
+    int32_t duplaPegada = 0;  // 1 when the duty is split in two spells
+    int32_t nTPPro = 0;       // forbidden relief-point changes
+    int32_t nTPPer = 0;       // allowed relief-point changes
+    int32_t nTLPro = 0;       // forbidden line changes
+    int32_t nTLPer = 0;       // allowed line changes
+    int32_t nTVei = 0;        // vehicle changes
+    int32_t intDP = 0;        // split-duty break, minutes (0 when not split)
+    int32_t hFimTV = 0;       // end of the virtual task, 0 when there is none
+    ListaTarefas tarefas;     // the crew's tasks, owned
+};
+
+}  // namespace qzt
