@@ -57,3 +57,25 @@ inline std::unique_ptr<TEscDiaria> EscalaAleatoria(int nTarefas, int nTrip, char
 }
 
 }  // namespace qzt::teste
+
+namespace qzt::teste {
+
+// The schedule of the golden report files: empty crews before and between the
+// others, the worked single-spell crew (with a virtual task), the split crew,
+// and a task past midnight. Labels carry group suffixes.
+inline std::unique_ptr<TEscDiaria> EscalaFixture(char tipoDia = 'U') {
+    auto esc = std::make_unique<TEscDiaria>();
+    esc->tipoDia = tipoDia;
+    CriarTripulacoes(*esc, 5);
+    auto& t1 = esc->tripulacoes[1]->tarefas;
+    t1.push_back(Tarefa(360, 480, 1, 10, 10, 10, "101.1", "101.1"));
+    t1.push_back(Tarefa(490, 600, 2, 10, 20, 5, "101.1", "102.1"));
+    t1.push_back(Tarefa(620, 870, 2, 30, 10, 0, "205.2", "205.2"));
+    auto& t2 = esc->tripulacoes[2]->tarefas;
+    t2.push_back(Tarefa(300, 540, 4, 10, 10, 12, "310.0", "310.0"));
+    t2.push_back(Tarefa(780, 1020, 4, 20, 20, 0, "311.0", "311.0"));
+    esc->tripulacoes[4]->tarefas.push_back(Tarefa(1430, 1500, 3, 20, 30, 7, "311.0", "311.0"));
+    return esc;
+}
+
+}  // namespace qzt::teste
