@@ -5,6 +5,7 @@
 // Figures (the crews', nTripUsadas, nTripDP, somaCustos, fObj) are a cache of
 // the last evaluation: every change of the tasks is followed by AvaliarEscala
 // or, for a change of two crews, ReavaliarDuas before they are read.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,6 +45,23 @@ inline constexpr const char* kMsgSemTripulacoes =
 // returns false before any task is dealt (the schedule and the list are left
 // as they were).
 bool MontarEscalaInicial(TEscDiaria& esc, TProgVei& progVei, const TParQztED& par, PortaMensagens& porta);
+
+// True when `lista` is in start-time order.
+inline bool OrdenadaPorInicio(const ListaTarefas& lista) {
+    for (size_t i = 1; i < lista.size(); ++i) {
+        if (lista[i]->hIni < lista[i - 1]->hIni) return false;
+    }
+    return true;
+}
+
+// Inserts `tarefa` into `lista`, which is in start-time order, after the tasks
+// that start at the same minute or earlier; returns its position.
+inline int32_t InserirPorInicio(ListaTarefas& lista, std::unique_ptr<TTarefa> tarefa) {
+    size_t pos = lista.size();
+    while (pos > 0 && lista[pos - 1]->hIni > tarefa->hIni) --pos;
+    lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(pos), std::move(tarefa));
+    return static_cast<int32_t>(pos);
+}
 
 // Moves the task at position k of `origem` into `destino`, in its start-time
 // place (after the tasks that start at the same minute), keeping the order of

@@ -1,6 +1,7 @@
 #include "modelo/tripulacoes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qzt {
 
@@ -10,6 +11,18 @@ namespace {
 // never empty; an empty one matches nothing.
 inline bool MesmoGrupo(const std::string& a, const std::string& b) {
     return !a.empty() && !b.empty() && a.back() == b.back();
+}
+
+// Text equality of two short labels without a library call.
+inline bool MesmoRotulo(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    for (size_t i = n; i-- > 0;) {  // the group digit, at the end, differs first
+        if (x[i] != y[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,6 +46,19 @@ void CopiarFiguras(const TTripED& de, TTripED& para) {
     para.hFimTV = de.hFimTV;
 }
 
+void CopiarTripulacaoEm(const TTripED& de, TTripED& para) {
+    if (&de == &para) return;
+    CopiarFiguras(de, para);
+    para.tarefas.resize(de.tarefas.size());
+    for (size_t j = 0; j < de.tarefas.size(); ++j) {
+        if (para.tarefas[j]) {
+            *para.tarefas[j] = *de.tarefas[j];
+        } else {
+            para.tarefas[j] = std::make_unique<TTarefa>(*de.tarefas[j]);
+        }
+    }
+}
+
 void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& pesos) {
     const ListaTarefas& t = trip.tarefas;
     const int32_t n = static_cast<int32_t>(t.size());
@@ -49,12 +75,14 @@ void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& peso
 
     const TTarefa& primeira = *t.front();
     const TTarefa& ultima = *t.back();
+    const int32_t tIDP = par.tIDP, tTTrip = par.tTTrip, sICRA = par.sICRA;
 
     // One pass over the pairs: split break (the longest gap above tIDP),
     // accumulated layover, overlap and missing vehicle-change time, vehicle
-    // changes, positive gaps, room for a continuous rest, line changes.
+    // changes, positive gaps, room for a continuous rest, line changes, and
+    // what the relief-point rule needs. Written with few branches: the data
+    // of random crews defeats branch prediction.
     int32_t intDP = 0;
-    int32_t duplaPegada = 0;
     int32_t fAcuTotal = primeira.fAcu;
     int32_t tSobrep = 0;
     int32_t nTVei = 0;
@@ -62,31 +90,40 @@ void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& peso
     bool temEspaco = false;
     int32_t nTLPro = 0, nTLPer = 0;
     int32_t nTrocasPonto = 0;
+    int32_t maiorIntervaloTroca = INT32_MIN;  // longest gap at a relief-point change
+    bool trocaSemIntervalo = false;           // a relief-point change at a gap of 0
     for (int32_t i = 0; i + 1 < n; ++i) {
         const TTarefa& a = *t[static_cast<size_t>(i)];
         const TTarefa& b = *t[static_cast<size_t>(i) + 1];
         const int32_t intervalo = b.hIni - a.hFim;
-        if (intervalo > intDP && intervalo > par.tIDP) {
-            duplaPegada = 1;
-            intDP = intervalo;
-        }
+        // A gap above tIDP longer than the split so far becomes the split
+        // (intDP is never negative, so a gap of tIDP or less changes nothing).
+        intDP = std::max(intDP, intervalo & -static_cast<int32_t>(intervalo > tIDP));
         fAcuTotal += b.fAcu;
+        // Overlap: its length, plus tTTrip at a vehicle change. Otherwise, at
+        // a vehicle change, the time missing to tTTrip.
         const bool trocaVeiculo = a.nVei != b.nVei;
-        if (b.hIni < a.hFim) {
-            tSobrep += a.hFim - b.hIni;
-            if (trocaVeiculo) tSobrep += par.tTTrip;
-        } else if (trocaVeiculo && par.tTTrip - intervalo > 0) {
-            tSobrep += par.tTTrip - intervalo;
-        }
-        if (trocaVeiculo) ++nTVei;
-        if (intervalo > 0) somaIntervalos += intervalo;
-        if (intervalo >= par.sICRA) temEspaco = true;
-        if (a.pFim != b.pIni) ++nTrocasPonto;
-        if (b.lIni != a.lFim) {
-            if (MesmoGrupo(a.lFim, b.lIni)) ++nTLPer;
-            else ++nTLPro;
+        const bool sobrepoe = intervalo < 0;
+        const int32_t faltaTroca = tTTrip - intervalo;
+        const int32_t piso = INT32_MIN & -static_cast<int32_t>(sobrepoe);  // no floor of 0 on an overlap
+        const int32_t somaTroca = std::max(piso, faltaTroca);
+        tSobrep += trocaVeiculo ? somaTroca : std::max(0, -intervalo);
+        nTVei += static_cast<int32_t>(trocaVeiculo);
+        somaIntervalos += std::max(0, intervalo);
+        temEspaco |= intervalo >= sICRA;
+        const bool trocaPonto = a.pFim != b.pIni;
+        nTrocasPonto += static_cast<int32_t>(trocaPonto);
+        maiorIntervaloTroca = trocaPonto ? std::max(maiorIntervaloTroca, intervalo) : maiorIntervaloTroca;
+        trocaSemIntervalo |= trocaPonto & (intervalo == 0);
+        if (!MesmoRotulo(b.lIni, a.lFim)) {
+            const bool permitida = MesmoGrupo(a.lFim, b.lIni);
+            nTLPer += static_cast<int32_t>(permitida);
+            nTLPro += static_cast<int32_t>(!permitida);
         }
     }
+
+    // The split grows only from 0, so the duty is split when it has one.
+    const int32_t duplaPegada = intDP > 0 ? 1 : 0;
 
     // Rest to the same duty on the next day.
     int32_t tEntreJorn = 1440 - ultima.hFim + primeira.hIni;
@@ -115,12 +152,12 @@ void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& peso
                     tOcioso = 0;
                 }
             } else if (tOcioso >= par.iTRA) {
-                hFimTV = L + par.sICRA;
-                tTrab += par.sICRA;
+                hFimTV = L + sICRA;
+                tTrab += sICRA;
                 tOcioso -= par.iTRA;
             } else {
-                tOcioso += par.sICRA;
-                hFimTV = L + par.sICRA + std::max(0, par.iTRA - tOcioso);
+                tOcioso += sICRA;
+                hFimTV = L + sICRA + std::max(0, par.iTRA - tOcioso);
                 tTrab += hFimTV - L;
                 tOcioso = std::max(0, tOcioso - par.iTRA);
             }
@@ -130,28 +167,17 @@ void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& peso
     const int32_t hExtra =
         duplaPegada == 0 ? std::max(0, tTrab - (par.tNT + par.iTRA)) : std::max(0, tTrab - par.tNT);
 
-    // Relief-point changes: only one change at the split break is allowed.
-    int32_t nTPPro = 0, nTPPer = 0;
-    if (nTrocasPonto > 0) {
-        if (n == 2) {
-            if (par.tIDP < intDP) ++nTPPer;
-            else ++nTPPro;
-        } else {
-            bool permitidaUsada = false;
-            for (int32_t i = 0; i + 1 < n; ++i) {
-                const TTarefa& a = *t[static_cast<size_t>(i)];
-                const TTarefa& b = *t[static_cast<size_t>(i) + 1];
-                if (a.pFim == b.pIni) continue;
-                const int32_t intervalo = b.hIni - a.hFim;
-                if (intervalo != intDP || par.tIDP >= intDP || permitidaUsada) {
-                    ++nTPPro;
-                } else {
-                    ++nTPPer;
-                    permitidaUsada = true;
-                }
-            }
-        }
+    // Relief-point changes: one change at the split break is allowed, every
+    // other is forbidden. With two tasks the one pair is allowed when the duty
+    // is split (tIDP < intDP); otherwise the first change whose gap is intDP
+    // is allowed when tIDP < intDP. intDP, when not 0, is the longest gap of
+    // all, so a change at a gap of intDP is the longest change.
+    int32_t nTPPer = 0;
+    if (nTrocasPonto > 0 && tIDP < intDP) {
+        const bool trocaNoIntervalo = intDP != 0 ? maiorIntervaloTroca == intDP : trocaSemIntervalo;
+        nTPPer = (n == 2 || trocaNoIntervalo) ? 1 : 0;
     }
+    const int32_t nTPPro = nTrocasPonto - nTPPer;
 
     const int64_t custo = int64_t{pesos.pTO} * tOcioso + int64_t{pesos.pHE} * hExtra +
                           int64_t{pesos.pETTT} * std::max(0, tTrab - par.tMT) + int64_t{pesos.pTS} * tSobrep +

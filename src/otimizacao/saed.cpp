@@ -1,8 +1,28 @@
 #include "otimizacao/saed.h"
 
-#include <algorithm>
 
 namespace qzt {
+
+void ProblemaSAED::CriarTrabalho() {
+    w_ = CopiarEscala(melhor_);
+    alterada_.assign(w_->tripulacoes.size(), 0);
+    alteradas_.clear();
+}
+
+void ProblemaSAED::CopiarTrabalhoParaMelhor() {
+    const TEscDiaria& w = *w_;
+    for (int32_t c : alteradas_) {
+        CopiarTripulacaoEm(*w.tripulacoes[static_cast<size_t>(c)], *melhor_.tripulacoes[static_cast<size_t>(c)]);
+        alterada_[static_cast<size_t>(c)] = 0;
+    }
+    alteradas_.clear();
+    melhor_.viavel = w.viavel;
+    melhor_.tipoDia = w.tipoDia;
+    melhor_.fObj = w.fObj;
+    melhor_.somaCustos = w.somaCustos;
+    melhor_.nTripUsadas = w.nTripUsadas;
+    melhor_.nTripDP = w.nTripDP;
+}
 
 void ProblemaSAED::Mover() {
     ++movimentos_;
@@ -16,13 +36,22 @@ void ProblemaSAED::Mover() {
     antesDP_ = w.nTripDP;
     antesSoma_ = w.somaCustos;
     antesFObj_ = w.fObj;
-    dForaDeOrdem_ = !std::is_sorted(d.tarefas.begin(), d.tarefas.end(),
-                                    [](const auto& a, const auto& b) { return a->hIni < b->hIni; });
+    for (int32_t c : {mov_.o, mov_.d}) {
+        if (!alterada_[static_cast<size_t>(c)]) {
+            alterada_[static_cast<size_t>(c)] = 1;
+            alteradas_.push_back(c);
+        }
+    }
+    dForaDeOrdem_ = !OrdenadaPorInicio(d.tarefas);
     if (dForaDeOrdem_) {
         ordemD_.clear();
         for (const auto& t : d.tarefas) ordemD_.push_back(t.get());
+        mov_.j = MoverTarefa(o.tarefas, mov_.k, d.tarefas);
+    } else {
+        auto tarefa = std::move(o.tarefas[static_cast<size_t>(mov_.k)]);
+        o.tarefas.erase(o.tarefas.begin() + mov_.k);
+        mov_.j = InserirPorInicio(d.tarefas, std::move(tarefa));
     }
-    mov_.j = MoverTarefa(o.tarefas, mov_.k, d.tarefas);
     ReavaliarDuas(w, par_, pesos_, mov_.o, mov_.d);
 }
 

@@ -44,13 +44,15 @@ public:
         return melhor_.fObj;
     }
     bool MovimentoPossivel() const { return melhor_.tripulacoes.size() >= 2 && ContarTarefas(melhor_) > 0; }
-    void CriarTrabalho() { w_ = CopiarEscala(melhor_); }
+    void CriarTrabalho();
     void LiberarTrabalho() { LiberarEscala(w_); }
     int64_t ObjetivoTrabalho() const { return w_->fObj; }
     void Mover();
     void Desfazer();
     void Refazer();
-    void CopiarTrabalhoParaMelhor() { CopiarEscalaEm(*w_, melhor_); }
+    // Copies into the best, in place, only the crews of W changed since the
+    // last copy (the others are equal already), and the counters.
+    void CopiarTrabalhoParaMelhor();
     static bool Aceita(long double r, int64_t fCur, int64_t fNew, long double T) {
         return AceitaEstendida(r, fCur, fNew, T);
     }
@@ -71,6 +73,9 @@ private:
     int32_t antesUsadas_ = 0, antesDP_ = 0;
     int64_t antesSoma_ = 0, antesFObj_ = 0;
     int64_t movimentos_ = 0;
+    // Crews of W changed since W and the best were last equal.
+    std::vector<char> alterada_;
+    std::vector<int32_t> alteradas_;
     // Crew d out of start-time order before the move (only a hand-made file
     // holds such a crew): its former order, restored by the undo.
     bool dForaDeOrdem_ = false;
