@@ -1,0 +1,37 @@
+#pragma once
+// Daily schedules and month structures built in code for the monthly tests.
+// Only the data and the crew figures that the monthly side reads are set; no
+// daily evaluation is involved.
+#include <memory>
+#include <vector>
+
+#include "modelo/escdiaria.h"
+#include "modelo/estruturames.h"
+
+namespace qzt::teste {
+
+// One daily crew: its tasks (start, end, vehicle) and its evaluated figures.
+struct DescTrip {
+    int32_t hIni;       // start of the first task
+    int32_t hFim;       // end of the last task
+    int32_t tTrab;      // worked minutes
+    bool dupla = false; // split duty
+    int32_t hFimTV = 0; // end of the virtual task, 0 for none
+    int32_t nTarefas = 2;
+};
+
+// A schedule of day type `tipo` whose crew i is described by desc[i]. The
+// tasks split [hIni, hFim] evenly; vehicles, points and lines derive from i.
+std::unique_ptr<TEscDiaria> EscalaDiaria(char tipo, const std::vector<DescTrip>& desc);
+
+// n crews with varied starts (early and late), lengths and split duties.
+std::unique_ptr<TEscDiaria> EscalaVariada(char tipo, int32_t n, int32_t semente);
+
+// A month built from varied schedules with nDU = nSab + nDF crews.
+std::unique_ptr<TEstruturaMes> MesVariado(int32_t mes, int32_t ano, const std::vector<int32_t>& feriados,
+                                          int32_t nSab, int32_t nDF, int32_t semente = 1);
+
+// The runs of a structure as "S1 D1 U5 ...".
+std::string TextoDias(const std::vector<TDias>& dias);
+
+}  // namespace qzt::teste
