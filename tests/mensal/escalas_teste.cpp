@@ -1,5 +1,7 @@
 #include "mensal/escalas_teste.h"
 
+#include <sstream>
+
 #include "base/mensagens.h"
 
 namespace qzt::teste {
@@ -68,6 +70,43 @@ std::string TextoDias(const std::vector<TDias>& dias) {
         if (!s.empty()) s += ' ';
         s += d.tipo;
         s += std::to_string(d.nDias);
+    }
+    return s;
+}
+
+std::unique_ptr<TEstruturaMes> MesManual(const std::string& periodos, const std::vector<DescJornada>& du,
+                                         const std::vector<DescJornada>& df, const std::vector<DescJornada>& sab) {
+    auto est = std::make_unique<TEstruturaMes>(3, 2003);
+    std::istringstream in(periodos);
+    std::string p;
+    while (in >> p) est->dias.push_back(TDias{-1, p[0], std::stoi(p.substr(1))});
+    auto encher = [](ListaJornadas& l, const std::vector<DescJornada>& js) {
+        for (const auto& j : js) {
+            l.push_back(std::make_unique<TJornada>(j.hIni, j.hFim, "1", "2", j.pegada, j.tTrab, 0, 1, 1, 0));
+        }
+    };
+    encher(est->jornadasDU, du);
+    encher(est->jornadasDF, df);
+    encher(est->jornadasSab, sab);
+    return est;
+}
+
+std::vector<TDias> Plano(const TEstruturaMes& est, const std::string& jornadas) {
+    std::vector<TDias> plano = est.dias;
+    std::istringstream in(jornadas);
+    std::string j;
+    for (TDias& d : plano) {
+        in >> j;
+        d.iJornada = j == "-" ? -1 : std::stoi(j);
+    }
+    return plano;
+}
+
+std::string TextoPlano(const std::vector<TDias>& dias) {
+    std::string s;
+    for (const TDias& d : dias) {
+        if (!s.empty()) s += ' ';
+        s += d.iJornada == -1 ? std::string("-") : std::to_string(d.iJornada);
     }
     return s;
 }

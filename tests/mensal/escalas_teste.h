@@ -34,4 +34,24 @@ std::unique_ptr<TEstruturaMes> MesVariado(int32_t mes, int32_t ano, const std::v
 // The runs of a structure as "S1 D1 U5 ...".
 std::string TextoDias(const std::vector<TDias>& dias);
 
+// A duty given by its start, end, shift type and worked minutes.
+struct DescJornada {
+    int32_t hIni, hFim;
+    char pegada;
+    int32_t tTrab;
+};
+
+// A month structure written by hand: runs as in TextoDias ("U5 S1 D1"), no
+// task copies, and the duties of the three groups.
+std::unique_ptr<TEstruturaMes> MesManual(const std::string& periodos, const std::vector<DescJornada>& du,
+                                         const std::vector<DescJornada>& df = {},
+                                         const std::vector<DescJornada>& sab = {});
+
+// A crew plan over a structure's runs from duty indices ("0 0 - 1", '-' for a
+// day off).
+std::vector<TDias> Plano(const TEstruturaMes& est, const std::string& jornadas);
+
+// The duty indices of a plan in the same form.
+std::string TextoPlano(const std::vector<TDias>& dias);
+
 }  // namespace qzt::teste
