@@ -88,19 +88,26 @@ std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, char
     return lista;
 }
 
-std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& estMes) {
+std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& estMes, int32_t* trip,
+                                 int32_t* periodo) {
+    auto onde = [&](size_t i, int64_t k) {
+        if (trip) *trip = static_cast<int32_t>(i);
+        if (periodo) *periodo = static_cast<int32_t>(k);
+    };
     const size_t nPer = estMes.dias.size();
     for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
         const TTripEM& t = *esc.tripulacoes[i];
-        const std::string trip = "a tripulação " + std::to_string(i);
+        const std::string nome = "a tripulação " + std::to_string(i);
         if (t.dias.size() != nPer) {
-            return trip + " tem " + std::to_string(t.dias.size()) + " períodos de dias, mas o mês tem " +
+            onde(i, -1);
+            return nome + " tem " + std::to_string(t.dias.size()) + " períodos de dias, mas o mês tem " +
                    std::to_string(nPer);
         }
         for (size_t k = 0; k < nPer; ++k) {
             const TDias& d = t.dias[k];
             const TDias& m = estMes.dias[k];
-            const std::string per = trip + ", período " + std::to_string(k) + ": ";
+            const std::string per = nome + ", período " + std::to_string(k) + ": ";
+            onde(i, static_cast<int64_t>(k));
             if (d.tipo != m.tipo || d.nDias != m.nDias) {
                 return per + "o tipo de dia ou o número de dias difere do mês";
             }
@@ -121,12 +128,14 @@ std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& est
             if (j < 0) continue;
             int32_t& d = dono[static_cast<size_t>(j)];
             if (d >= 0) {
+                onde(i, static_cast<int64_t>(k));
                 return "as tripulações " + std::to_string(d) + " e " + std::to_string(i) + " trabalham a jornada " +
                        std::to_string(j) + " no período " + std::to_string(k);
             }
             d = static_cast<int32_t>(i);
         }
     }
+    onde(0, 0);
     return "";
 }
 

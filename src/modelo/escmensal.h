@@ -82,8 +82,11 @@ inline void LiberarEscala(std::unique_ptr<TEscMensal>& esc) { esc.reset(); }
 // Checks that a roster fits a month structure: every plan has the month's runs
 // (same tipo and nDias), every duty index is -1 or valid for the run's group,
 // every crew works on working-day runs and no duty is worked twice on a run.
-// Returns the first problem found as a sentence, or "" when there is none.
-std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& estMes);
+// Returns the first problem found as a sentence, or "" when there is none;
+// `trip` and `periodo` (when given) receive the crew and the run where it lies
+// (periodo -1 for a plan of the wrong length).
+std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& estMes, int32_t* trip = nullptr,
+                                 int32_t* periodo = nullptr);
 
 // ---- Evaluation ------------------------------------------------------------
 

@@ -111,4 +111,60 @@ std::string TextoPlano(const std::vector<TDias>& dias) {
     return s;
 }
 
+MesComEscala MesDourado() {
+    struct Tar {
+        int32_t hIni, hFim, nVei, pIni, pFim, fAcu;
+        const char *lIni, *lFim;
+    };
+    struct Trip {
+        std::vector<Tar> tarefas;
+        int32_t tTrab, hExtra, tOcioso;
+        bool dupla;
+        int32_t hFimTV;
+    };
+    auto escala = [](char tipo, const std::vector<Trip>& trips) {
+        auto esc = std::make_unique<TEscDiaria>();
+        esc->tipoDia = tipo;
+        for (const Trip& t : trips) {
+            auto d = std::make_unique<TTripED>();
+            for (const Tar& a : t.tarefas) {
+                d->tarefas.push_back(
+                    std::make_unique<TTarefa>(a.hIni, a.hFim, a.lIni, a.lFim, a.nVei, a.pIni, a.pFim, a.fAcu));
+            }
+            d->tTrab = t.tTrab;
+            d->hExtra = t.hExtra;
+            d->tOcioso = t.tOcioso;
+            d->duplaPegada = t.dupla ? 1 : 0;
+            d->hFimTV = t.hFimTV;
+            esc->tripulacoes.push_back(std::move(d));
+        }
+        return esc;
+    };
+    auto du = escala('U', {
+                              {{{300, 480, 1, 1, 2, 12, "101", "101"}, {510, 720, 1, 2, 1, 8, "101", "102"}}, 390, 0, 30, false, 0},
+                              {{{360, 540, 2, 1, 3, 5, "205", "205"}, {900, 1140, 3, 3, 1, 0, "205", "205"}}, 420, 0, 0, true, 0},
+                              {{{780, 1020, 4, 2, 2, 20, "1234567890123", "101"}, {1050, 1300, 5, 2, 3, 0, "101", "310"}},
+                               500, 60, 30, false, 1330},
+                          });
+    auto sab = escala('S', {{{{420, 840, 6, 1, 1, 15, "101", "101"}}, 420, 0, 0, false, 0}});
+    auto df = escala('D', {
+                              {{{390, 750, 7, 1, 2, 0, "205", "101"}}, 360, 0, 0, false, 0},
+                              {{{840, 1100, 8, 3, 3, 4, "310", "310"}, {1130, 1470, 8, 3, 1, 9, "310", "310"}}, 600, 160, 30, false, 0},
+                          });
+    MesComEscala m;
+    m.par.Atribuir(660, 120, 720);
+    m.pesos.Atribuir(10, 2, 50, 100, 100);
+    m.est = std::make_unique<TEstruturaMes>(11, 2003);
+    std::vector<int32_t> sabados, domingos;
+    SabadosEDomingos(2003, 11, sabados, domingos);
+    PortaGravadora porta;
+    m.est->Montar(*du, *df, *sab, sabados, domingos, {2, 15, 20}, 30, porta);
+    m.esc = CriarEscalaInicial(*m.est, porta);
+    auto& t = m.esc->tripulacoes;
+    TrocarDias(t[0]->dias, 2, t[2]->dias);
+    TrocarDias(t[1]->dias, 7, t[2]->dias);
+    Avaliar(*m.esc, *m.est, m.par, m.pesos);
+    return m;
+}
+
 }  // namespace qzt::teste

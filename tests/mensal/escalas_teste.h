@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelo/escdiaria.h"
+#include "modelo/escmensal.h"
 #include "modelo/estruturames.h"
 
 namespace qzt::teste {
@@ -53,5 +54,19 @@ std::vector<TDias> Plano(const TEstruturaMes& est, const std::string& jornadas);
 
 // The duty indices of a plan in the same form.
 std::string TextoPlano(const std::vector<TDias>& dias);
+
+// The small month of the golden files: November 2003 with holidays on Sunday
+// the 2nd, Saturday the 15th and Thursday the 20th; three working-day crews
+// (one split, one extended by a virtual task, one with a line label of 13
+// characters), one Saturday crew and two Sunday-and-holiday crews (one ending
+// after midnight). The roster is the initial one with two exchanges, evaluated
+// with tMEJ 11:00, dMTMT 2:00, hLTPT 12:00 and the weights 10, 2, 50, 100, 100.
+struct MesComEscala {
+    std::unique_ptr<TEstruturaMes> est;
+    std::unique_ptr<TEscMensal> esc;
+    TParQztEM par;
+    TPesosEM pesos;
+};
+MesComEscala MesDourado();
 
 }  // namespace qzt::teste
