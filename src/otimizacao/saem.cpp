@@ -1,5 +1,6 @@
 #include "otimizacao/saem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "modelo/avaliadorem.h"
@@ -73,6 +74,23 @@ struct Figuras {
     }
 };
 
+// Aleatorio(n) for a fixed n > 0 without a division: the same value as the
+// next 31-bit draw modulo n, computed by multiplication (an exact remainder
+// for every 32-bit value).
+class SorteioFixo {
+public:
+    explicit SorteioFixo(uint32_t n) : n_(n), m_(~uint64_t{0} / n + 1) {}
+    int32_t operator()() const {
+        __extension__ using u128 = unsigned __int128;
+        const uint64_t baixo = m_ * ProximoAleatorio31();
+        return static_cast<int32_t>((static_cast<u128>(baixo) * n_) >> 64);
+    }
+
+private:
+    uint64_t n_;
+    uint64_t m_;
+};
+
 // The monthly run as a problem of the engine. The working copy W changes by
 // exchanges; an undo exchanges again and restores the figures the move
 // replaced, which is what a re-evaluation would give. The best is brought up
@@ -82,7 +100,9 @@ public:
     ProblemaEM(std::unique_ptr<TEscMensal>& melhor, const TEstruturaMes& estMes, const TParQztEM& par,
                const TPesosEM& pesos)
         : melhor_(melhor), estMes_(estMes), par_(par), pesos_(pesos), aval_(estMes, par, pesos),
-          motivo_(MotivoSemMovimento(*melhor, estMes)) {}
+          motivo_(MotivoSemMovimento(*melhor, estMes)),
+          sortearTrip_(static_cast<uint32_t>(std::max<size_t>(melhor->tripulacoes.size(), 1))),
+          sortearDia_(static_cast<uint32_t>(std::max<size_t>(estMes.dias.size(), 1))) {}
 
     int64_t AvaliarMelhor() {
         Avaliar(*melhor_, estMes_, par_, pesos_);
@@ -93,18 +113,33 @@ public:
         w_ = CopiarEscala(*melhor_);
         alterada_.assign(w_->tripulacoes.size(), 0);
         alteradas_.clear();
+        // The runs each crew works: exchanges never move a day off.
+        trabalha_.assign(w_->tripulacoes.size(), 0);
+        for (size_t i = 0; i < w_->tripulacoes.size(); ++i) {
+            const auto& dias = w_->tripulacoes[i]->dias;
+            for (size_t k = 0; k < dias.size(); ++k) {
+                if (dias[k].iJornada != -1) trabalha_[i] |= uint64_t{1} << k;
+            }
+        }
     }
     void LiberarTrabalho() { w_.reset(); }
     int64_t ObjetivoTrabalho() const { return w_->fObj; }
 
     void Mover() {
-        a_ = SortearTripulacao(*w_);
-        b_ = SortearOutraTripulacao(*w_, a_);
-        k_ = SortearDia(*w_, a_, b_);
+        // SortearTripulacao, SortearOutraTripulacao and SortearDia, with the
+        // same draws.
+        a_ = sortearTrip_();
+        do {
+            b_ = sortearTrip_();
+        } while (b_ == a_);
+        const uint64_t ambas = trabalha_[static_cast<size_t>(a_)] & trabalha_[static_cast<size_t>(b_)];
+        do {
+            k_ = sortearDia_();
+        } while (((ambas >> k_) & 1) == 0);
         antesA_ = Figuras::De(Trip(a_));
         antesB_ = Figuras::De(Trip(b_));
-        Trocar();
-        aval_.ReavaliarDuas(*w_, a_, b_);
+        aval_.Trocar(*w_, a_, b_, k_);
+        Marcar();
     }
     void Desfazer() {
         depoisA_ = Figuras::De(Trip(a_));
@@ -137,10 +172,14 @@ public:
 
 private:
     TTripEM& Trip(int32_t i) { return *w_->tripulacoes[static_cast<size_t>(i)]; }
-    // The exchange of the current move, the only change ever made to W's
-    // plans; it marks both crews for the next update of the best.
+    // The exchange of the current move again, figures not touched (undo and
+    // redo restore them).
     void Trocar() {
         TrocarDias(Trip(a_).dias, k_, Trip(b_).dias);
+        Marcar();
+    }
+    // Marks both crews of the move for the next update of the best.
+    void Marcar() {
         for (int32_t i : {a_, b_}) {
             if (!alterada_[static_cast<size_t>(i)]) {
                 alterada_[static_cast<size_t>(i)] = 1;
@@ -163,7 +202,10 @@ private:
     const TPesosEM& pesos_;
     AvaliadorEM aval_;
     std::string motivo_;
+    SorteioFixo sortearTrip_;
+    SorteioFixo sortearDia_;
     std::unique_ptr<TEscMensal> w_;
+    std::vector<uint64_t> trabalha_;  // per crew of W: bit k set when it works on run k
     std::vector<uint8_t> alterada_;  // crews of W changed since the best was last brought up to date
     std::vector<int32_t> alteradas_;
     int32_t a_ = 0, b_ = 0, k_ = 0;

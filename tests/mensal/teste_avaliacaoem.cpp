@@ -134,8 +134,9 @@ TEST(AvaliarEscala, TempoMedioEDiferencaTolerada) {
     EXPECT_EQ(vazia.fObj, 0);
 }
 
-// Random exchanges on a varied month: after each, the incremental
-// re-evaluation of the two crews (both forms) gives the figures of a full
+// Random exchanges on a varied month: after each, the re-evaluation of the
+// two crews (ReavaliarDuas in both forms, and the evaluator's Trocar, which
+// works from the exchanged run's neighbours only) gives the figures of a full
 // evaluation, for every crew and for the roster.
 TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
     const struct {
@@ -159,6 +160,7 @@ TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
         ASSERT_TRUE(ref);
         Avaliar(*ref, *est, par, c.pesos);
         auto rapida = CopiarEscala(*ref);
+        auto local = CopiarEscala(*ref);
         AvaliadorEM aval(*est, par, c.pesos);
         const auto n = static_cast<int32_t>(ref->tripulacoes.size());
         const auto nPer = static_cast<int32_t>(est->dias.size());
@@ -176,8 +178,10 @@ TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
             TrocarDias(rapida->tripulacoes[static_cast<size_t>(a)]->dias, k,
                        rapida->tripulacoes[static_cast<size_t>(b)]->dias);
             aval.ReavaliarDuas(*rapida, a, b);
+            aval.Trocar(*local, a, b, k);
             ASSERT_EQ(rapida->fObj, ref->fObj) << "passo " << passo;
-            if (passo % 250 != 0) continue;
+            ASSERT_EQ(local->fObj, ref->fObj) << "passo " << passo;
+            if (passo % 100 != 0) continue;
             auto completa = CopiarEscala(*ref);
             Avaliar(*completa, *est, par, c.pesos);
             ASSERT_EQ(completa->fObj, ref->fObj) << "passo " << passo;
@@ -186,7 +190,9 @@ TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
             for (int32_t i = 0; i < n; ++i) {
                 const TTripEM& x = *completa->tripulacoes[static_cast<size_t>(i)];
                 for (const TTripEM* y : {ref->tripulacoes[static_cast<size_t>(i)].get(),
-                                         rapida->tripulacoes[static_cast<size_t>(i)].get()}) {
+                                         rapida->tripulacoes[static_cast<size_t>(i)].get(),
+                                         local->tripulacoes[static_cast<size_t>(i)].get()}) {
+                    ASSERT_EQ(x.dias, y->dias) << i;
                     ASSERT_EQ(x.tTrab, y->tTrab) << i;
                     ASSERT_EQ(x.tEntreJorn, y->tEntreJorn) << i;
                     ASSERT_EQ(x.nJD, y->nJD) << i;
