@@ -69,6 +69,17 @@ int32_t TextoParaMinutos(std::string_view s) {
     return static_cast<int32_t>(total);
 }
 
+bool TentarTextoParaMinutos(std::string_view s, int32_t& minutos) {
+    const size_t dp = s.find(':');
+    if (dp == std::string_view::npos) return false;
+    int32_t h = 0, m = 0;
+    if (!TentarTextoParaInteiro(s.substr(0, dp), h) || !TentarTextoParaInteiro(s.substr(dp + 1), m)) return false;
+    const int64_t total = int64_t{h} * 60 + m;
+    if (total < std::numeric_limits<int32_t>::min() || total > std::numeric_limits<int32_t>::max()) return false;
+    minutos = static_cast<int32_t>(total);
+    return true;
+}
+
 bool MesmoUltimoCaracter(std::string_view a, std::string_view b) {
     return CaracterEm(a, static_cast<int>(a.size())) == CaracterEm(b, static_cast<int>(b.size()));
 }

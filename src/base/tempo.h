@@ -18,6 +18,10 @@ std::string MinutosParaTexto(int32_t m);
 // part is not a decimal integer (leading blanks are allowed, as in " 7:30").
 int32_t TextoParaMinutos(std::string_view s);
 
+// Non-throwing form for file readers: false when s is not "hours:minutes"
+// with two 32-bit decimal integers (or the result leaves 32 bits).
+bool TentarTextoParaMinutos(std::string_view s, int32_t& minutos);
+
 // Character at the 1-based position i; throws ErroFaixa outside 1..size.
 char CaracterEm(std::string_view s, int i);
 

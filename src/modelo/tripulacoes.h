@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "modelo/tar_jorn.h"
+#include "parametros/parametros.h"
 
 namespace qzt {
 
@@ -33,5 +34,14 @@ public:
     int32_t hFimTV = 0;       // end of the virtual task, 0 when there is none
     ListaTarefas tarefas;     // the crew's tasks, owned
 };
+
+// Computes every figure of `trip` (all fields but the task list) and its cost
+// from its tasks, taken in list order, the problem parameters and the weights.
+// An empty crew gets all figures 0 and cost 0. Reads nothing else; linear in
+// the number of tasks. Times are 32-bit minutes; the cost is a 64-bit sum.
+void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& pesos);
+
+// Copies every figure of `de` (all fields but the task list) into `para`.
+void CopiarFiguras(const TTripED& de, TTripED& para);
 
 }  // namespace qzt

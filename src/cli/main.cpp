@@ -1,0 +1,119 @@
+// qzt_cli: the batch front end over the same core as the desktop application.
+// Option parsing and the dispatch table; each command lives in its own file.
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "base/arquivos.h"
+#include "cli/comandos.h"
+
+namespace qzt::cli {
+
+namespace {
+
+// The commands. A new command is one line here and a function elsewhere.
+const std::vector<Comando>& Comandos() {
+    static const std::vector<Comando> comandos = {
+        {"diaria",
+         "diaria --vei ARQ.vei --tipo U|D|S [--grupo L1,L2,...]... [--saida ARQ.esd] [--resultado ARQ.red] "
+         "[--semente N]",
+         {"--vei", "--tipo", "--grupo*", "--saida", "--resultado", "--semente"},
+         ExecutarDiaria},
+        {"avaliar-diaria", "avaliar-diaria --esd ARQ.esd [--grupo L1,L2,...]... [--resultado ARQ.red]",
+         {"--esd", "--grupo*", "--resultado"},
+         ExecutarAvaliarDiaria},
+    };
+    return comandos;
+}
+
+void MostrarUso(std::ostream& o) {
+    o << "uso: qzt_cli [--pasta DIR] <comando> [opções]\n";
+    for (const auto& c : Comandos()) o << "       qzt_cli [--pasta DIR] " << c.uso << "\n";
+    o << "       qzt_cli --help | --version\n"
+         "--pasta DIR: pasta com Arquivos/ (parâmetros) e Resultados/ (relatórios); padrão: a pasta do "
+         "executável.\n";
+}
+
+const Comando* AcharComando(const std::string& nome) {
+    for (const auto& c : Comandos()) {
+        if (nome == c.nome) return &c;
+    }
+    return nullptr;
+}
+
+// Splits the options of `cmd` into pairs, checking names, values and repeats.
+Opcoes LerOpcoes(const Comando& cmd, const std::vector<std::string>& args, size_t inicio, std::string& pasta) {
+    Opcoes op;
+    for (size_t i = inicio; i < args.size(); ++i) {
+        const std::string& nome = args[i];
+        bool aceita = false, repetivel = false;
+        for (std::string_view o : cmd.opcoes) {
+            const bool rep = !o.empty() && o.back() == '*';
+            if (rep) o.remove_suffix(1);
+            if (nome == o) {
+                aceita = true;
+                repetivel = rep;
+            }
+        }
+        const bool ehPasta = nome == "--pasta";
+        if (!aceita && !ehPasta) throw ErroUso("opção desconhecida para " + std::string(cmd.nome) + ": " + nome);
+        if (i + 1 >= args.size()) throw ErroUso("falta o valor da opção " + nome);
+        const std::string& valor = args[++i];
+        if (ehPasta) {
+            if (!pasta.empty()) throw ErroUso("a opção --pasta foi dada mais de uma vez");
+            pasta = valor;
+            continue;
+        }
+        if (!repetivel && op.Valor(nome)) throw ErroUso("a opção " + nome + " foi dada mais de uma vez");
+        op.pares.emplace_back(nome, valor);
+    }
+    return op;
+}
+
+}  // namespace
+
+int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::ostream& erro) {
+    PortaFluxo porta(erro);
+    try {
+        std::string pasta;
+        size_t i = 0;
+        while (i < args.size() && args[i] == "--pasta") {
+            if (i + 1 >= args.size()) throw ErroUso("falta o valor da opção --pasta");
+            if (!pasta.empty()) throw ErroUso("a opção --pasta foi dada mais de uma vez");
+            pasta = args[i + 1];
+            i += 2;
+        }
+        if (i >= args.size()) throw ErroUso("falta o comando");
+        if (args[i] == "--help" || args[i] == "-h") {
+            MostrarUso(saida);
+            return kSucesso;
+        }
+        if (args[i] == "--version") {
+            saida << "qzt_cli " << QZT_VERSAO << "\n";
+            return kSucesso;
+        }
+        const Comando* cmd = AcharComando(args[i]);
+        if (!cmd) throw ErroUso("comando desconhecido: " + args[i]);
+        const Opcoes op = LerOpcoes(*cmd, args, i + 1, pasta);
+        if (!pasta.empty()) DefinirPastaBase(pasta);
+        Contexto ctx{saida, erro, porta};
+        return cmd->executar(op, ctx);
+    } catch (const ErroUso& e) {
+        erro << "qzt_cli: " << e.what() << "\n";
+        MostrarUso(erro);
+        return kUsoIncorreto;
+    }
+}
+
+}  // namespace qzt::cli
+
+#ifndef QZT_CLI_SEM_MAIN
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = qzt::cli::ExecutarCli(args, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}
+#endif

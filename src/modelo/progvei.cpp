@@ -1,0 +1,181 @@
+#include "modelo/progvei.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "base/leitor.h"
+#include "base/tempo.h"
+#include "base/texto.h"
+
+namespace qzt {
+
+namespace {
+
+// A refused file: the message to show.
+struct Recusa {
+    std::string mensagem;
+};
+
+struct Registro {
+    int32_t marca = 0;   // 0 on the vehicle's last record
+    int32_t pIni = 0;
+    int32_t hIni = 0;
+    int32_t pFim = 0;
+    int32_t hFim = 0;
+    int32_t espera = 0;  // layover after the trip
+    int32_t linha = 0;
+};
+
+
+class LeitorVei {
+public:
+    LeitorVei(LeitorPalavras& leitor, const std::filesystem::path& caminho, int32_t tTTrip)
+        : l_(leitor), nome_(caminho.string()), tTTrip_(tTTrip) {}
+
+    // Reads the whole file into `tarefas`; throws Recusa.
+    void Ler(ListaTarefas& tarefas) {
+        for (;;) {
+            // A block header, or the end of the file between blocks.
+            if (!l_.PularAte("Linha")) return;
+            ++bloco_;
+            std::string rotulo;
+            Palavra(rotulo);
+            // A new block: the previous block's separator is no longer the
+            // last skipped text.
+            ultimoPulado_.clear();
+            for (;;) {
+                tarefas.push_back(LerTarefa());
+                l_.RestoDaLinha();
+                if (!ComecaCom(ultimoPulado_, "-------")) continue;
+                std::string w;
+                if (!l_.Palavra(w) || w == "FIM") return;
+                break;  // any other word: look for the next header
+            }
+        }
+    }
+
+private:
+    // One task from the next record on, with the cut rule.
+    std::unique_ptr<TTarefa> LerTarefa() {
+        Registro r = LerRegistro();
+        const int32_t hIni = r.hIni;
+        const int32_t pIni = r.pIni;
+        const int32_t linhaIni = r.linha;
+        const int32_t referencia = r.pIni != 0 ? r.pIni : r.pFim;
+        int32_t acumulada = 0;
+
+        if (r.marca == 0) {
+            // The vehicle's last record starts a task: it is the task by
+            // itself and the block ends after it.
+            LerSeparador();
+        } else if (!(r.espera >= tTTrip_ && r.pIni == r.pFim)) {
+            int32_t esperaAtual = r.espera;
+            bool continuar = false;  // the trip ended away from the reference point
+            do {
+                if (continuar) {
+                    esperaAtual = esperaSalva_;
+                    continuar = false;
+                }
+                acumulada += esperaAtual;
+                ultimoPulado_ = l_.RestoDaLinha();
+                r = LerRegistro();
+                esperaAtual = r.espera;
+                if (r.espera >= tTTrip_ && r.pFim != referencia) {
+                    esperaSalva_ = r.espera;
+                    continuar = true;
+                }
+                if (r.marca == 0) {
+                    esperaAtual = tTTrip_;
+                    continuar = false;
+                    LerSeparador();
+                }
+            } while (continuar || esperaAtual < tTTrip_);
+        }
+        return std::make_unique<TTarefa>(hIni, r.hFim, std::to_string(linhaIni), std::to_string(r.linha), bloco_,
+                                         pIni, r.pFim, acumulada);
+    }
+
+    // The two words after the vehicle's last record; the second is the
+    // separator.
+    void LerSeparador() {
+        std::string w;
+        Palavra(w);
+        Palavra(ultimoPulado_);
+    }
+
+    // One trip record: eight fields on one line.
+    Registro LerRegistro() {
+        Registro r;
+        std::string w;
+        int linha = 0;
+        auto campo = [&](int32_t& v, bool horario, const char* nomeCampo) {
+            Palavra(w);
+            if (linha == 0) {
+                linha = l_.Linha();
+            } else if (l_.Linha() != linha) {
+                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                             " tem um registro de viagem incompleto na linha " + std::to_string(linha) +
+                             " (um registro tem oito campos na mesma linha)!"};
+            }
+            const bool ok = horario ? TentarTextoParaMinutos(w, v) : TentarTextoParaInteiro(w, v);
+            if (!ok) {
+                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                             " tem um registro de viagem inválido na linha " + std::to_string(linha) + ": '" + w +
+                             "' não é " + nomeCampo + "!"};
+            }
+        };
+        int32_t naoUsado = 0;
+        campo(r.marca, false, "a marca de fim (um inteiro)");
+        campo(r.pIni, false, "o ponto inicial (um inteiro)");
+        campo(r.hIni, true, "o horário inicial (H:M)");
+        campo(r.pFim, false, "o ponto final (um inteiro)");
+        campo(r.hFim, true, "o horário final (H:M)");
+        campo(naoUsado, false, "o sexto campo (um inteiro)");
+        campo(r.espera, false, "o tempo de espera (um inteiro)");
+        campo(r.linha, false, "a linha (um inteiro)");
+        if (r.espera == -1) {
+            throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem um tempo de espera -1 na linha " +
+                         std::to_string(linha) + ", que não é aceito!"};
+        }
+        return r;
+    }
+
+    // Next word; the end of the file here is inside a vehicle block.
+    void Palavra(std::string& w) {
+        if (!l_.Palavra(w)) {
+            throw Recusa{"O arquivo da programação de veículos " + nome_ + " termina no meio do veículo " +
+                         std::to_string(bloco_) + " (linha " + std::to_string(l_.LinhaAtual()) +
+                         "): o arquivo está incompleto!"};
+        }
+    }
+
+    LeitorPalavras& l_;
+    std::string nome_;
+    int32_t tTTrip_;
+    int32_t bloco_ = 0;
+    int32_t esperaSalva_ = 0;
+    std::string ultimoPulado_;
+};
+
+}  // namespace
+
+bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::path& caminho,
+                PortaMensagens& porta) {
+    LeitorPalavras leitor;
+    if (!leitor.Abrir(caminho)) {
+        porta.Erro(kMsgVeiNaoAbre);
+        return false;
+    }
+    ListaTarefas novas;
+    try {
+        LeitorVei(leitor, caminho, par.tTTrip).Ler(novas);
+    } catch (const Recusa& r) {
+        porta.Erro(r.mensagem);
+        return false;
+    }
+    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
+    return true;
+}
+
+}  // namespace qzt

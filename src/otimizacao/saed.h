@@ -1,0 +1,93 @@
+#pragma once
+// The daily run: the annealing scheme on a daily schedule. Its only move gives
+// one task of one crew to another crew; the objective is the schedule's fObj,
+// kept by re-evaluating the two crews touched.
+#include <cstdint>
+#include <vector>
+
+#include "modelo/escdiaria.h"
+#include "otimizacao/simann.h"
+
+namespace qzt {
+
+// A move: the task at position k of crew o went to crew d, where it stands at
+// position j.
+struct MovimentoED {
+    int32_t o = 0, d = 0, k = 0, j = 0;
+};
+
+// Draws a move on `w`, in this order: the origin o = Aleatorio(crews) until
+// crew o has a task; the destination d = Aleatorio(crews) until d != o; the
+// task k = Aleatorio(tasks of o). `w` must have a task and two crews.
+inline MovimentoED SortearMovimento(const TEscDiaria& w) {
+    const int32_t n = static_cast<int32_t>(w.tripulacoes.size());
+    MovimentoED m;
+    do m.o = Aleatorio(n); while (w.tripulacoes[static_cast<size_t>(m.o)]->tarefas.empty());
+    do m.d = Aleatorio(n); while (m.d == m.o);
+    m.k = Aleatorio(static_cast<int32_t>(w.tripulacoes[static_cast<size_t>(m.o)]->tarefas.size()));
+    return m;
+}
+
+// The daily instance of the engine's problem (see simann.h). The best solution
+// is the caller's schedule; W is a working copy owned here. An undo puts the
+// task back at its original position in crew o (and crew d in its former
+// order) and restores the saved figures of both crews and the schedule's
+// counters, so W is exactly as before the move: the state that moving the task
+// back and ReavaliarDuas give, with the order of equal-start tasks kept.
+class ProblemaSAED {
+public:
+    ProblemaSAED(TEscDiaria& melhor, const TParQztED& par, const TPesosED& pesos)
+        : melhor_(melhor), par_(par), pesos_(pesos) {}
+
+    int64_t AvaliarMelhor() {
+        AvaliarEscala(melhor_, par_, pesos_);
+        return melhor_.fObj;
+    }
+    bool MovimentoPossivel() const { return melhor_.tripulacoes.size() >= 2 && ContarTarefas(melhor_) > 0; }
+    void CriarTrabalho() { w_ = CopiarEscala(melhor_); }
+    void LiberarTrabalho() { LiberarEscala(w_); }
+    int64_t ObjetivoTrabalho() const { return w_->fObj; }
+    void Mover();
+    void Desfazer();
+    void Refazer();
+    void CopiarTrabalhoParaMelhor() { CopiarEscalaEm(*w_, melhor_); }
+    static bool Aceita(long double r, int64_t fCur, int64_t fNew, long double T) {
+        return AceitaEstendida(r, fCur, fNew, T);
+    }
+
+    // Moves drawn so far.
+    int64_t Movimentos() const { return movimentos_; }
+    // The working copy (between CriarTrabalho and LiberarTrabalho).
+    TEscDiaria& Trabalho() { return *w_; }
+    const MovimentoED& UltimoMovimento() const { return mov_; }
+
+private:
+    TEscDiaria& melhor_;
+    const TParQztED& par_;
+    const TPesosED& pesos_;
+    std::unique_ptr<TEscDiaria> w_;
+    MovimentoED mov_;
+    TTripED antesO_, antesD_;  // figures of crews o and d before the move
+    int32_t antesUsadas_ = 0, antesDP_ = 0;
+    int64_t antesSoma_ = 0, antesFObj_ = 0;
+    int64_t movimentos_ = 0;
+    // Crew d out of start-time order before the move (only a hand-made file
+    // holds such a crew): its former order, restored by the undo.
+    bool dForaDeOrdem_ = false;
+    std::vector<TTarefa*> ordemD_;
+};
+
+// How a daily run ended and how many moves it tried.
+struct ResultadoSAED {
+    FimSA fim = FimSA::CriterioDeParada;
+    int64_t iteracoes = 0;
+};
+
+// Runs the daily annealing on `esc` (the current schedule) with the settings
+// and run state of `sa`; `esc` ends holding the best schedule found, evaluated.
+// A schedule without tasks or with fewer than two crews has no move: the run
+// ends at once (SemMovimento) with the evaluated objective shown.
+ResultadoSAED ExecutarSAED(TSimAnn& sa, const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc,
+                           ObservadorSA& obs);
+
+}  // namespace qzt

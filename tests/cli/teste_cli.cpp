@@ -1,0 +1,180 @@
+#include "cli/comandos.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "base/texto.h"
+#include "comum/pasta_teste.h"
+#include "modelo/escdiaria_arquivo.h"
+#include "modelo/progvei.h"
+
+namespace qzt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kVei = fs::path(QZT_TESTES_FONTE) / "dados" / "pequena.vei";
+
+// A base folder with the shipped parameter files and a short annealing.
+struct Ambiente {
+    teste::PastaTeste pasta;
+    Ambiente() { pasta.Escrever("Arquivos/SimAnn.par", "SAN\t2000\t0.8\t100\t1\t10\ttrue\tfalse"); }
+};
+
+struct Saida {
+    int status;
+    std::string saida, erro;
+    std::map<std::string, std::string> chaves;
+};
+
+Saida Rodar(std::vector<std::string> args) {
+    std::ostringstream o, e;
+    Saida s;
+    s.status = cli::ExecutarCli(args, o, e);
+    s.saida = o.str();
+    s.erro = e.str();
+    std::istringstream linhas(s.saida);
+    std::string l;
+    while (std::getline(linhas, l)) {
+        const size_t p = l.find(": ");
+        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
+    }
+    return s;
+}
+
+TEST(QztCli, DiariaGravaEscalaEResultado) {
+    Ambiente amb;
+    const fs::path esd = amb.pasta.Raiz() / "dia.esd", red = amb.pasta.Raiz() / "dia.red";
+    const Saida s = Rodar({"--pasta", amb.pasta.Raiz().string(), "diaria", "--vei", kVei.string(), "--tipo", "u",
+                           "--grupo", "101, 102", "--saida", esd.string(), "--resultado", red.string(), "--semente",
+                           "7"});
+    ASSERT_EQ(s.status, 0) << s.erro;
+    for (const char* k : {"fObjInicial", "fObj", "iteracoes", "segundos", "nTripUsadas", "nTripDP", "viavel"}) {
+        EXPECT_TRUE(s.chaves.count(k)) << k;
+    }
+    EXPECT_LE(std::stoll(s.chaves.at("fObj")), std::stoll(s.chaves.at("fObjInicial")));
+    EXPECT_EQ(s.chaves.at("iteracoes"), "42000");  // 21 levels of 2000 moves
+    EXPECT_EQ(teste::LerBytes(esd), teste::LerBytes(amb.pasta.Resultados() / "EsDU.txt"));
+    EXPECT_EQ(teste::LerBytes(red), teste::LerBytes(amb.pasta.Resultados() / "ResDU.txt"));
+    EXPECT_NE(s.erro.find("nível 0: temperatura 100"), std::string::npos) << s.erro;
+
+    // Every task cut from the .vei is in the schedule once.
+    PortaGravadora porta;
+    TParQztED par;
+    par.tTTrip = 5;
+    TProgVei pv;
+    ASSERT_TRUE(LerProgVei(pv, par, kVei, porta));
+    TEscDiaria lida;
+    ASSERT_TRUE(LerEscDiaria(lida, esd, porta));
+    std::multiset<std::tuple<int32_t, int32_t, int32_t>> cortadas, escaladas;
+    for (const auto& t : pv.tarefas) cortadas.insert({t->nVei, t->hIni, t->hFim});
+    for (const auto& c : lida.tripulacoes)
+        for (const auto& t : c->tarefas) escaladas.insert({t->nVei, t->hIni, t->hFim});
+    EXPECT_EQ(cortadas, escaladas);
+    EXPECT_EQ(s.chaves.at("nTarefas"), std::to_string(pv.tarefas.size()));
+
+    // The saved schedule evaluated with the same groups has the same objective.
+    const Saida a = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-diaria", "--esd", esd.string(), "--grupo",
+                           "101,102"});
+    ASSERT_EQ(a.status, 0) << a.erro;
+    EXPECT_EQ(a.chaves.at("fObj"), s.chaves.at("fObj"));
+    EXPECT_EQ(a.chaves.at("iteracoes"), "0");
+    EXPECT_EQ(a.chaves.at("viavel"), s.chaves.at("viavel"));
+    EXPECT_EQ(teste::LerBytes(amb.pasta.Resultados() / "ResDU.txt").substr(0, 1500),
+              teste::LerBytes(red).substr(0, 1500));
+
+    // The same seed gives the same schedule.
+    const std::string primeira = teste::LerBytes(esd);
+    const Saida s2 = Rodar({"--pasta", amb.pasta.Raiz().string(), "diaria", "--vei", kVei.string(), "--tipo", "U",
+                            "--grupo", "101,102", "--semente", "7"});
+    ASSERT_EQ(s2.status, 0);
+    EXPECT_EQ(teste::LerBytes(amb.pasta.Resultados() / "EsDU.txt"), primeira);
+}
+
+TEST(QztCli, UsoIncorreto) {
+    Ambiente amb;
+    const std::string raiz = amb.pasta.Raiz().string(), vei = kVei.string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
+        {{}, "falta o comando"},
+        {{"mensal-diaria"}, "comando desconhecido: mensal-diaria"},
+        {{"--pasta", raiz, "diaria", "--tipo", "U"}, "falta a opção --vei"},
+        {{"--pasta", raiz, "diaria", "--vei", vei}, "falta a opção --tipo"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "X"}, "o tipo de dia deve ser"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--velocidade", "1"}, "opção desconhecida"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo"}, "falta o valor da opção --tipo"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--vei", vei, "--tipo", "U"}, "mais de uma vez"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--semente", "-3"}, "a semente deve ser"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--grupo", "999"}, "a linha 999 de --grupo"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--grupo", "101", "--grupo", "205,101"},
+         "a linha 101 foi posta em mais de um grupo"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--grupo", "1", "--grupo", "2", "--grupo", "3",
+          "--grupo", "4", "--grupo", "5", "--grupo", "6", "--grupo", "7", "--grupo", "8", "--grupo", "9", "--grupo",
+          "10"},
+         "mais de 9 grupos"},
+        {{"--pasta", raiz, "avaliar-diaria", "--esd", "x.esd", "--grupo", ""}, "linha vazia"},
+    };
+    for (const auto& [args, trecho] : casos) {
+        SCOPED_TRACE(trecho);
+        const Saida s = Rodar(args);
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.erro.find(trecho), std::string::npos) << s.erro;
+        EXPECT_NE(s.erro.find("uso: qzt_cli"), std::string::npos);
+        EXPECT_TRUE(s.saida.empty());
+    }
+    EXPECT_EQ(Rodar({"--help"}).status, 0);
+    EXPECT_EQ(Rodar({"--version"}).saida.rfind("qzt_cli ", 0), 0u);
+}
+
+// Refused inputs and runs: the application's message on standard error,
+// status 1, no summary.
+TEST(QztCli, FalhasComStatus1) {
+    struct Caso {
+        const char* nome;
+        std::function<void(teste::PastaTeste&)> preparar;
+        std::vector<std::string> args;
+        std::string mensagem;
+    };
+    const std::string vei = kVei.string();
+    const std::vector<Caso> casos = {
+        {"vei inexistente", [](teste::PastaTeste&) {}, {"diaria", "--vei", "nao.vei", "--tipo", "U"},
+         "erro: O arquivo da programação de veículos (.vei) não pode ser aberto!"},
+        {"vei malformado", [](teste::PastaTeste& p) { p.Escrever("m.vei", "Linha 1\n1 10 5:00 20 x 0 3 5\n"); },
+         {"diaria", "--vei", "@/m.vei", "--tipo", "U"}, "registro de viagem inválido na linha 2"},
+        {"nTrip zero",
+         [](teste::PastaTeste& p) { p.Escrever("Arquivos/QZT_ED.par", "TED\t660\t0\t5\t20\t60\t30\t600\t420\t120"); },
+         {"diaria", "--vei", vei, "--tipo", "U"}, kMsgSemTripulacoes},
+        {"uma tripulação só",
+         [](teste::PastaTeste& p) { p.Escrever("Arquivos/QZT_ED.par", "TED\t660\t1\t5\t20\t60\t30\t600\t420\t120"); },
+         {"diaria", "--vei", vei, "--tipo", "U"}, "Nenhum movimento é possível"},
+        {"arquivo de parâmetros ausente", [](teste::PastaTeste& p) { fs::remove(p.Arquivos() / "Pesos_ED.par"); },
+         {"diaria", "--vei", vei, "--tipo", "U"}, "erro: O arquivo 'Pesos_ED.par' não pode ser aberto!"},
+        {"sem pasta Resultados", [](teste::PastaTeste& p) { fs::remove_all(p.Resultados()); },
+         {"diaria", "--vei", vei, "--tipo", "D"}, "erro: O arquivo EsDF.txt não pode ser aberto!"},
+        {"esd inexistente", [](teste::PastaTeste&) {}, {"avaliar-diaria", "--esd", "nao.esd"},
+         "erro: O arquivo que contém a escala diária não pode ser aberto!"},
+        {"esd incompleto", [](teste::PastaTeste& p) { p.Escrever("c.esd", "\n*  ESCALA DIÁRIA - Dias úteis\n"); },
+         {"avaliar-diaria", "--esd", "@/c.esd"}, "termina antes de \"FIM\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Ambiente amb;
+        c.preparar(amb.pasta);
+        std::vector<std::string> args = {"--pasta", amb.pasta.Raiz().string()};
+        for (std::string a : c.args) {
+            if (a.rfind("@/", 0) == 0) a = (amb.pasta.Raiz() / a.substr(2)).string();
+            args.push_back(a);
+        }
+        const Saida s = Rodar(args);
+        EXPECT_EQ(s.status, 1);
+        EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
+        EXPECT_TRUE(s.saida.empty()) << s.saida;
+    }
+}
+
+}  // namespace
+}  // namespace qzt

@@ -1,0 +1,183 @@
+#include "modelo/tripulacoes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "comum/fabrica_escalas.h"
+
+namespace qzt {
+namespace {
+
+using teste::Tarefa;
+
+struct Figuras {
+    int32_t tTrab, tEntreJorn;
+    int64_t custo;
+    int32_t fAcuTotal, hExtra, tOcioso, tSobrep, nTarefas, duplaPegada, nTPPro, nTPPer, nTLPro, nTLPer, nTVei,
+        intDP, hFimTV;
+};
+
+Figuras Ler(const TTripED& t) {
+    return {t.tTrab,  t.tEntreJorn, t.custo,       t.fAcuTotal, t.hExtra, t.tOcioso, t.tSobrep, t.nTarefas,
+            t.duplaPegada, t.nTPPro, t.nTPPer, t.nTLPro, t.nTLPer, t.nTVei, t.intDP, t.hFimTV};
+}
+
+void EsperarIguais(const Figuras& e, const Figuras& o) {
+    EXPECT_EQ(o.tTrab, e.tTrab);
+    EXPECT_EQ(o.tEntreJorn, e.tEntreJorn);
+    EXPECT_EQ(o.custo, e.custo);
+    EXPECT_EQ(o.fAcuTotal, e.fAcuTotal);
+    EXPECT_EQ(o.hExtra, e.hExtra);
+    EXPECT_EQ(o.tOcioso, e.tOcioso);
+    EXPECT_EQ(o.tSobrep, e.tSobrep);
+    EXPECT_EQ(o.nTarefas, e.nTarefas);
+    EXPECT_EQ(o.duplaPegada, e.duplaPegada);
+    EXPECT_EQ(o.nTPPro, e.nTPPro);
+    EXPECT_EQ(o.nTPPer, e.nTPPer);
+    EXPECT_EQ(o.nTLPro, e.nTLPro);
+    EXPECT_EQ(o.nTLPer, e.nTLPer);
+    EXPECT_EQ(o.nTVei, e.nTVei);
+    EXPECT_EQ(o.intDP, e.intDP);
+    EXPECT_EQ(o.hFimTV, e.hFimTV);
+}
+
+TTripED Tripulacao(std::vector<std::unique_ptr<TTarefa>> tarefas) {
+    TTripED t;
+    for (auto& x : tarefas) t.tarefas.push_back(std::move(x));
+    return t;
+}
+
+template <class... T>
+std::vector<std::unique_ptr<TTarefa>> Tarefas(T... t) {
+    std::vector<std::unique_ptr<TTarefa>> v;
+    (v.push_back(std::move(t)), ...);
+    return v;
+}
+
+// Every figure of whole duties: the worked examples and the cases where the
+// meal-and-rest step extends the duty.
+TEST(AvaliarTripulacao, DuracoesCompletas) {
+    struct Caso {
+        const char* nome;
+        std::function<TTripED()> trip;
+        Figuras esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"exemplo de pegada única",
+         [] {
+             return Tripulacao(Tarefas(Tarefa(360, 480, 1, 10, 10, 10, "101.1", "101.1"),
+                                       Tarefa(490, 600, 2, 10, 20, 5, "101.1", "102.1"),
+                                       Tarefa(620, 870, 2, 30, 10, 0, "205.2", "205.2")));
+         },
+         {540, 930, 290, 15, 60, 15, 0, 3, 0, 1, 0, 1, 0, 1, 0, 900}},
+        {"exemplo de dupla pegada",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 540, 1, 10, 10), Tarefa(780, 1020, 1, 20, 20))); },
+         {480, 720, 121, 0, 60, 0, 0, 2, 1, 0, 1, 0, 0, 0, 240, 0}},
+        {"tripulação vazia", [] { return TTripED{}; }, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // 540 minutes alone: no pair, no room, so a virtual task of sICRA and
+        // of what iTRA still lacks (idle 0 + 30 < 60).
+        {"tarefa única longa sem ociosidade",
+         [] { return Tripulacao(Tarefas(Tarefa(360, 900))); },
+         {600, 900, 240, 0, 120, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 960}},
+        // The same with 70 minutes of layover: idle covers iTRA, the virtual
+        // task is sICRA only.
+        {"tarefa única longa com ociosidade",
+         [] { return Tripulacao(Tarefas(Tarefa(360, 900, 1, 10, 10, 70))); },
+         {570, 900, 190, 70, 90, 10, 0, 1, 0, 0, 0, 0, 0, 0, 0, 930}},
+        // Duty of 8:20 with a 40-minute gap (room) and idle 40 < 60: the
+        // virtual task makes up the 20 missing minutes.
+        {"espaço para repouso e pouca ociosidade",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 500), Tarefa(540, 800))); },
+         {520, 940, 80, 0, 40, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 820}},
+        // Short duty: the break is taken inside the paid time.
+        {"jornada curta",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400), Tarefa(410, 500))); },
+         {260, 1240, 230, 0, 0, 230, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TTripED t = c.trip();
+        t.hFimTV = 12345;  // a stale value (as read from a file) is recomputed
+        t.custo = 999;
+        AvaliarTripulacao(t, par, pesos);
+        EsperarIguais(c.esperado, Ler(t));
+    }
+}
+
+// One figure at a time: the boundaries of each rule.
+TEST(AvaliarTripulacao, BordasDasRegras) {
+    struct Caso {
+        const char* nome;
+        std::function<TTripED()> trip;
+        std::function<int64_t(const TTripED&)> figura;
+        int64_t esperado;
+    };
+    auto dupla = [](const TTripED& t) { return int64_t{t.duplaPegada}; };
+    auto sobrep = [](const TTripED& t) { return int64_t{t.tSobrep}; };
+    auto entre = [](const TTripED& t) { return int64_t{t.tEntreJorn}; };
+    const std::vector<Caso> casos = {
+        {"intervalo igual a tIDP não faz dupla pegada",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400), Tarefa(520, 600))); }, dupla, 0},
+        {"intervalo de tIDP + 1 faz dupla pegada",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400), Tarefa(521, 600))); }, dupla, 1},
+        {"troca de veículo com 3 minutos e tTTrip 5",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1), Tarefa(403, 500, 2))); }, sobrep, 2},
+        {"sobreposição de 10 com troca de veículo",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1), Tarefa(390, 500, 2))); }, sobrep, 15},
+        {"sobreposição de 10 no mesmo veículo",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1), Tarefa(390, 500, 1))); }, sobrep, 10},
+        {"jornada de 05:00 a 23:00",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 700), Tarefa(900, 1380))); }, entre, 360},
+        {"jornada de 24 horas ou mais",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 900), Tarefa(1000, 1800))); }, entre, 0},
+        {"linhas 101.1 e 101.11 são troca permitida",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1, 10, 10, 0, "101.1", "101.1"),
+                                        Tarefa(410, 500, 1, 10, 10, 0, "101.11", "101.11"))); },
+         [](const TTripED& t) { return int64_t{t.nTLPer} * 10 + t.nTLPro; }, 10},
+        {"linhas 101.0 e 101.1 são troca proibida",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1, 10, 10, 0, "101.0", "101.0"),
+                                        Tarefa(410, 500, 1, 10, 10, 0, "101.1", "101.1"))); },
+         [](const TTripED& t) { return int64_t{t.nTLPer} * 10 + t.nTLPro; }, 1},
+        // Two gaps of the same length above tIDP, both changing point: the
+        // first is allowed, the second forbidden.
+        {"dois intervalos iguais de dupla pegada com troca de ponto",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1, 10, 10), Tarefa(600, 700, 1, 20, 20),
+                                        Tarefa(900, 1000, 1, 30, 30))); },
+         [](const TTripED& t) { return int64_t{t.nTPPer} * 10 + t.nTPPro; }, 11},
+        {"troca de ponto fora do intervalo de dupla pegada",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1, 10, 10), Tarefa(600, 700, 1, 10, 20),
+                                        Tarefa(710, 800, 1, 30, 30))); },
+         [](const TTripED& t) { return int64_t{t.nTPPer} * 10 + t.nTPPro; }, 1},
+        {"duas tarefas, troca de ponto sem dupla pegada",
+         [] { return Tripulacao(Tarefas(Tarefa(300, 400, 1, 10, 10), Tarefa(410, 500, 1, 20, 20))); },
+         [](const TTripED& t) { return int64_t{t.nTPPer} * 10 + t.nTPPro; }, 1},
+    };
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TTripED t = c.trip();
+        AvaliarTripulacao(t, par, pesos);
+        EXPECT_EQ(c.figura(t), c.esperado);
+    }
+}
+
+// Six-digit weights on long times pass 2^31: the cost is a 64-bit sum.
+TEST(AvaliarTripulacao, CustoEm64Bits) {
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    pesos.pTO = 999999;
+    pesos.pHE = 999999;
+    TTripED t = Tripulacao(Tarefas(Tarefa(0, 3000, 1, 10, 10, 2000)));
+    AvaliarTripulacao(t, par, pesos);
+    EXPECT_GT(t.custo, int64_t{1} << 31);
+    EXPECT_EQ(t.custo, int64_t{999999} * t.tOcioso + int64_t{999999} * t.hExtra + 10 * (t.tTrab - 600) +
+                           10 * (660 - t.tEntreJorn));
+}
+
+}  // namespace
+}  // namespace qzt
