@@ -68,12 +68,10 @@ Mes Montar(int32_t n) {
     return m;
 }
 
-struct Contador : ObservadorSA {
-    int64_t movimentos = 0;
+struct Mudo : ObservadorSA {
     void MostrarAtual(int64_t) override {}
     void MostrarMelhor(int64_t) override {}
     void MostrarFim(double, long double) override {}
-    void ProcessarEventos() override { ++movimentos; }
 };
 
 // One run per benchmark iteration with the given cooling schedule.
@@ -88,10 +86,9 @@ void Executar(benchmark::State& state, int32_t nMI, double tI, double tC, double
         sa.Atribuir(nMI, tR, tI, tC, 60, true, false);
         sa.Reiniciar();
         RestaurarEstadoAleatorio(12345);
-        Contador obs;
+        Mudo obs;
         state.ResumeTiming();
-        ExecutarSAEM(sa, esc, *m.est, m.par, m.pesos, obs);
-        total += obs.movimentos;
+        total += ExecutarSAEM(sa, esc, *m.est, m.par, m.pesos, obs).iteracoes;
         fFinal = esc->fObj;
     }
     state.SetItemsProcessed(total);

@@ -125,7 +125,10 @@ public:
     void LiberarTrabalho() { w_.reset(); }
     int64_t ObjetivoTrabalho() const { return w_->fObj; }
 
+    int64_t Movimentos() const { return movimentos_; }
+
     void Mover() {
+        ++movimentos_;
         // SortearTripulacao, SortearOutraTripulacao and SortearDia, with the
         // same draws.
         a_ = sortearTrip_();
@@ -209,16 +212,23 @@ private:
     std::vector<uint8_t> alterada_;  // crews of W changed since the best was last brought up to date
     std::vector<int32_t> alteradas_;
     int32_t a_ = 0, b_ = 0, k_ = 0;
+    int64_t movimentos_ = 0;
     Figuras antesA_{}, antesB_{}, depoisA_{}, depoisB_{};
 };
 
 }  // namespace
 
-FimSA ExecutarSAEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& escMensalAtual, const TEstruturaMes& estMes,
-                   const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs) {
-    if (!escMensalAtual || !InconsistenciaEscala(*escMensalAtual, estMes).empty()) return FimSA::SemMovimento;
+ResultadoSAEM ExecutarSAEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& escMensalAtual, const TEstruturaMes& estMes,
+                           const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs) {
+    ResultadoSAEM r;
+    if (!escMensalAtual || !InconsistenciaEscala(*escMensalAtual, estMes).empty()) {
+        r.fim = FimSA::SemMovimento;
+        return r;
+    }
     ProblemaEM p(escMensalAtual, estMes, par, pesos);
-    return ExecutarSA(sa, p, obs);
+    r.fim = ExecutarSA(sa, p, obs);
+    r.iteracoes = p.Movimentos();
+    return r;
 }
 
 }  // namespace qzt

@@ -28,13 +28,19 @@ int32_t SortearDia(const TEscMensal& esc, int32_t a, int32_t b);
 // (the draws above would never end). "" when every move can be drawn.
 std::string MotivoSemMovimento(const TEscMensal& esc, const TEstruturaMes& estMes);
 
+// How a monthly run ended and how many moves it tried.
+struct ResultadoSAEM {
+    FimSA fim = FimSA::CriterioDeParada;
+    int64_t iteracoes = 0;
+};
+
 // Runs the monthly annealing on the current roster `escMensalAtual`, which
 // always holds the best roster found (it is updated in place). Ends at once,
 // without a move, on a roster for which MotivoSemMovimento is not empty (a
 // roster that does not fit the month is not even evaluated): callers show that
 // reason before starting. The outcome is in escMensalAtual, sa.tAtual and
 // sa.tExec.
-FimSA ExecutarSAEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& escMensalAtual, const TEstruturaMes& estMes,
-                   const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs);
+ResultadoSAEM ExecutarSAEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& escMensalAtual, const TEstruturaMes& estMes,
+                           const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs);
 
 }  // namespace qzt

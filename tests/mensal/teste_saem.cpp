@@ -142,7 +142,9 @@ TEST(ExecutarSAEM, MesmoResultadoQueOAlgoritmoPassoAPasso) {
         RestaurarEstadoAleatorio(estado);
         const TEscMensal* objeto = m.esc.get();
         Observador obs;
-        EXPECT_EQ(ExecutarSAEM(sa, m.esc, *m.est, par, c.pesos, obs), FimSA::CriterioDeParada);
+        const ResultadoSAEM r = ExecutarSAEM(sa, m.esc, *m.est, par, c.pesos, obs);
+        EXPECT_EQ(r.fim, FimSA::CriterioDeParada);
+        EXPECT_EQ(r.iteracoes, obs.movimentos);
         EXPECT_EQ(EstadoAleatorio(), estadoRef);
         EXPECT_EQ(m.esc.get(), objeto);  // brought up to date in place
         EsperarIguais(*m.esc, *ref);
@@ -201,7 +203,7 @@ TEST(ExecutarSAEM, InterrompidaGuardaAMelhorEContinuaDela) {
     Observador obs;
     obs.sa = &sa;
     obs.interromperApos = 2500;
-    EXPECT_EQ(ExecutarSAEM(sa, m.esc, *m.est, par, Pesos(), obs), FimSA::Interrompido);
+    EXPECT_EQ(ExecutarSAEM(sa, m.esc, *m.est, par, Pesos(), obs).fim, FimSA::Interrompido);
     EXPECT_EQ(obs.movimentos, 2500);
     EXPECT_EQ(m.esc->fObj, obs.melhores.back());
     auto completa = CopiarEscala(*m.esc);
@@ -262,7 +264,7 @@ TEST(ExecutarSAEM, EscalasSemTrocaPossivel) {
         TSimAnn sa = Ajustes(100, 0.9, 10, 1);
         Observador obs;
         const uint64_t estado = EstadoAleatorio();
-        EXPECT_EQ(ExecutarSAEM(sa, c.esc, *c.est, par, Pesos(), obs), FimSA::SemMovimento);
+        EXPECT_EQ(ExecutarSAEM(sa, c.esc, *c.est, par, Pesos(), obs).fim, FimSA::SemMovimento);
         EXPECT_EQ(obs.movimentos, 0);
         EXPECT_EQ(EstadoAleatorio(), estado);
     }
