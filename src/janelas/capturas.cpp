@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     QApplication::setWindowIcon(qzt::Icone(QStringLiteral("icone")));
     qzt::DefinirSeparadorDoSistema();
+    qzt::TraduzirDialogosPadrao();
     g_pasta = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas"));
     g_pasta.mkpath(QStringLiteral("."));
 

@@ -1,9 +1,12 @@
 #include "janelas/inicio.h"
 
 #include <QGuiApplication>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
+#include <QTranslator>
 
 #include "base/texto.h"
 #include "janelas/frmprincipal.h"
@@ -27,6 +30,13 @@ void DefinirSeparadorDoSistema() {
     const QString ponto = QLocale::system().decimalPoint();
     const char c = ponto.isEmpty() ? '.' : ponto.at(0).toLatin1();
     DefinirSeparadorDecimal(c == ',' ? ',' : '.');
+}
+
+void TraduzirDialogosPadrao() {
+    static QTranslator traducao;
+    if (traducao.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traducao);
+    }
 }
 
 }  // namespace qzt

@@ -19,4 +19,8 @@ std::unique_ptr<TFrmPrincipal> Iniciar(TFrmSplash& splash, PortaMensagens& porta
 // files and the decimal boxes.
 void DefinirSeparadorDoSistema();
 
+// The toolkit's own dialogs (file dialogs, message box buttons) in Portuguese,
+// like the rest of the interface, when the translation is installed.
+void TraduzirDialogosPadrao();
+
 }  // namespace qzt

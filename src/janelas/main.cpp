@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("QZT Solver"));
         QApplication::setWindowIcon(qzt::Icone(QStringLiteral("icone")));
         qzt::DefinirSeparadorDoSistema();
+    qzt::TraduzirDialogosPadrao();
         qzt::PortaMensagensQt porta;
         qzt::TFrmSplash splash;
         const auto principal = qzt::Iniciar(splash, porta, 3000);

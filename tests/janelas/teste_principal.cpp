@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -240,6 +241,42 @@ TEST(Principal, SairEFecharPelaCaixaEncerramDoMesmoModo) {
         EXPECT_FALSE(janela.isVisible());
         EXPECT_TRUE(porta.registros.empty());
     }
+}
+
+// The window port's file choosers: the filter list "Descrição|padrão|...",
+// the filter shown first and the one the user left selected.
+TEST(Principal, EscolherArquivoUsaOFiltroEDevolveOCaminhoEOFiltro) {
+    PastaTeste pasta;
+    pasta.Escrever("Resultados/escala.esd", "x");
+    PortaGravadora porta;
+    TFrmPrincipal janela(porta);
+    const std::string filtro = "Arquivos de escala diária(*.esd)|*.esd|Todos os arquivos(*.*)|*.*";
+    const QString arquivo = QString::fromStdString((pasta.Resultados() / "escala.esd").string());
+    QStringList filtros;
+    QString inicial;
+    auto modal = QuandoAbrirModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg) return;
+        filtros = dlg->nameFilters();
+        inicial = dlg->selectedNameFilter();
+        dlg->selectNameFilter(filtros.value(0));
+        dlg->selectFile(arquivo);
+        static_cast<QDialog*>(dlg)->accept();  // as the "Abrir" button does
+    });
+    int indice = 2;
+    const auto escolhido = janela.EscolherArquivoAbrir(filtro, indice);
+    EXPECT_EQ(filtros, QStringList({"Arquivos de escala diária(*.esd)", "Todos os arquivos(*.*)"}));
+    EXPECT_EQ(inicial, QStringLiteral("Todos os arquivos(*.*)"));
+    ASSERT_TRUE(escolhido.has_value());
+    EXPECT_EQ(std::filesystem::weakly_canonical(*escolhido),
+              std::filesystem::weakly_canonical(pasta.Resultados() / "escala.esd"));
+    EXPECT_EQ(indice, 1);
+
+    auto cancelar = QuandoAbrirModal([](QWidget* w) {
+        if (auto* dlg = qobject_cast<QFileDialog*>(w)) dlg->reject();
+    });
+    EXPECT_FALSE(janela.EscolherArquivoSalvar("Arquivo texto(*.txt)|*.txt", indice).has_value());
+    EXPECT_EQ(indice, 1);
 }
 
 // The desktop message port: one box of the message's kind, titled with the
