@@ -3,7 +3,7 @@
 // and 600 crews on the same month: March 2003 with holidays on Wednesday the
 // 12th and on Thursday and Friday the 20th and 21st (18 runs of days). Every
 // run starts from the same initial roster; items per second = iterations per
-// second, headless (the observer does nothing).
+// second of processor time, headless (the observer does nothing).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -108,9 +108,9 @@ void BM_ExecutarSAEM_Frio(benchmark::State& state) { Executar(state, 500000, 0.5
 
 }  // namespace
 
-BENCHMARK(BM_ExecutarSAEM_Completo)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExecutarSAEM_Quente)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExecutarSAEM_Morno)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExecutarSAEM_Frio)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExecutarSAEM_Completo)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecutarSAEM_Quente)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecutarSAEM_Morno)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecutarSAEM_Frio)->Arg(50)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -52,7 +52,7 @@ for n in "${veiculos[@]}"; do
   { LC_ALL=C sed 's/- Dias /- Domingos /' "$d/cab"; cat "$d/a"; printf 'FIM'; } > "$d/df.esd"
   { LC_ALL=C sed 's/- Dias /- Sabados /' "$d/cab"; cat "$d/b"; printf 'FIM'; } > "$d/sab.esd"
   echo "== $n veículos: $total tripulações ($ndf de domingo e feriado, $((total - ndf)) de sábado)"
-  /usr/bin/time -f "tempo total: %e s, memória máxima: %M kB" \
+  /usr/bin/time -f "tempo total: %e s (processador: %U s), memória máxima: %M kB" \
     "$bin/qzt_cli" --pasta "$base" mensal --du "$d/du.esd" --sab "$d/sab.esd" --df "$d/df.esd" \
       --mes 3/2003 --feriados 12,20,21 --saida "$d/mar.esm" 2>"$d/progresso.txt"
   tail -n 1 "$d/progresso.txt"
