@@ -1,12 +1,30 @@
-// Start-up of the desktop application.
+// The desktop application: splash, main window, event loop.
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+#include <exception>
+
+#include "app/aplicacao.h"
+#include "janelas/frmprincipal.h"
+#include "janelas/frmsplash.h"
+#include "janelas/imagens.h"
+#include "janelas/inicio.h"
+#include "janelas/portamensagensqt.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("QZT - Escalas de tripulações"));
-    janela.resize(800, 600);
-    janela.showMaximized();
-    return app.exec();
+    QApplication aplicacao(argc, argv);
+    try {
+        QApplication::setApplicationName(QStringLiteral("QZT Solver"));
+        QApplication::setWindowIcon(qzt::Icone(QStringLiteral("icone")));
+        qzt::DefinirSeparadorDoSistema();
+    qzt::TraduzirDialogosPadrao();
+        qzt::PortaMensagensQt porta;
+        qzt::TFrmSplash splash;
+        const auto principal = qzt::Iniciar(splash, porta, 3000);
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QString::fromUtf8(qzt::kTituloAplicacao), QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, QString::fromUtf8(qzt::kTituloAplicacao), QStringLiteral("Erro inesperado!"));
+    }
+    return 1;
 }

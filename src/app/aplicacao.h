@@ -1,0 +1,90 @@
+#pragma once
+// The application state of the main window and its commands, free of any
+// window toolkit: the six parameter objects, the flags through which dialogs
+// report back to commands, and one operation per command of the main window.
+// The user is reached only through the two ports.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/portas.h"
+#include "base/mensagens.h"
+#include "parametros/parametros.h"
+
+namespace qzt {
+
+// The application's title: main window caption, message box titles and the
+// first part of every dialog caption ("QZT Solver v2.0 - ...").
+inline constexpr const char* kTituloAplicacao = "QZT Solver v2.0";
+
+// Shown by commands that this version does not offer.
+inline constexpr const char* kRecursoIndisponivel = "Esse recurso não está disponível nesta versão!";
+
+class TAplicacao {
+public:
+    // Creates parQztED, parQztEM, pesosED, pesosEM, simAnn and sistema in this
+    // order, each loading its parameter file; a file that cannot be read is
+    // reported through `mensagens` and leaves that set as its constructor made
+    // it. The ports must outlive the object.
+    TAplicacao(PortaMensagens& mensagens, PortaJanelas& janelas);
+    // Frees parQztED, parQztEM, pesosED, pesosEM, sistema, then simAnn.
+    // Nothing is saved.
+    ~TAplicacao();
+    TAplicacao(const TAplicacao&) = delete;
+    TAplicacao& operator=(const TAplicacao&) = delete;
+
+    // Working parameter objects; never replaced while the application runs.
+    std::unique_ptr<TParQztED> parQztED;
+    std::unique_ptr<TParQztEM> parQztEM;
+    std::unique_ptr<TPesosED> pesosED;
+    std::unique_ptr<TPesosEM> pesosEM;
+    std::unique_ptr<TSimAnn> simAnn;
+    std::unique_ptr<TSistema> sistema;
+
+    // Flags and paths through which the dialogs of the daily and monthly
+    // commands report back.
+    bool progVeiLida = false;
+    bool linhasAgrupadas = false;
+    bool escDiariasLidas = false;
+    bool mesDefinido = false;
+    std::filesystem::path arqEscDU, arqEscDF, arqEscSab;
+
+    PortaMensagens& mensagens;
+    PortaJanelas& janelas;
+
+    // ---- Commands, one per action of the main window ----
+    // Parameter dialogs on the working objects.
+    void ParED();
+    void ParEM();
+    void PesED();
+    void PesEM();
+    void SimAnn();
+    // Colours dialog; afterwards the main window takes cFTPrinc again,
+    // whichever button closed the dialog.
+    void Sistema();
+    // Default values dialog (works on the parameter files only).
+    void AlterarPadrao();
+    void Sobre();
+    // Shows the information kRecursoIndisponivel.
+    void Ajuda();
+
+    // Daily commands.
+    void LerProgVei();
+    void CarregED();
+    // The daily run for day type 'U', 'D' or 'S'.
+    void ExecED(char tipoDia);
+    // Monthly commands.
+    void LerEDiarias();
+    void CarregEM();
+    void ExecEM();
+
+    // Runs `comando`; an error that escapes it is shown as an error message
+    // with its text, and the application goes on.
+    void Executar(const std::function<void()>& comando);
+
+private:
+    void Indisponivel();
+};
+
+}  // namespace qzt

@@ -1,0 +1,64 @@
+#include "janelas/dialogos.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/aplicacao.h"
+
+namespace qzt {
+
+QString Legenda(const char* titulo) {
+    return QString::fromUtf8(kTituloAplicacao) + QStringLiteral(" - ") + QString::fromUtf8(titulo);
+}
+
+void PrepararDialogoFixo(QDialog* dlg, const char* titulo) {
+    dlg->setWindowTitle(Legenda(titulo));
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (dlg->layout()) dlg->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLayout* NovoCabecalho(const QString& titulo) {
+    auto* caixa = new QVBoxLayout;
+    auto* rotulo = new QLabel(titulo);
+    rotulo->setObjectName(QStringLiteral("LblTitulo"));
+    QFont f = rotulo->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    rotulo->setFont(f);
+    caixa->addWidget(rotulo);
+    caixa->addWidget(NovaLinha());
+    return caixa;
+}
+
+QWidget* NovaLinha() {
+    auto* linha = new QFrame;
+    linha->setFrameShape(QFrame::HLine);
+    linha->setFrameShadow(QFrame::Sunken);
+    return linha;
+}
+
+QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
+    auto* b = new QPushButton(legenda, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setMinimumWidth(std::max(90, b->fontMetrics().horizontalAdvance(legenda) + 28));
+    return b;
+}
+
+void CentrarNaTela(QWidget* w) {
+    w->adjustSize();
+    QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    const QSize tamanho = w->frameGeometry().size().expandedTo(w->size());
+    w->move(area.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+}
+
+}  // namespace qzt

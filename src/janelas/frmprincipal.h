@@ -1,0 +1,51 @@
+#pragma once
+// The main window: menus, toolbar and status bar clock over the application
+// state, whose commands it invokes. It is also the desktop's window port: it
+// opens the dialogs that the commands ask for and takes their background
+// colour.
+#include <QMainWindow>
+#include <memory>
+
+#include "app/aplicacao.h"
+
+class QLabel;
+class QTimer;
+
+namespace qzt {
+
+class TFrmPrincipal : public QMainWindow, public PortaJanelas {
+public:
+    // Creates the six parameter objects (their files' messages go to `porta`),
+    // sets the background colour and starts the clock.
+    explicit TFrmPrincipal(PortaMensagens& porta, QWidget* pai = nullptr);
+    ~TFrmPrincipal() override;
+
+    TAplicacao& Aplicacao() { return *app_; }
+
+    // PortaJanelas
+    std::optional<std::filesystem::path> EscolherArquivoAbrir(const std::string& filtro, int& indiceFiltro) override;
+    std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string& filtro, int& indiceFiltro) override;
+    void AbrirParED(TParQztED& parQztED) override;
+    void AbrirParEM(TParQztEM& parQztEM) override;
+    void AbrirPesED(TPesosED& pesosED) override;
+    void AbrirPesEM(TPesosEM& pesosEM) override;
+    void AbrirSimAnn(TSimAnn& simAnn) override;
+    void AbrirSistema(TSistema& sistema) override;
+    void AbrirAltValPad() override;
+    void AbrirSobre() override;
+    void DefinirCorFundo(TCor cor) override;
+
+private:
+    void CriarAcoes();
+    void CriarMenus();
+    void CriarBarraFerramentas();
+    void CriarBarraStatus();
+    void TmrRelogioTimer();
+
+    PortaMensagens& porta_;
+    QLabel* paineis_[3] = {};
+    QTimer* tmrRelogio_ = nullptr;
+    std::unique_ptr<TAplicacao> app_;
+};
+
+}  // namespace qzt
