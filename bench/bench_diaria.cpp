@@ -1,9 +1,9 @@
 // The cost of one daily annealing iteration, incremental (the two crews a move
 // touches are re-evaluated) against the same move priced by a full
 // AvaliarEscala, at about 200, 1,000 and 5,000 tasks (one crew per seven
-// tasks). Each benchmark iteration is a whole run from the same initial
-// schedule and generator state, from 1000 down to 0.1 (the shipped
-// temperatures) with cooling rate 0.8; "iteracoes/s" counts moves.
+// tasks, generated vehicle schedules). Each benchmark iteration is a whole run
+// from the same initial schedule and generator state; items/s counts moves per
+// second of processor time.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -82,8 +82,10 @@ const Instancia& Obter(int tarefas) {
     return it->second;
 }
 
+// One run per benchmark iteration, from the same schedule and generator state,
+// with the given cooling schedule; items are moves, timed in processor time.
 template <class Problema>
-void Rodar(benchmark::State& state, int32_t nMI) {
+void Rodar(benchmark::State& state, int32_t nMI, double tI, double tC, double tR) {
     const Instancia& inst = Obter(static_cast<int>(state.range(0)));
     const TPesosED pesos = bench::Pesos();
     int64_t total = 0, fFinal = 0;
@@ -91,7 +93,7 @@ void Rodar(benchmark::State& state, int32_t nMI) {
         state.PauseTiming();
         auto esc = CopiarEscala(*inst.esc);
         TSimAnn sa;
-        sa.Atribuir(nMI, 0.8, 1000, 0.1, 600, true, false);
+        sa.Atribuir(nMI, tR, tI, tC, 600, true, false);
         sa.Reiniciar();
         RestaurarEstadoAleatorio(99);
         ObservadorMudo obs;
@@ -101,22 +103,31 @@ void Rodar(benchmark::State& state, int32_t nMI) {
         total += p.Movimentos();
         fFinal = esc->fObj;
     }
+    state.SetItemsProcessed(total);
     state.counters["tarefas"] = static_cast<double>(ContarTarefas(*inst.esc));
     state.counters["tripulacoes"] = inst.par.nTrip;
-    state.counters["fObj"] = static_cast<double>(fFinal);
-    state.counters["iteracoes/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-    state.counters["s/iteracao"] = benchmark::Counter(static_cast<double>(total),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["fObjInicial"] = static_cast<double>(inst.esc->fObj);
+    state.counters["fObjFinal"] = static_cast<double>(fFinal);
 }
 
-void BM_IteracaoIncremental(benchmark::State& state) { Rodar<ProblemaSAED>(state, 5000); }
+// The whole cooling of the shipped settings (tI 1000, tC 0.1, tR 0.95) with
+// 5000 moves per level instead of 50000: 180 levels, 900 000 moves.
+void BM_SAED_Completo(benchmark::State& state) { Rodar<ProblemaSAED>(state, 5000, 1000, 0.1, 0.95); }
 
-void BM_IteracaoAvaliacaoCompleta(benchmark::State& state) {
-    // Fewer moves per level as the schedule grows: the cost per move is what
-    // is measured.
-    Rodar<ProblemaCompleto>(state, static_cast<int32_t>(400000 / state.range(0)));
+// 500 000 moves at one temperature: hot (most moves kept), warm, cold (most
+// refused and undone).
+void BM_SAED_Quente(benchmark::State& state) { Rodar<ProblemaSAED>(state, 500000, 1000, 999, 0.5); }
+void BM_SAED_Morno(benchmark::State& state) { Rodar<ProblemaSAED>(state, 500000, 20, 19.99, 0.5); }
+void BM_SAED_Frio(benchmark::State& state) { Rodar<ProblemaSAED>(state, 500000, 0.5, 0.4999, 0.5); }
+
+// The baseline: the same cooling with every move priced by a full
+// AvaliarEscala, with fewer moves per level as the schedule grows (200 000 /
+// tasks): the cost per move is what is compared.
+void BM_SAED_AvaliacaoCompleta(benchmark::State& state) {
+    Rodar<ProblemaCompleto>(state, static_cast<int32_t>(200000 / state.range(0)), 1000, 0.1, 0.95);
 }
 
+// One full evaluation of the initial schedule.
 void BM_AvaliarEscala(benchmark::State& state) {
     const Instancia& inst = Obter(static_cast<int>(state.range(0)));
     auto esc = CopiarEscala(*inst.esc);
@@ -127,8 +138,11 @@ void BM_AvaliarEscala(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_IteracaoIncremental)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IteracaoAvaliacaoCompleta)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SAED_Completo)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SAED_Quente)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SAED_Morno)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SAED_Frio)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SAED_AvaliacaoCompleta)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AvaliarEscala)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -66,17 +66,9 @@ void AvaliarEscala(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos)
 }
 
 void ReavaliarDuas(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, int32_t a, int32_t b) {
-    TTripED& ta = *esc.tripulacoes[static_cast<size_t>(a)];
-    TTripED& tb = *esc.tripulacoes[static_cast<size_t>(b)];
-    const int64_t custoAntes = ta.custo + tb.custo;
-    const int32_t dpAntes = ta.duplaPegada + tb.duplaPegada;
-    const int32_t usadasAntes = (ta.nTarefas != 0) + (tb.nTarefas != 0);
-    AvaliarTripulacao(ta, par, pesos);
-    AvaliarTripulacao(tb, par, pesos);
-    esc.somaCustos += ta.custo + tb.custo - custoAntes;
-    esc.nTripUsadas += (ta.nTarefas != 0) + (tb.nTarefas != 0) - usadasAntes;
-    esc.nTripDP += ta.duplaPegada + tb.duplaPegada - dpAntes;
-    CalcularFObj(esc, par, pesos);
+    ReavaliarDuasCom(esc, par, pesos, a, b, [&](int32_t c) {
+        AvaliarTripulacao(*esc.tripulacoes[static_cast<size_t>(c)], par, pesos);
+    });
 }
 
 void CopiarEscalaEm(const TEscDiaria& origem, TEscDiaria& destino) {

@@ -80,6 +80,23 @@ void ReavaliarDuas(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
 // fObj = pNTrip * nTripUsadas + somaCustos + pETDP * max(0, nTripDP - nMTDP).
 void CalcularFObj(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos);
 
+// ReavaliarDuas with the crew evaluation given: avaliar(c) evaluates crew c.
+template <class Avaliar>
+void ReavaliarDuasCom(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, int32_t a, int32_t b,
+                      Avaliar&& avaliar) {
+    TTripED& ta = *esc.tripulacoes[static_cast<size_t>(a)];
+    TTripED& tb = *esc.tripulacoes[static_cast<size_t>(b)];
+    const int64_t custoAntes = ta.custo + tb.custo;
+    const int32_t dpAntes = ta.duplaPegada + tb.duplaPegada;
+    const int32_t usadasAntes = (ta.nTarefas != 0) + (tb.nTarefas != 0);
+    avaliar(a);
+    avaliar(b);
+    esc.somaCustos += ta.custo + tb.custo - custoAntes;
+    esc.nTripUsadas += (ta.nTarefas != 0) + (tb.nTarefas != 0) - usadasAntes;
+    esc.nTripDP += ta.duplaPegada + tb.duplaPegada - dpAntes;
+    CalcularFObj(esc, par, pesos);
+}
+
 // A deep copy: new crews with all figures, new tasks with all eight values.
 std::unique_ptr<TEscDiaria> CopiarEscala(const TEscDiaria& esc);
 

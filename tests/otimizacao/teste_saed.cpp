@@ -85,6 +85,11 @@ std::unique_ptr<TEscDiaria> EscalaDaAmostra(const TParQztED& par) {
     return esc;
 }
 
+std::vector<int64_t> FigurasDe(const TTripED& t) {
+    return {t.tTrab,  t.tEntreJorn,  t.custo,  t.fAcuTotal, t.hExtra, t.tOcioso, t.tSobrep, t.nTarefas,
+            t.duplaPegada, t.nTPPro, t.nTPPer, t.nTLPro, t.nTLPer, t.nTVei, t.intDP, t.hFimTV};
+}
+
 TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
     RestaurarEstadoAleatorio(11);
     TParQztED par = teste::ParExemplo();
@@ -92,6 +97,8 @@ TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
     const TPesosED pesos = teste::PesosExemplo();
     auto esc = EscalaDaAmostra(par);  // 554 tasks, some starting at the same minute
     ASSERT_GT(ContarTarefas(*esc), 500);
+    AplicarGrupo(*esc, {"101", "102", "103"}, 1);
+    AplicarGrupo(*esc, {"104"}, 2);
     // One crew out of start-time order, as a hand-made file may hold it.
     auto& fora = esc->tripulacoes[0]->tarefas;
     fora.push_back(Tarefa(100, 130));
@@ -119,6 +126,10 @@ TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
             ASSERT_EQ(copia->fObj, w.fObj) << "movimento " << i;
             ASSERT_EQ(copia->nTripUsadas, w.nTripUsadas);
             ASSERT_EQ(copia->nTripDP, w.nTripDP);
+            // Every figure of every crew, as the crew evaluation gives it.
+            for (size_t c = 0; c < w.tripulacoes.size(); ++c) {
+                ASSERT_EQ(FigurasDe(*copia->tripulacoes[c]), FigurasDe(*w.tripulacoes[c])) << "tripulação " << c;
+            }
         }
     }
     EXPECT_EQ(p.Movimentos(), 5000);
