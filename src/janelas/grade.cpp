@@ -158,8 +158,8 @@ int TGrade::Colunas() const { return static_cast<int>(modelo_->cabecalhos.size()
 void TGrade::SelecionarCelula(int linha, int coluna) {
     const QModelIndex i = modelo_->index(linha - 1, coluna - 1);
     if (!i.isValid()) return;
-    setCurrentIndex(i);
-    emit CelulaSelecionada(linha, coluna);
+    if (currentIndex() == i) emit CelulaSelecionada(linha, coluna);
+    else setCurrentIndex(i);  // reported by the selection model
 }
 
 void TGrade::mouseDoubleClickEvent(QMouseEvent* e) {
