@@ -109,6 +109,10 @@ std::string TextoSegundos(double dias);
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);
 
+// The monthly commands (comandos_mensais.cpp).
+int ExecutarMensal(const Opcoes& op, Contexto& ctx);
+int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx);
+
 // The whole tool: `args` without the program name. Returns the exit status.
 int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::ostream& erro);
 

@@ -23,6 +23,13 @@ const std::vector<Comando>& Comandos() {
         {"avaliar-diaria", "avaliar-diaria --esd ARQ.esd [--grupo L1,L2,...]... [--resultado ARQ.red]",
          {"--esd", "--grupo*", "--resultado"},
          ExecutarAvaliarDiaria},
+        {"mensal",
+         "mensal --du ARQ.esd --sab ARQ.esd --df ARQ.esd --mes M/AAAA [--feriados D,D,...] [--saida ARQ.esm] "
+         "[--resultado ARQ.rem] [--semente N]",
+         {"--du", "--sab", "--df", "--mes", "--feriados", "--saida", "--resultado", "--semente"},
+         ExecutarMensal},
+        {"avaliar-mensal", "avaliar-mensal --aux ARQ.aux [--resultado ARQ.rem]", {"--aux", "--resultado"},
+         ExecutarAvaliarMensal},
     };
     return comandos;
 }

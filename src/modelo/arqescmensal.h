@@ -1,0 +1,64 @@
+#pragma once
+// The two files of a monthly roster.
+//
+// EscM.txt, the roster report for people to read: every crew, every run of
+// days with its date, day type and the tasks of the duty worked ("FOLGA" for a
+// day off), and the crew's worked time and change counts.
+//
+// EscM.aux, the auxiliary file for the system to read back, line by line:
+//
+//   ESTRUTURA DO MÊS:  M/AAAA
+//   D  -1 <tipo> <nDias>                      one line per run of the month
+//   TAREFAS, then under "Dias úteis:", "Feriados e domingos:", "Sábados:":
+//   T  iTrip iTar nVei hIni hFim pIni pFim fAcu lIni lFim
+//   JORNADAS, then under the same three headings:
+//   J  pegada tTrab hExtra vIni vFim tOcioso hIni hFim lIni lFim
+//   JORNADAS DAS TRIPULAÇÕES, then per crew "Tripulação:  i" and its plan:
+//   D  iJornada tipo nDias
+//   FIM
+//
+// Times are minutes in the auxiliary file and HH:MM in the report. Both
+// writers write the fixed file under Resultados (complete or not at all) and
+// then copy it over `destino` when one is given; the figures written are those
+// of the last evaluation. The roster must fit the month structure.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/escritor.h"
+#include "base/mensagens.h"
+#include "modelo/escmensal.h"
+
+namespace qzt {
+
+// Writes the text to Resultados/<nome> and copies it over `destino` unless it
+// is empty or that same file. When the fixed file cannot be written, shows
+// `msgAbrir`; when the copy fails, a message naming both files; false in both
+// cases (the user's file is then left as it was).
+bool GravarECopiar(const EscritorTexto& texto, std::string_view nome, const std::filesystem::path& destino,
+                   const std::string& msgAbrir, PortaMensagens& porta);
+
+// Writes Resultados/EscM.txt and copies it to `destino` (empty: no copy).
+// False, with a message, when the report cannot be written or copied.
+bool GravarTxt(const TEscMensal& esc, const TEstruturaMes& estMes, const std::filesystem::path& destino,
+               PortaMensagens& porta);
+
+// Writes Resultados/EscM.aux and copies it to `destino` (empty: no copy).
+bool GravarAux(const TEscMensal& esc, const TEstruturaMes& estMes, const std::filesystem::path& destino,
+               PortaMensagens& porta);
+
+// The bytes of the two files (Windows-1252, CR LF), as the writers write them.
+std::string TextoEscM(const TEscMensal& esc, const TEstruturaMes& estMes);
+std::string TextoAux(const TEscMensal& esc, const TEstruturaMes& estMes);
+
+// Reads an auxiliary file into a new roster and month structure. The file is
+// parsed whole into fresh objects and checked (numbers where numbers belong, a
+// real month whose runs cover its days, task crew indices and plans that fit
+// the duty lists, at least one crew, every working-day run worked, no duty
+// worked twice on a run); only then are `esc` and `estMes` replaced. A file
+// that cannot be opened, ends early or fails a check is refused with a message
+// naming it (and the line), leaving both untouched. The roster is not
+// evaluated.
+bool LerAux(TEscMensal& esc, TEstruturaMes& estMes, const std::filesystem::path& caminho, PortaMensagens& porta);
+
+}  // namespace qzt

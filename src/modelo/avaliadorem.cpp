@@ -1,0 +1,212 @@
+#include "modelo/avaliadorem.h"
+
+#include <algorithm>
+
+namespace qzt {
+
+AvaliadorEM::AvaliadorEM(const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos)
+    : tMEJ_(par.tMEJ), dMTMT_(par.dMTMT), pFTEJ_(pesos.pFTEJ), pEDTMT_(pesos.pEDTMT), pNJD_(pesos.pNJD),
+      pNTTP_(pesos.pNTTP), pNTPT_(pesos.pNTPT) {
+    // Each group's duties follow a blank entry that stands for a day off
+    // (index -1), so that a day off is read like a duty that counts nothing.
+    int32_t base[3] = {0, 0, 0};
+    const char grupos[3] = {'U', 'D', 'S'};
+    for (int g = 0; g < 3; ++g) {
+        jornadas_.push_back(Jornada{0, 0, 0, 0, false});
+        base[g] = static_cast<int32_t>(jornadas_.size());
+        for (const auto& j : estMes.Jornadas(grupos[g])) {
+            jornadas_.push_back(Jornada{j->hIni, j->hFim, j->tTrab, j->pegada, j->hIni >= par.hLTPT});
+        }
+    }
+    for (const TDias& d : estMes.dias) {
+        const char g = GrupoDoTipo(d.tipo);
+        periodos_.push_back(Periodo{base[g == 'U' ? 0 : (g == 'D' ? 1 : 2)], d.nDias, d.tipo == 'U', -1, -1});
+    }
+    int32_t ultimo = -1;
+    for (size_t k = 0; k < periodos_.size(); ++k) {
+        periodos_[k].utilAnterior = ultimo;
+        if (periodos_[k].util) ultimo = static_cast<int32_t>(k);
+    }
+    ultimo = -1;
+    for (size_t k = periodos_.size(); k-- > 0;) {
+        periodos_[k].utilSeguinte = ultimo;
+        if (periodos_[k].util) ultimo = static_cast<int32_t>(k);
+    }
+    for (int32_t b : {base[0], base[1], base[2]}) {
+        const auto ini = static_cast<int32_t>(mesmoGrupo_.size());
+        for (size_t k = 0; k < periodos_.size(); ++k) {
+            if (periodos_[k].base == b) mesmoGrupo_.push_back(static_cast<int32_t>(k));
+        }
+        const auto fim = static_cast<int32_t>(mesmoGrupo_.size());
+        for (int32_t i = ini; i < fim; ++i) {
+            inicioGrupo_.resize(periodos_.size());
+            fimGrupo_.resize(periodos_.size());
+            inicioGrupo_[static_cast<size_t>(mesmoGrupo_[static_cast<size_t>(i)])] = ini;
+            fimGrupo_[static_cast<size_t>(mesmoGrupo_[static_cast<size_t>(i)])] = fim;
+        }
+    }
+    marca_.assign(jornadas_.size(), 0);
+}
+
+// One pass over the plan without data-dependent branches: every term is
+// added under a mask, so the cost does not depend on where the days off and
+// the changes fall.
+void AvaliadorEM::Avaliar(TTripEM& trip, int32_t tMedio) {
+    if (++geracao_ == 0) {
+        std::fill(marca_.begin(), marca_.end(), 0u);
+        geracao_ = 1;
+    }
+    const uint32_t geracao = geracao_;
+    const TDias* dias = trip.dias.data();
+    const size_t n = trip.dias.size();
+    const Jornada* jornadas = jornadas_.data();
+    const Periodo* periodos = periodos_.data();
+    uint32_t* marca = marca_.data();
+    int64_t tTrab = 0, tEntreJorn = 0;
+    int32_t nJD = 1, nTTP = 0, nTPT = 0;
+    int32_t hFimAnterior = 0;
+    bool anteriorTrabalha = false;  // the previous run has a duty
+    bool temUltima = false;         // some earlier run has a duty
+    bool periodoUltima = false;     // work period of the last duty seen
+    bool temReferencia = false;     // some earlier working-day run
+    char referencia = 0;            // shift type of the last working-day duty
+    for (size_t k = 0; k < n; ++k) {
+        const Periodo& p = periodos[k];
+        const int32_t i = dias[k].iJornada;
+        const bool trabalha = i >= 0;
+        const size_t idx = static_cast<size_t>(p.base + i);
+        const Jornada& j = jornadas[idx];
+
+        tTrab += int64_t{j.tTrab} * p.nDias;
+
+        const int64_t r = 1440 - int64_t{hFimAnterior} + j.hIni;
+        const int64_t curto = tMEJ_ - r > 0 ? tMEJ_ - r : 0;
+        const int64_t falta = r > 0 ? curto : tMEJ_;
+        tEntreJorn += (trabalha && anteriorTrabalha) ? falta : 0;
+
+        nTPT += static_cast<int32_t>(trabalha & temUltima & (periodoUltima != j.segundoPeriodo));
+        periodoUltima = trabalha ? j.segundoPeriodo : periodoUltima;
+        temUltima |= trabalha;
+
+        const bool util = trabalha & p.util;
+        nTTP += static_cast<int32_t>(util & temReferencia & (referencia != j.pegada));
+        referencia = util ? j.pegada : referencia;
+        temReferencia |= util;
+
+        nJD += static_cast<int32_t>(trabalha & (marca[idx] != geracao));
+        marca[idx] = geracao;
+
+        hFimAnterior = j.hFim;
+        anteriorTrabalha = trabalha;
+    }
+    trip.tTrab = static_cast<int32_t>(tTrab);
+    trip.tEntreJorn = static_cast<int32_t>(tEntreJorn);
+    trip.nJD = nJD;
+    trip.nTTP = nTTP;
+    trip.nTPT = nTPT;
+    trip.custo = Custo(trip, tMedio);
+}
+
+int64_t AvaliadorEM::Custo(const TTripEM& trip, int32_t tMedio) const {
+    const int64_t d = tMedio >= trip.tTrab ? int64_t{tMedio} - trip.tTrab : int64_t{trip.tTrab} - tMedio;
+    const int64_t e = d > dMTMT_ ? d - dMTMT_ : 0;
+    return pNJD_ * trip.nJD + pNTTP_ * trip.nTTP + pFTEJ_ * trip.tEntreJorn + pEDTMT_ * e + pNTPT_ * trip.nTPT;
+}
+
+// Every term of a crew's cost is a sum over neighbouring pairs of runs (rest:
+// adjacent runs both worked; work period: consecutive duties across days off;
+// shift type: consecutive working-day runs) or a count of distinct duties, so
+// a change on run k touches only the pairs that contain k and the counts of
+// the two duties involved.
+AvaliadorEM::Delta AvaliadorEM::Variacao(const TTripEM& trip, int32_t k, size_t x, size_t y) const {
+    const TDias* dias = trip.dias.data();
+    const auto n = static_cast<int32_t>(trip.dias.size());
+    const Periodo& p = periodos_[static_cast<size_t>(k)];
+    const Jornada& X = jornadas_[x];
+    const Jornada& Y = jornadas_[y];
+    auto jornada = [&](int32_t r) -> const Jornada& {
+        return jornadas_[static_cast<size_t>(periodos_[static_cast<size_t>(r)].base + dias[r].iJornada)];
+    };
+    Delta d{(int64_t{Y.tTrab} - X.tTrab) * p.nDias, 0, 0, 0, 0};
+
+    if (k > 0 && dias[k - 1].iJornada >= 0) {
+        const Jornada& A = jornada(k - 1);
+        d.tEntreJorn += Falta(A.hFim, Y.hIni) - Falta(A.hFim, X.hIni);
+    }
+    if (k + 1 < n && dias[k + 1].iJornada >= 0) {
+        const Jornada& S = jornada(k + 1);
+        d.tEntreJorn += Falta(Y.hFim, S.hIni) - Falta(X.hFim, S.hIni);
+    }
+
+    if (X.segundoPeriodo != Y.segundoPeriodo) {
+        int32_t r = k - 1;
+        while (r >= 0 && dias[r].iJornada < 0) --r;
+        if (r >= 0) d.nTPT += jornada(r).segundoPeriodo == X.segundoPeriodo ? 1 : -1;
+        r = k + 1;
+        while (r < n && dias[r].iJornada < 0) ++r;
+        if (r < n) d.nTPT += jornada(r).segundoPeriodo == X.segundoPeriodo ? 1 : -1;
+    }
+
+    if (p.util && X.pegada != Y.pegada) {
+        for (int32_t r : {p.utilAnterior, p.utilSeguinte}) {
+            if (r < 0) continue;
+            const char v = jornada(r).pegada;
+            d.nTTP += static_cast<int32_t>(v != Y.pegada) - static_cast<int32_t>(v != X.pegada);
+        }
+    }
+
+    // Other runs of the same group with duty x or y (a day off, -1, is
+    // neither).
+    const int32_t ix = dias[k].iJornada;
+    const auto iy = static_cast<int32_t>(y - x) + ix;
+    int32_t outrosX = 0, outrosY = 0;
+    const int32_t* grupo = mesmoGrupo_.data();
+    for (int32_t g = inicioGrupo_[static_cast<size_t>(k)], fim = fimGrupo_[static_cast<size_t>(k)]; g < fim; ++g) {
+        const int32_t j = dias[grupo[g]].iJornada;
+        outrosX += static_cast<int32_t>(j == ix);
+        outrosY += static_cast<int32_t>(j == iy);
+    }
+    outrosX -= 1;  // run k itself
+    d.nJD = static_cast<int32_t>(outrosY == 0) - static_cast<int32_t>(outrosX == 0);
+    return d;
+}
+
+void AvaliadorEM::Trocar(TEscMensal& esc, int32_t a, int32_t b, int32_t k) {
+    TTripEM& ta = *esc.tripulacoes[static_cast<size_t>(a)];
+    TTripEM& tb = *esc.tripulacoes[static_cast<size_t>(b)];
+    const auto base = static_cast<size_t>(periodos_[static_cast<size_t>(k)].base);
+    const size_t x = base + static_cast<size_t>(ta.dias[static_cast<size_t>(k)].iJornada);
+    const size_t y = base + static_cast<size_t>(tb.dias[static_cast<size_t>(k)].iJornada);
+    const Delta da = Variacao(ta, k, x, y);
+    const Delta db = Variacao(tb, k, y, x);
+    TrocarDias(ta.dias, k, tb.dias);
+    const int64_t antes = ta.custo + tb.custo;
+    for (auto [t, d] : {std::pair<TTripEM*, const Delta*>{&ta, &da}, {&tb, &db}}) {
+        t->tTrab = static_cast<int32_t>(t->tTrab + d->tTrab);
+        t->tEntreJorn = static_cast<int32_t>(t->tEntreJorn + d->tEntreJorn);
+        t->nJD += d->nJD;
+        t->nTTP += d->nTTP;
+        t->nTPT += d->nTPT;
+        t->custo = Custo(*t, esc.tMedio);
+    }
+    esc.somaCustos += ta.custo + tb.custo - antes;
+    esc.fObj = esc.somaCustos;
+}
+
+void AvaliadorEM::Avaliar(TEscMensal& esc) {
+    int64_t soma = 0;
+    for (auto& t : esc.tripulacoes) {
+        Avaliar(*t, 0);
+        soma += t->tTrab;
+    }
+    const auto n = static_cast<int64_t>(esc.tripulacoes.size());
+    esc.tMedio = n == 0 ? 0 : static_cast<int32_t>(soma / n);
+    esc.somaCustos = 0;
+    for (auto& t : esc.tripulacoes) {
+        Avaliar(*t, esc.tMedio);
+        esc.somaCustos += t->custo;
+    }
+    esc.fObj = esc.somaCustos;
+}
+
+}  // namespace qzt

@@ -1,0 +1,199 @@
+#include "cli/comandos.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "comum/pasta_teste.h"
+#include "mensal/escalas_teste.h"
+#include "modelo/escdiaria_arquivo.h"
+
+namespace qzt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Saida {
+    int status;
+    std::string saida, erro;
+    std::map<std::string, std::string> chaves;
+};
+
+Saida Rodar(const std::vector<std::string>& args) {
+    std::ostringstream o, e;
+    Saida s;
+    s.status = cli::ExecutarCli(args, o, e);
+    s.saida = o.str();
+    s.erro = e.str();
+    std::istringstream linhas(s.saida);
+    std::string l;
+    while (std::getline(linhas, l)) {
+        const size_t p = l.find(": ");
+        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
+    }
+    return s;
+}
+
+// A daily schedule file of n varied crews, as the daily commands save it.
+void EscreverEsd(const teste::PastaTeste& pasta, const char* nome, char tipo, int32_t n, int32_t semente) {
+    auto esc = teste::EscalaVariada(tipo, n, semente);
+    for (auto& t : esc->tripulacoes) {
+        for (auto& a : t->tarefas) {
+            a->lIni += ".0";
+            a->lFim += ".0";
+        }
+    }
+    pasta.Escrever(nome, TextoEscDiaria(*esc));
+}
+
+// A base folder with the shipped parameter files, a short annealing and three
+// compatible daily schedules: 10 working-day crews, 6 Saturday, 4 Sunday.
+struct Ambiente {
+    teste::PastaTeste pasta;
+    Ambiente() {
+        pasta.Escrever("Arquivos/SimAnn.par", "SAN\t2000\t0.8\t100\t1\t10\ttrue\tfalse");
+        EscreverEsd(pasta, "du.esd", 'U', 10, 1);
+        EscreverEsd(pasta, "sab.esd", 'S', 6, 2);
+        EscreverEsd(pasta, "df.esd", 'D', 4, 3);
+    }
+    std::string Arq(const char* nome) const { return (pasta.Raiz() / nome).string(); }
+    std::vector<std::string> Mensal(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> a = {"--pasta", pasta.Raiz().string(), "mensal", "--du", Arq("du.esd"), "--sab",
+                                      Arq("sab.esd"), "--df", Arq("df.esd")};
+        a.insert(a.end(), extra.begin(), extra.end());
+        return a;
+    }
+};
+
+TEST(QztCliMensal, MensalGravaOsTresArquivosEAvaliarMensalConfere) {
+    Ambiente amb;
+    const Saida s = Rodar(amb.Mensal({"--mes", "11/2003", "--feriados", "2,15,20", "--saida", amb.Arq("nov.esm"),
+                                      "--resultado", amb.Arq("nov.rem"), "--semente", "7"}));
+    ASSERT_EQ(s.status, 0) << s.erro;
+    for (const char* k : {"fObjInicial", "fObj", "iteracoes", "segundos", "viavel", "nTrip"}) {
+        EXPECT_TRUE(s.chaves.count(k)) << k;
+    }
+    EXPECT_LT(std::stoll(s.chaves.at("fObj")), std::stoll(s.chaves.at("fObjInicial")));
+    EXPECT_GT(std::stoll(s.chaves.at("iteracoes")), 0);
+    EXPECT_EQ(s.chaves.at("nTrip"), "10");
+    const fs::path res = amb.pasta.Resultados();
+    EXPECT_EQ(teste::LerBytes(amb.Arq("nov.esm")), teste::LerBytes(res / "EscM.txt"));
+    EXPECT_EQ(teste::LerBytes(amb.Arq("nov.aux")), teste::LerBytes(res / "EscM.aux"));
+    EXPECT_EQ(teste::LerBytes(amb.Arq("nov.rem")), teste::LerBytes(res / "ResEM.txt"));
+    const std::string resEM = teste::LerBytes(res / "ResEM.txt");
+    EXPECT_NE(resEM.find("Fun\xE7\xE3o objetivo total.....................: " + s.chaves.at("fObj") + "\r\n"),
+              std::string::npos);
+
+    // The same seed gives the same roster.
+    const std::string aux = teste::LerBytes(res / "EscM.aux");
+    ASSERT_EQ(Rodar(amb.Mensal({"--mes", "11/2003", "--feriados", "2,15,20", "--semente", "7"})).status, 0);
+    EXPECT_EQ(teste::LerBytes(res / "EscM.aux"), aux);
+
+    // The saved roster, evaluated afresh, has the objective the run reported.
+    const Saida a = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-mensal", "--aux", amb.Arq("nov.aux"),
+                           "--resultado", amb.Arq("aval.rem")});
+    ASSERT_EQ(a.status, 0) << a.erro;
+    EXPECT_EQ(a.chaves.at("fObj"), s.chaves.at("fObj"));
+    EXPECT_EQ(a.chaves.at("iteracoes"), "0");
+    EXPECT_EQ(a.chaves.at("viavel"), s.chaves.at("viavel"));
+    EXPECT_TRUE(fs::exists(amb.Arq("aval.rem")));
+}
+
+TEST(QztCliMensal, UsoIncorreto) {
+    Ambiente amb;
+    const struct {
+        const char* nome;
+        std::vector<std::string> extra;
+        const char* mensagem;
+    } casos[] = {
+        {"sem mês", {}, "falta a opção --mes"},
+        {"mês 13", {"--mes", "13/2003"}, "o mês deve ser dado como M/AAAA"},
+        {"mês sem barra", {"--mes", "3-2003"}, "o mês deve ser dado como M/AAAA"},
+        {"feriado além do fim do mês", {"--mes", "4/2003", "--feriados", "10,31"},
+         "o feriado 31 não existe em Abril de 2003, que tem 30 dias"},
+        {"feriado que não é número", {"--mes", "4/2003", "--feriados", "1,x"}, "dia de feriado inválido"},
+        {"saída .aux", {"--mes", "4/2003", "--saida", "x.aux"}, "--saida não pode ter a extensão .aux"},
+        {"semente inválida", {"--mes", "4/2003", "--semente", "-1"}, "a semente deve ser"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Saida s = Rodar(amb.Mensal(c.extra));
+        EXPECT_EQ(s.status, 2);
+        EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
+        EXPECT_TRUE(s.saida.empty());
+    }
+    const Saida s = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-mensal"});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.erro.find("falta a opção --aux"), std::string::npos) << s.erro;
+}
+
+// Refused inputs and runs: the application's message, status 1, no summary,
+// and no roster file written.
+TEST(QztCliMensal, FalhasComStatus1) {
+    // Every weekday of February 2010 a holiday: Saturday and Sunday crews
+    // never work on the same run.
+    std::string semanas;
+    for (int d : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26}) {
+        semanas += (semanas.empty() ? "" : ",") + std::to_string(d);
+    }
+    const std::string vazia = "\n\t\t\t\t\t\t****\n\t\t\t\t\t\t*  ESCALA DI\xC1RIA - Dias \xFAteis  *\n\t\t\t\t\t\t****\n\n\n\nFIM";
+    struct Caso {
+        const char* nome;
+        std::function<void(Ambiente&)> preparar;
+        std::vector<std::string> extra;
+        std::string mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"escala de domingo inexistente", [](Ambiente& a) { fs::remove(a.pasta.Raiz() / "df.esd"); },
+         {"--mes", "3/2003"}, "erro: O arquivo que contém a escala diária não pode ser aberto!"},
+        {"jornadas incompatíveis", [](Ambiente& a) { EscreverEsd(a.pasta, "df.esd", 'D', 5, 3); }, {"--mes", "3/2003"},
+         "aviso: O número de jornadas nas escalas diárias é incompatível!"},
+        {"escalas sem tripulações",
+         [vazia](Ambiente& a) {
+             for (const char* n : {"du.esd", "sab.esd", "df.esd"}) a.pasta.Escrever(n, vazia);
+         },
+         {"--mes", "3/2003"}, "erro: A escala de dias úteis não tem jornadas: a escala mensal ficaria sem tripulações!"},
+        {"uma tripulação só",
+         [](Ambiente& a) {
+             EscreverEsd(a.pasta, "du.esd", 'U', 1, 1);
+             EscreverEsd(a.pasta, "sab.esd", 'S', 1, 2);
+             EscreverEsd(a.pasta, "df.esd", 'D', 0, 3);
+         },
+         {"--mes", "3/2003"}, "erro: A escala mensal tem uma só tripulação: não há troca possível!"},
+        {"mês sem dia útil", [](Ambiente&) {}, {"--mes", "2/2010", "--feriados", semanas},
+         "erro: As tripulações 0 e 6 não trabalham juntas em nenhum período do mês"},
+        {"sem pasta Resultados", [](Ambiente& a) { fs::remove_all(a.pasta.Resultados()); }, {"--mes", "3/2003"},
+         "erro: O arquivo da escala mensal não pode ser aberto!"},
+        {"parâmetros mensais ausentes", [](Ambiente& a) { fs::remove(a.pasta.Arquivos() / "QZT_EM.par"); },
+         {"--mes", "3/2003"}, "QZT_EM.par"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Ambiente amb;
+        c.preparar(amb);
+        const Saida s = Rodar(amb.Mensal(c.extra));
+        EXPECT_EQ(s.status, 1);
+        EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
+        EXPECT_TRUE(s.saida.empty()) << s.saida;
+        EXPECT_FALSE(fs::exists(amb.pasta.Resultados() / "EscM.aux"));
+    }
+
+    Ambiente amb;
+    amb.pasta.Escrever("ruim.aux", "\nESTRUTURA DO M\xCAS:  3/2003\nD  -1 U x\n");
+    for (const auto& [arquivo, mensagem] :
+         {std::pair<std::string, std::string>{amb.Arq("nao.aux"),
+                                              "erro: O arquivo auxiliar da escala mensal não pode ser aberto!"},
+          {amb.Arq("ruim.aux"), "(linha 3): \"x\" não é um número inteiro!"}}) {
+        SCOPED_TRACE(arquivo);
+        const Saida s = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-mensal", "--aux", arquivo});
+        EXPECT_EQ(s.status, 1);
+        EXPECT_NE(s.erro.find(mensagem), std::string::npos) << s.erro;
+        EXPECT_TRUE(s.saida.empty());
+    }
+}
+
+}  // namespace
+}  // namespace qzt
