@@ -43,9 +43,6 @@ void TAplicacao::Indisponivel() { mensagens.Informacao(kRecursoIndisponivel); }
 void TAplicacao::LerProgVei() { Indisponivel(); }
 void TAplicacao::CarregED() { Indisponivel(); }
 void TAplicacao::ExecED(char) { Indisponivel(); }
-void TAplicacao::LerEDiarias() { Indisponivel(); }
-void TAplicacao::CarregEM() { Indisponivel(); }
-void TAplicacao::ExecEM() { Indisponivel(); }
 
 void TAplicacao::Executar(const std::function<void()>& comando) {
     try {

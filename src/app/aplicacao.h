@@ -10,6 +10,9 @@
 
 #include "app/portas.h"
 #include "base/mensagens.h"
+#include "modelo/escdiaria.h"
+#include "modelo/escmensal.h"
+#include "modelo/estruturames.h"
 #include "parametros/parametros.h"
 
 namespace qzt {
@@ -50,6 +53,13 @@ public:
     bool mesDefinido = false;
     std::filesystem::path arqEscDU, arqEscDF, arqEscSab;
 
+    // The objects of the monthly command under way, absent between commands:
+    // the three daily schedules of a monthly run, the month structure and the
+    // current monthly roster.
+    std::unique_ptr<TEscDiaria> escDU, escDF, escSab;
+    std::unique_ptr<TEstruturaMes> estMes;
+    std::unique_ptr<TEscMensal> escMensalAtual;
+
     PortaMensagens& mensagens;
     PortaJanelas& janelas;
 
@@ -75,8 +85,19 @@ public:
     // The daily run for day type 'U', 'D' or 'S'.
     void ExecED(char tipoDia);
     // Monthly commands.
+    // The daily schedule loading dialog: it writes the three paths; confirmed
+    // with the three files chosen, it sets escDiariasLidas.
     void LerEDiarias();
+    // Loads a monthly roster: warning, file dialog, the auxiliary file read
+    // into a new roster and month structure, evaluation and the monthly roster
+    // window; both are freed at the end. Uses and changes no flag.
     void CarregEM();
+    // The monthly run: refused with a warning until the three daily schedule
+    // files were chosen. Reads and evaluates them (working day, Sunday and
+    // holiday, Saturday), checks that their crew counts fit, lets the user
+    // define the month, builds and evaluates the initial roster and opens the
+    // monthly roster window. Past its first check it always ends with
+    // everything it made freed and escDiariasLidas and mesDefinido false.
     void ExecEM();
 
     // Runs `comando`; an error that escapes it is shown as an error message
@@ -85,6 +106,8 @@ public:
 
 private:
     void Indisponivel();
+    // The monthly run proper, past its first check.
+    void ExecutarEM();
 };
 
 }  // namespace qzt

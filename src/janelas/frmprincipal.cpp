@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -12,8 +13,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include "janelas/frmaltvalpad.h"
+#include "janelas/frmleresdiarias.h"
+#include "janelas/frmmesescmensal.h"
 #include "janelas/frmparametros.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
@@ -272,6 +276,29 @@ void TFrmPrincipal::AbrirSimAnn(TSimAnn& s) { TFrmSimAnn(this, s, porta_).exec()
 void TFrmPrincipal::AbrirSistema(TSistema& s) { TFrmSistema(this, s, porta_).exec(); }
 void TFrmPrincipal::AbrirAltValPad() { TFrmAltValPad(this, porta_).exec(); }
 void TFrmPrincipal::AbrirSobre() { TFrmSobre(this).exec(); }
+
+void TFrmPrincipal::AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(arquivo.string())));
+}
+
+// ---- Monthly windows ----
+
+bool TFrmPrincipal::AbrirLerEscDiarias(std::filesystem::path& arqEscDU, std::filesystem::path& arqEscDF,
+                                       std::filesystem::path& arqEscSab) {
+    return TFrmLerEscDiarias(this, arqEscDU, arqEscDF, arqEscSab, *this, porta_).exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TEstruturaMes> TFrmPrincipal::AbrirMesEscMensal(const TEscDiaria& escDU, const TEscDiaria& escDF,
+                                                                const TEscDiaria& escSab) {
+    TFrmMesEscMensal dlg(this, escDU, escDF, escSab, porta_);
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
+    return std::move(dlg.estMes);
+}
+
+void TFrmPrincipal::AbrirEscMensal(std::unique_ptr<TEscMensal>&, TEstruturaMes&, TParQztEM&, TPesosEM&, TSimAnn&,
+                                   TSistema&) {
+    porta_.Informacao(kRecursoIndisponivel);
+}
 
 void TFrmPrincipal::DefinirCorFundo(TCor cor) {
     QWidget* fundo = centralWidget();

@@ -35,6 +35,20 @@ public:
     void AbrirSistema(TSistema& o) override { Registrar("Sistema", &o); }
     void AbrirAltValPad() override { Registrar("AltValPad", nullptr); }
     void AbrirSobre() override { Registrar("Sobre", nullptr); }
+    void AbrirComAplicacaoAssociada(const std::filesystem::path&) override { Registrar("Associada", nullptr); }
+    bool AbrirLerEscDiarias(std::filesystem::path&, std::filesystem::path&, std::filesystem::path&) override {
+        Registrar("LerEscDiarias", nullptr);
+        return false;
+    }
+    std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria&, const TEscDiaria&,
+                                                     const TEscDiaria&) override {
+        Registrar("MesEscMensal", nullptr);
+        return nullptr;
+    }
+    void AbrirEscMensal(std::unique_ptr<TEscMensal>&, TEstruturaMes&, TParQztEM&, TPesosEM&, TSimAnn&,
+                        TSistema&) override {
+        Registrar("EscMensal", nullptr);
+    }
     void DefinirCorFundo(TCor cor) override {
         chamadas.push_back("CorFundo");
         objetos.push_back(nullptr);
@@ -135,7 +149,6 @@ TEST(Aplicacao, AjudaEComandosAindaNaoOferecidosMostramSoAInformacao) {
     const std::function<void()> comandos[] = {
         [&] { app.Ajuda(); },       [&] { app.LerProgVei(); },  [&] { app.CarregED(); },
         [&] { app.ExecED('U'); },   [&] { app.ExecED('D'); },   [&] { app.ExecED('S'); },
-        [&] { app.LerEDiarias(); }, [&] { app.CarregEM(); },    [&] { app.ExecEM(); },
     };
     for (const auto& c : comandos) {
         porta.registros.clear();

@@ -140,13 +140,13 @@ TEST(Principal, AjudaEComandosAindaNaoOferecidosSoInformam) {
     PortaGravadora porta;
     TFrmPrincipal janela(porta);
     Abrir(&janela);
-    for (const char* botao : {"TlBtnProgVei", "TlBtnEscDiarias", "TlBtnCarED", "TlBtnCarEM", "TlBtnAjuda"}) {
+    for (const char* botao : {"TlBtnProgVei", "TlBtnCarED", "TlBtnAjuda"}) {
         Clicar(Filho<QToolButton>(&janela, botao));
     }
-    for (const char* acao : {"ActCarregED", "ActExecEDDU", "ActExecEDDF", "ActExecEDSab", "ActExecEM", "ActAjuda"}) {
+    for (const char* acao : {"ActCarregED", "ActExecEDDU", "ActExecEDDF", "ActExecEDSab", "ActAjuda"}) {
         Filho<QAction>(&janela, acao)->trigger();
     }
-    ASSERT_EQ(porta.registros.size(), 11u);
+    ASSERT_EQ(porta.registros.size(), 8u);
     for (const auto& r : porta.registros) {
         EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         EXPECT_EQ(r.texto, "Esse recurso não está disponível nesta versão!");
@@ -176,6 +176,7 @@ TEST(Principal, ComandosAbremSeusDialogos) {
         {"ActSistema", "FrmSistema", "QZT Solver v2.0 - Alterar cores", "BBtnFechar"},
         {"ActAlterarPadrao", "FrmAltValPad", "QZT Solver v2.0 - Alterar valores padrão", "BBtnFechar"},
         {"ActSobre", "FrmSobre", "QZT Solver v2.0 - Sobre", "BBtnOK"},
+        {"ActLerEDiarias", "FrmLerEscDiarias", "QZT Solver v2.0 - Ler escalas diárias", "BBtnCancelar"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.acao);
