@@ -11,6 +11,7 @@
 #include "app/portas.h"
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
+#include "modelo/tar_jorn.h"
 #include "modelo/escmensal.h"
 #include "modelo/estruturames.h"
 #include "parametros/parametros.h"
@@ -23,6 +24,16 @@ inline constexpr const char* kTituloAplicacao = "QZT Solver v2.0";
 
 // Shown by commands that this version does not offer.
 inline constexpr const char* kRecursoIndisponivel = "Esse recurso não está disponível nesta versão!";
+
+// Texts of the daily commands.
+inline constexpr const char* kFiltroVei =
+    "Arquivos de programação de veículos (*.vei)|*.vei|Todos os arquivos(*.*)|*.*";
+inline constexpr const char* kFiltroCarregarEsd = "Arquivos de escala diária(*.esd)|*.esd|Todos os arquivos(*.*)|*.*";
+inline constexpr const char* kMsgVeiLido = "O arquivo da programação de veículos foi lido com sucesso!";
+inline constexpr const char* kMsgVeiNaoLido = "O arquivo da programação de veículos ainda não foi lido!";
+inline constexpr const char* kMsgAntesDeCarregar =
+    "Caso você queira alterar os parâmetros ou os pesos para a escala diária, ou os parâmetros do SA, faça-o "
+    "antes de carregar a escala!";
 
 class TAplicacao {
 public:
@@ -53,6 +64,12 @@ public:
     bool mesDefinido = false;
     std::filesystem::path arqEscDU, arqEscDF, arqEscSab;
 
+    // The tasks of the last vehicle schedule read (absent before the first
+    // read). A daily run moves them into its schedule.
+    std::unique_ptr<TProgVei> progVei;
+    // The daily schedule of the daily command under way; absent between
+    // commands.
+    std::unique_ptr<TEscDiaria> escDiariaAtual;
     // The objects of the monthly command under way, absent between commands:
     // the three daily schedules of a monthly run, the month structure and the
     // current monthly roster.
@@ -80,9 +97,21 @@ public:
     void Ajuda();
 
     // Daily commands.
+    // Asks for a .vei file; on a successful read its tasks, sorted by
+    // duration, replace those of the last read and progVeiLida is set. A read
+    // that fails (after the reader's message) leaves progVei empty and
+    // progVeiLida false. Cancelling the file dialog changes nothing.
     void LerProgVei();
+    // Loads a daily schedule file: warning, file dialog, read, line grouping,
+    // evaluation and the daily schedule window. Clears progVeiLida once past
+    // the file dialog; frees the schedule at the end.
     void CarregED();
-    // The daily run for day type 'U', 'D' or 'S'.
+    // The daily run for day type 'U', 'D' or 'S': a new schedule with nTrip
+    // crews gets the tasks of the last read dealt at random, then the line
+    // grouping, the evaluation and the daily schedule window. Refused with a
+    // warning when no vehicle schedule was read since the last daily command,
+    // and with an error when nTrip is below 1. Always ends with progVeiLida
+    // and linhasAgrupadas false and the schedule freed.
     void ExecED(char tipoDia);
     // Monthly commands.
     // The daily schedule loading dialog: it writes the three paths; confirmed
@@ -106,6 +135,8 @@ public:
 
 private:
     void Indisponivel();
+    // The daily run proper, on the schedule that ExecED has made current.
+    void ExecutarED();
     // The monthly run proper, past its first check.
     void ExecutarEM();
 };

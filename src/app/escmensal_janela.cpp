@@ -28,8 +28,8 @@ const std::vector<std::string>& CabecalhosTripulacoesEM() {
     return c;
 }
 
-LinhasGradeEM LinhasTripulacoesEM(const TEscMensal& esc) {
-    LinhasGradeEM linhas;
+LinhasGrade LinhasTripulacoesEM(const TEscMensal& esc) {
+    LinhasGrade linhas;
     linhas.reserve(esc.tripulacoes.size());
     int i = 0;
     for (const auto& t : esc.tripulacoes) {
@@ -55,8 +55,8 @@ const std::vector<std::string>& CabecalhosJornadas() {
     return c;
 }
 
-LinhasGradeEM LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
-    LinhasGradeEM linhas;
+LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
+    LinhasGrade linhas;
     linhas.reserve(trip.dias.size());
     for (size_t k = 0; k < trip.dias.size(); ++k) {
         const TDias& d = trip.dias[k];
@@ -74,14 +74,6 @@ LinhasGradeEM LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
         linhas.push_back(std::move(l));
     }
     return linhas;
-}
-
-std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, int indiceFiltro,
-                                      const char* extPrimeiro, const char* extOutro) {
-    std::string nome = escolhido.string();
-    if (nome.size() >= 4 && nome[nome.size() - 4] == '.') nome.resize(nome.size() - 4);
-    nome += indiceFiltro == 1 ? extPrimeiro : extOutro;
-    return std::filesystem::path(nome);
 }
 
 bool SalvarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,

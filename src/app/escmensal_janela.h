@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/escdiaria_janela.h"
 #include "app/portas.h"
 #include "base/mensagens.h"
 #include "modelo/escmensal.h"
@@ -25,8 +26,7 @@ inline constexpr const char* kMsgAntesDeCarregarEM =
     "antes de carregar a escala!";
 inline constexpr const char* kFiltroAux = "Arquivos auxiliares da escala mensal(*.aux)|*.aux";
 
-// ---- The daily schedule loading dialog ----
-inline constexpr const char* kFiltroEscDiaria = "Arquivos de escala diária(*.esd)|*.esd|Todos os arquivos(*.*)|*.*";
+// ---- The daily schedule loading dialog (its file filter: kFiltroCarregarEsd) ----
 inline constexpr const char* kMsgTresEscalas = "Você deve selecionar as três escalas primeiro!";
 
 // ---- The month definition dialog ----
@@ -45,16 +45,13 @@ inline constexpr const char* kMsgAuxCriado =
     "Foi criado um arquivo auxiliar (.aux) no mesmo diretório para carregar a escala futuramente!";
 inline constexpr const char* kMsgResEMSalvo = "O resultado da escala mensal foi salvo com sucesso!";
 
-// Rows of texts of a grid; each row's first text is its column 0.
-using LinhasGradeEM = std::vector<std::vector<std::string>>;
-
 // The 7 headings of the monthly crews grid, column 0 (empty) included.
 const std::vector<std::string>& CabecalhosTripulacoesEM();
 
 // One row per crew: "Tripulação: i", the distance of its worked time from the
 // roster's mean, then nTTP, nJD, tEntreJorn, nTPT and its cost, as of the
 // last evaluation.
-LinhasGradeEM LinhasTripulacoesEM(const TEscMensal& esc);
+LinhasGrade LinhasTripulacoesEM(const TEscMensal& esc);
 
 // The 13 headings of a duty grid, column 0 (empty) included.
 const std::vector<std::string>& CabecalhosJornadas();
@@ -62,13 +59,7 @@ const std::vector<std::string>& CabecalhosJornadas();
 // One row per run of the crew's plan: "Jornada: k", the run's days and day
 // type, then the duty's shift type, times, lines and vehicles, or "Folga" in
 // each of those columns on a day off.
-LinhasGradeEM LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes);
-
-// The name that a save writes: `escolhido` without its last four characters
-// when the fourth from the end is '.', then `extPrimeiro` when the first
-// filter was left selected (indiceFiltro 1), else `extOutro`.
-std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, int indiceFiltro,
-                                      const char* extPrimeiro, const char* extOutro);
+LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes);
 
 // "&Salvar" of the roster: asks for a name (.esm or .txt), writes the roster
 // report there and the auxiliary file beside it (same name, ".aux"), then

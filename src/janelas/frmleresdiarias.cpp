@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/aplicacao.h"
 #include "app/escmensal_janela.h"
 #include "janelas/dialogos.h"
-#include "janelas/janelasmensais.h"
 
 namespace qzt {
 
@@ -25,7 +25,7 @@ TFrmLerEscDiarias::TFrmLerEscDiarias(QWidget* pai, std::filesystem::path& arqEsc
     painel->setObjectName(QStringLiteral("PnlLerEscDiarias"));
     painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* conteudo = new QVBoxLayout(painel);
-    conteudo->addWidget(NovoTituloEM(QString::fromUtf8("Ler escalas diárias"), painel));
+    conteudo->addWidget(NovoTitulo(QString::fromUtf8("Ler escalas diárias"), painel));
     conteudo->addWidget(NovaLinha());
 
     auto* grade = new QGridLayout;
@@ -45,7 +45,7 @@ TFrmLerEscDiarias::TFrmLerEscDiarias(QWidget* pai, std::filesystem::path& arqEsc
     for (const auto& l : linhas) {
         auto* rotulo = new QLabel(QString::fromUtf8(l.rotulo), painel);
         rotulo->setObjectName(QString::fromLatin1(l.nomeRotulo));
-        NegritoEM(rotulo);
+        Negrito(rotulo);
         auto* edt = new QLineEdit(painel);
         edt->setObjectName(QString::fromLatin1(l.nomeEdt));
         edt->setFrame(false);
@@ -81,7 +81,7 @@ TFrmLerEscDiarias::TFrmLerEscDiarias(QWidget* pai, std::filesystem::path& arqEsc
     coluna->addWidget(botoes);
     connect(confirmar, &QPushButton::clicked, this, [this] { BBtnConfirmarClick(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    SemBotaoPadraoEM(this);
+    SemBotaoPadrao(this);
 
     PrepararDialogoFixo(this, "Ler escalas diárias");
     CentrarNaTela(this);
@@ -89,7 +89,7 @@ TFrmLerEscDiarias::TFrmLerEscDiarias(QWidget* pai, std::filesystem::path& arqEsc
 
 void TFrmLerEscDiarias::Escolher(Escolha& e) {
     int filtro = 1;
-    const auto arquivo = janelas_.EscolherArquivoAbrir(kFiltroEscDiaria, filtro);
+    const auto arquivo = janelas_.EscolherArquivoAbrir(kFiltroCarregarEsd, filtro);
     if (!arquivo) return;
     *e.arquivo = *arquivo;
     e.edt->setText(QString::fromStdString(arquivo->string()));

@@ -13,7 +13,6 @@
 
 #include "app/escmensal_janela.h"
 #include "janelas/dialogos.h"
-#include "janelas/janelasmensais.h"
 
 namespace qzt {
 
@@ -26,7 +25,7 @@ TFrmMesEscMensal::TFrmMesEscMensal(QWidget* pai, const TEscDiaria& escDU, const 
     painel->setObjectName(QStringLiteral("PnlMesEscM"));
     painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* conteudo = new QGridLayout(painel);
-    conteudo->addWidget(NovoTituloEM(QString::fromUtf8("Mês da escala mensal"), painel), 0, 0, 1, 2);
+    conteudo->addWidget(NovoTitulo(QString::fromUtf8("Mês da escala mensal"), painel), 0, 0, 1, 2);
     conteudo->addWidget(NovaLinha(), 1, 0, 1, 2);
 
     mntClrMesEscM_ = new QCalendarWidget(painel);
@@ -51,19 +50,19 @@ TFrmMesEscMensal::TFrmMesEscMensal(QWidget* pai, const TEscDiaria& escDU, const 
 
     auto* rotulo = new QLabel(QStringLiteral("Feriados"), painel);
     rotulo->setObjectName(QStringLiteral("Label1"));
-    NegritoEM(rotulo);
+    Negrito(rotulo);
     conteudo->addWidget(rotulo, 2, 1);
     lstBFeriados_ = new QListWidget(painel);
     lstBFeriados_->setObjectName(QStringLiteral("LstBFeriados"));
     lstBFeriados_->setSortingEnabled(true);
     lstBFeriados_->setFrameShape(QFrame::NoFrame);
     lstBFeriados_->setFixedWidth(lstBFeriados_->fontMetrics().horizontalAdvance(QStringLiteral("Feriados")) + 24);
-    NegritoEM(lstBFeriados_);
+    Negrito(lstBFeriados_);
     conteudo->addWidget(lstBFeriados_, 3, 1);
     auto* info = new QLabel(QString::fromUtf8("Dê um duplo clique no calendário para selecionar os feriados!"), painel);
     info->setObjectName(QStringLiteral("LblInfo"));
     info->setWordWrap(true);
-    ColorirEM(info, Qt::red);
+    Colorir(info, Qt::red);
     conteudo->addWidget(info, 5, 0, 1, 2);
     coluna->addWidget(painel);
 
@@ -81,7 +80,7 @@ TFrmMesEscMensal::TFrmMesEscMensal(QWidget* pai, const TEscDiaria& escDU, const 
     connect(ok, &QPushButton::clicked, this, [this] { BBtnOKClick(); });
     connect(corrigir, &QPushButton::clicked, this, [this] { BBtnCorrigirClick(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    SemBotaoPadraoEM(this);
+    SemBotaoPadrao(this);
 
     PrepararDialogoFixo(this, "Mês da escala mensal");
     CentrarNaTela(this);

@@ -15,6 +15,7 @@
 #include "base/tempo.h"
 #include "comum/golden.h"
 #include "comum/pasta_teste.h"
+#include "janelas_falsas.h"
 #include "mensal/escalas_teste.h"
 #include "modelo/arqescmensal.h"
 #include "modelo/escdiaria_arquivo.h"
@@ -26,67 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using teste::PastaTeste;
 
-// A window port that records what was opened and lets each test act inside
-// the monthly dialogs and window. File dialogs answer from queues (empty:
-// cancelled).
-class JanelasMensais : public PortaJanelas {
-public:
-    struct Resposta {
-        std::optional<fs::path> arquivo;
-        int filtro = 1;
-    };
-    std::vector<std::string> chamadas;
-    std::vector<std::string> filtros;
-    std::deque<Resposta> respostasAbrir, respostasSalvar;
-    std::vector<fs::path> abertos;
-
-    std::function<bool(fs::path&, fs::path&, fs::path&)> naLeitura;
-    std::function<std::unique_ptr<TEstruturaMes>(const TEscDiaria&, const TEscDiaria&, const TEscDiaria&)> noMes;
-    std::function<void(std::unique_ptr<TEscMensal>&, TEstruturaMes&)> naEscMensal;
-    std::vector<const void*> objetosEscMensal;  // par, pesos, simAnn, sistema of the last window
-
-    std::optional<fs::path> EscolherArquivoAbrir(const std::string& f, int& i) override {
-        return Responder(respostasAbrir, f, i);
-    }
-    std::optional<fs::path> EscolherArquivoSalvar(const std::string& f, int& i) override {
-        return Responder(respostasSalvar, f, i);
-    }
-    void AbrirParED(TParQztED&) override { chamadas.push_back("ParED"); }
-    void AbrirParEM(TParQztEM&) override { chamadas.push_back("ParEM"); }
-    void AbrirPesED(TPesosED&) override { chamadas.push_back("PesED"); }
-    void AbrirPesEM(TPesosEM&) override { chamadas.push_back("PesEM"); }
-    void AbrirSimAnn(TSimAnn&) override { chamadas.push_back("SimAnn"); }
-    void AbrirSistema(TSistema&) override { chamadas.push_back("Sistema"); }
-    void AbrirAltValPad() override { chamadas.push_back("AltValPad"); }
-    void AbrirSobre() override { chamadas.push_back("Sobre"); }
-    void DefinirCorFundo(TCor) override {}
-    void AbrirComAplicacaoAssociada(const fs::path& arquivo) override { abertos.push_back(arquivo); }
-    bool AbrirLerEscDiarias(fs::path& du, fs::path& df, fs::path& sab) override {
-        chamadas.push_back("LerEscDiarias");
-        return naLeitura ? naLeitura(du, df, sab) : false;
-    }
-    std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria& du, const TEscDiaria& df,
-                                                     const TEscDiaria& sab) override {
-        chamadas.push_back("MesEscMensal");
-        return noMes ? noMes(du, df, sab) : nullptr;
-    }
-    void AbrirEscMensal(std::unique_ptr<TEscMensal>& esc, TEstruturaMes& estMes, TParQztEM& par, TPesosEM& pesos,
-                        TSimAnn& sa, TSistema& sis) override {
-        chamadas.push_back("EscMensal");
-        objetosEscMensal = {&par, &pesos, &sa, &sis};
-        if (naEscMensal) naEscMensal(esc, estMes);
-    }
-
-private:
-    std::optional<fs::path> Responder(std::deque<Resposta>& fila, const std::string& filtro, int& indice) {
-        filtros.push_back(filtro);
-        if (fila.empty()) return std::nullopt;
-        Resposta r = fila.front();
-        fila.pop_front();
-        if (r.arquivo) indice = r.filtro;
-        return r.arquivo;
-    }
-};
+using JanelasMensais = teste::JanelasFalsas;
 
 // What the month dialog builds when confirmed with that month and holidays.
 std::unique_ptr<TEstruturaMes> MontarMes(int32_t mes, int32_t ano, const std::vector<int32_t>& feriados,
@@ -267,7 +208,7 @@ TEST(ComandosMensais, JanelaMensalRecebeAEscalaInicialAvaliadaEOsObjetosDeTrabal
     };
     amb.app.LerEDiarias();
     amb.app.ExecEM();
-    EXPECT_EQ(amb.janelas.objetosEscMensal,
+    EXPECT_EQ(amb.janelas.parEscMensal,
               (std::vector<const void*>{amb.app.parQztEM.get(), amb.app.pesosEM.get(), amb.app.simAnn.get(),
                                         amb.app.sistema.get()}));
     EXPECT_TRUE(amb.porta.registros.empty());
@@ -285,7 +226,7 @@ TEST(ComandosMensais, CarregarAvisaPedeOArquivoEAbreAJanelaSobreAEscalaLida) {
     amb.app.CarregEM();
     EXPECT_EQ(amb.porta.Textos(), std::vector<std::string>{aviso});
     EXPECT_EQ(amb.porta.registros[0].tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(amb.janelas.filtros, std::vector<std::string>{"Arquivos auxiliares da escala mensal(*.aux)|*.aux"});
+    EXPECT_EQ(amb.janelas.filtrosPedidos, std::vector<std::string>{"Arquivos auxiliares da escala mensal(*.aux)|*.aux"});
     EXPECT_TRUE(amb.janelas.chamadas.empty());
 
     // A file that cannot be opened: the reader's message, no window.
@@ -349,7 +290,7 @@ TEST(JanelaMensal, SalvarEscalaGravaONomeEscolhidoEOAuxiliarAoLado) {
         AmbienteJanela a;
         a.janelas.respostasSalvar.push_back({a.pasta.Raiz() / c.escolhido, c.filtro});
         EXPECT_TRUE(SalvarEscMensal(*a.m.esc, *a.m.est, a.janelas, a.porta));
-        EXPECT_EQ(a.janelas.filtros, std::vector<std::string>{
+        EXPECT_EQ(a.janelas.filtrosPedidos, std::vector<std::string>{
                                          "Arquivos de escala mensal(*.esm)|*.esm|Arquivo texto(*.txt)|*.txt"});
         EXPECT_EQ(teste::LerBytes(a.pasta.Raiz() / c.relatorio), TextoEscM(*a.m.esc, *a.m.est));
         EXPECT_EQ(teste::LerBytes(a.pasta.Raiz() / c.auxiliar), TextoAux(*a.m.esc, *a.m.est));
@@ -386,7 +327,7 @@ TEST(JanelaMensal, ResultadoSalvoEVisualizacoesAbremOsArquivosFixos) {
     AmbienteJanela a;
     a.janelas.respostasSalvar.push_back({a.pasta.Raiz() / "res", 2});
     EXPECT_TRUE(SalvarResultadoEM(*a.m.esc, a.m.par, a.m.pesos, a.sa, a.janelas, a.porta));
-    EXPECT_EQ(a.janelas.filtros.back(),
+    EXPECT_EQ(a.janelas.filtrosPedidos.back(),
               "Arquivos de resultado para escalas mensais(*.rem)|*.rem|Arquivo texto(*.txt)|*.txt");
     TResultadoEM r;
     r.Calcular(*a.m.esc, a.sa);

@@ -1,6 +1,7 @@
 // The two dialogs that prepare a monthly run: the daily schedule loading
 // dialog and the month definition dialog, driven as a user would.
 #include "apoio.h"
+#include "app/janelas_falsas.h"
 #include "comum/pasta_teste.h"
 #include "janelas/frmleresdiarias.h"
 #include "janelas/frmmesescmensal.h"
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <deque>
 
 namespace qzt {
 namespace {
@@ -21,42 +21,8 @@ namespace {
 using namespace teste;
 namespace fs = std::filesystem;
 
-// A window port whose open-file dialog answers from a queue (empty: the user
-// cancels); nothing else is used by these dialogs.
-class JanelasArquivos : public PortaJanelas {
-public:
-    std::deque<std::optional<fs::path>> respostas;
-    std::vector<std::string> filtros;
-
-    std::optional<fs::path> EscolherArquivoAbrir(const std::string& filtro, int&) override {
-        filtros.push_back(filtro);
-        if (respostas.empty()) return std::nullopt;
-        auto r = respostas.front();
-        respostas.pop_front();
-        return r;
-    }
-    std::optional<fs::path> EscolherArquivoSalvar(const std::string&, int&) override { return std::nullopt; }
-    void AbrirParED(TParQztED&) override {}
-    void AbrirParEM(TParQztEM&) override {}
-    void AbrirPesED(TPesosED&) override {}
-    void AbrirPesEM(TPesosEM&) override {}
-    void AbrirSimAnn(TSimAnn&) override {}
-    void AbrirSistema(TSistema&) override {}
-    void AbrirAltValPad() override {}
-    void AbrirSobre() override {}
-    void AbrirComAplicacaoAssociada(const fs::path&) override {}
-    bool AbrirLerEscDiarias(fs::path&, fs::path&, fs::path&) override { return false; }
-    std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria&, const TEscDiaria&,
-                                                     const TEscDiaria&) override {
-        return nullptr;
-    }
-    void AbrirEscMensal(std::unique_ptr<TEscMensal>&, TEstruturaMes&, TParQztEM&, TPesosEM&, TSimAnn&,
-                        TSistema&) override {}
-    void DefinirCorFundo(TCor) override {}
-};
-
 TEST(LerEscDiarias, CadaEscolhaEhGravadaNaHoraEConfirmarPedeAsTres) {
-    JanelasArquivos janelas;
+    JanelasFalsas janelas;
     PortaGravadora porta;
     fs::path du = "antiga_du.esd", df, sab;
     TFrmLerEscDiarias dlg(nullptr, du, df, sab, janelas, porta);
@@ -75,7 +41,7 @@ TEST(LerEscDiarias, CadaEscolhaEhGravadaNaHoraEConfirmarPedeAsTres) {
     // twice keeps the second path.
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDEDU"));
     EXPECT_EQ(du, fs::path("antiga_du.esd"));
-    janelas.respostas = {fs::path("/dados/primeira.esd"), fs::path("/dados/segunda.esd"), fs::path("/dados/df.esd")};
+    janelas.respostasAbrir = {{fs::path("/dados/primeira.esd")}, {fs::path("/dados/segunda.esd")}, {fs::path("/dados/df.esd")}};
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDEDU"));
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDEDU"));
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDEDF"));
@@ -88,25 +54,25 @@ TEST(LerEscDiarias, CadaEscolhaEhGravadaNaHoraEConfirmarPedeAsTres) {
     EXPECT_EQ(porta.registros.size(), 2u);
     EXPECT_TRUE(dlg.isVisible());
 
-    janelas.respostas = {fs::path("/dados/sab.esd")};
+    janelas.respostasAbrir = {{fs::path("/dados/sab.esd")}};
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDESab"));
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnConfirmar"));
     EXPECT_EQ(porta.registros.size(), 2u);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(sab, fs::path("/dados/sab.esd"));
-    for (const std::string& f : janelas.filtros) {
+    for (const std::string& f : janelas.filtrosPedidos) {
         EXPECT_EQ(f, "Arquivos de escala diária(*.esd)|*.esd|Todos os arquivos(*.*)|*.*");
     }
 }
 
 TEST(LerEscDiarias, CancelarGuardaOsCaminhosJaEscolhidos) {
-    JanelasArquivos janelas;
+    JanelasFalsas janelas;
     PortaGravadora porta;
     fs::path du, df, sab;
     TFrmLerEscDiarias dlg(nullptr, du, df, sab, janelas, porta);
     Abrir(&dlg);
-    janelas.respostas = {fs::path("/dados/du.esd")};
+    janelas.respostasAbrir = {{fs::path("/dados/du.esd")}};
     Clicar(Filho<QAbstractButton>(&dlg, "BBtnDEDU"));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());

@@ -140,13 +140,9 @@ TEST(Principal, AjudaEComandosAindaNaoOferecidosSoInformam) {
     PortaGravadora porta;
     TFrmPrincipal janela(porta);
     Abrir(&janela);
-    for (const char* botao : {"TlBtnProgVei", "TlBtnCarED", "TlBtnAjuda"}) {
-        Clicar(Filho<QToolButton>(&janela, botao));
-    }
-    for (const char* acao : {"ActCarregED", "ActExecEDDU", "ActExecEDDF", "ActExecEDSab", "ActAjuda"}) {
-        Filho<QAction>(&janela, acao)->trigger();
-    }
-    ASSERT_EQ(porta.registros.size(), 8u);
+    Clicar(Filho<QToolButton>(&janela, "TlBtnAjuda"));
+    Filho<QAction>(&janela, "ActAjuda")->trigger();
+    ASSERT_EQ(porta.registros.size(), 2u);
     for (const auto& r : porta.registros) {
         EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         EXPECT_EQ(r.texto, "Esse recurso não está disponível nesta versão!");
