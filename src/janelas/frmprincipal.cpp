@@ -18,6 +18,7 @@
 #include "janelas/frmagruparlinhas.h"
 #include "janelas/frmaltvalpad.h"
 #include "janelas/frmescdiaria.h"
+#include "janelas/frmescmensal.h"
 #include "janelas/frmleresdiarias.h"
 #include "janelas/frmmesescmensal.h"
 #include "janelas/frmparametros.h"
@@ -306,9 +307,9 @@ std::unique_ptr<TEstruturaMes> TFrmPrincipal::AbrirMesEscMensal(const TEscDiaria
     return std::move(dlg.estMes);
 }
 
-void TFrmPrincipal::AbrirEscMensal(std::unique_ptr<TEscMensal>&, TEstruturaMes&, TParQztEM&, TPesosEM&, TSimAnn&,
-                                   TSistema&) {
-    porta_.Informacao(kRecursoIndisponivel);
+void TFrmPrincipal::AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes,
+                                   TParQztEM& parQztEM, TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) {
+    TFrmEscMensal(this, escMensalAtual, estMes, parQztEM, pesosEM, simAnn, sistema, porta_, *this).exec();
 }
 
 void TFrmPrincipal::DefinirCorFundo(TCor cor) {
