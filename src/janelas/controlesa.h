@@ -9,8 +9,11 @@
 // every move, so that call stays cheap: it counts moves, looks at the clock
 // every few hundred of them and lets the window system process its pending
 // events at most every 15 ms. The figures that the run reports are kept and
-// written into the labels at those moments (and at the end of the run), so a
-// burst of new best solutions costs no repaint each.
+// written into the labels at such a moment when 100 ms have passed since they
+// were last written (and at the end of the run): a burst of new best
+// solutions costs no repaint each, and the repaints of the labels (on a
+// virtual display they cost a monthly run several percent of its moves when
+// made every 15 ms) stay few.
 #include <QObject>
 #include <chrono>
 #include <cstdint>
@@ -113,8 +116,10 @@ private:
     // Observer state.
     static constexpr int kMovimentosEntreConsultas = 256;
     static constexpr std::chrono::milliseconds kIntervaloEventos{15};
+    static constexpr std::chrono::milliseconds kIntervaloRotulos{100};
     int contagem_ = kMovimentosEntreConsultas;
     std::chrono::steady_clock::time_point proximosEventos_{};
+    std::chrono::steady_clock::time_point proximosRotulos_{};
     int64_t atual_ = 0, melhor_ = 0;
     bool atualNovo_ = false, melhorNovo_ = false;
 

@@ -1,10 +1,12 @@
 #include "janelas/frmaltescmensal.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/aplicacao.h"
@@ -114,10 +116,18 @@ TFrmAltEscMensal::TFrmAltEscMensal(QWidget* pai, TEscMensal& esc, const TParQztE
                    Qt::WindowCloseButtonHint);
     PrepararGrade(lados_[0]);
     PrepararGrade(lados_[1]);
-    // The designed 637 x 451, grown to show every column of both grids.
-    const int largura = lados_[0].grade->LarguraNecessaria() + 2 * 12 + direita->sizeHint().width() + 24;
-    resize(QSize(largura, 600).expandedTo(QSize(637, 451)).expandedTo(minimumSizeHint()));
-    CentrarNaTela(this);
+    // The designed 637 x 451, grown to show every column of both grids where
+    // the screen has room, centred.
+    const int largura = lados_[0].grade->LarguraNecessaria() + 2 * 12 + direita->sizeHint().width() + 54;
+    QSize tamanho = QSize(largura, 600).expandedTo(QSize(637, 451)).expandedTo(minimumSizeHint());
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(area.size() - QSize(40, 80)).expandedTo(QSize(637, 451));
+        resize(tamanho);
+        move(area.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    } else {
+        resize(tamanho);
+    }
 
     PreencherListas(static_cast<int>(esc_.tripulacoes.size()));
 }

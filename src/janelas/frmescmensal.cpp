@@ -188,6 +188,7 @@ TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, con
 
     // What the window does when it is shown.
     controle_->Abrir();
+    strGTripulacoes_->QuebrarCabecalhos();
     strGTripulacoes_->DefinirLarguras({100, 164, 153, 134, 152, 164, 100});
     strGTripulacoes_->DefinirCores(sistema_);
     PreencherGrade();
