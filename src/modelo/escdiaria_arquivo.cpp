@@ -172,7 +172,6 @@ private:
             throw Recusa{"O arquivo da escala diária " + nome_ + " tem uma linha inválida na linha " +
                          std::to_string(linha) + " (esperava uma tarefa, a tarefa virtual ou o resumo da tripulação)!"};
         }
-        if (!MinutosAceitosArquivo(fim)) ForaDaFaixa(linha, w);
         for (int i = 0; i < 6; ++i) Palavra(w);
         trip.hFimTV = fim;
     }

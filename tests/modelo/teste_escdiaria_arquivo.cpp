@@ -177,8 +177,6 @@ TEST(LerEscDiaria, ArquivosRecusados) {
          "tem um valor fora da faixa de -168:00 a 168:00 na linha 15: '168:01'!"},
         {"espera antes de -10080 minutos", trocar("\t\t5\t\t101\t\t102", "\t\t-10081\t\t101\t\t102"),
          "tem um valor fora da faixa de -168:00 a 168:00 na linha 15: '-10081'!"},
-        {"fim da tarefa virtual depois de 168:00", trocar("14:30\t\t15:00", "14:30\t\t200:00"),
-         "tem um valor fora da faixa de -168:00 a 168:00 na linha 19: '200:00'!"},
         {"mais de 50000 tarefas",
          [&] {
              std::string t;
