@@ -70,6 +70,11 @@ bool GravarArquivoAtomico(const fs::path& destino, std::string_view bytes, std::
         if (ec) return falha(ec.message());
     }
     if (fs::is_directory(caminho, ec)) return falha("o destino é uma pasta");
+    // An existing file that a plain write could not change is not replaced
+    // either; otherwise the new file takes over its permissions.
+    struct stat anterior {};
+    const bool existia = ::stat(caminho.c_str(), &anterior) == 0;
+    if (existia && ::access(caminho.c_str(), W_OK) != 0) return falha(Motivo(errno));
     fs::path pasta = caminho.parent_path();
     if (pasta.empty()) pasta = ".";
     std::string modelo = (pasta / ("." + caminho.filename().string() + ".XXXXXX")).string();
@@ -88,10 +93,15 @@ bool GravarArquivoAtomico(const fs::path& destino, std::string_view bytes, std::
         }
         escrito += static_cast<size_t>(n);
     }
-    // Keep the usual permissions of a new file (mkstemp creates it 0600).
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(fd, 0666 & ~mascara);
+    // The permissions of the file replaced, or the usual ones of a new file
+    // (mkstemp creates it 0600).
+    if (existia) {
+        ::fchmod(fd, anterior.st_mode & 07777);
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(fd, 0666 & ~mascara);
+    }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());

@@ -24,8 +24,10 @@ bool LerArquivoInteiro(const std::filesystem::path& caminho, std::string& bytes)
 // flushed to the disk and then renamed over the target: afterwards the target
 // holds either the new content in full or what it held before, even after a
 // failed write or a power cut. A symbolic link is written through (the file
-// it names is replaced). False (with `erro` set to the system's reason) when
-// any step fails; no temporary file is left behind.
+// it names is replaced); a file that a plain write could not change (read
+// only, for a user other than root) is not replaced; a replaced file keeps
+// its permissions. False (with `erro` set to the system's reason) when any
+// step fails; no temporary file is left behind.
 bool GravarArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes,
                           std::string* erro = nullptr);
 

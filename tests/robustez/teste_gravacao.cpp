@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/arquivos.h"
 #include "comum/fabrica_escalas.h"
@@ -172,6 +174,95 @@ TEST(Gravacao, ArquivoFixoQueFalhaNaoCopia) {
         EXPECT_EQ(LerBytes(pasta.Raiz() / "copia"), "copia anterior");
         EXPECT_TRUE(fs::is_directory(pasta.Raiz() / g.fixo));
     }
+}
+
+// Runs `f` as a user other than root, who (unlike root) is bound by
+// permission bits: in a child process that gives up root first when the tests
+// run as root. Returns what `f` returned ("" when all went as expected).
+std::string ComoUsuarioComum(const std::function<std::string()>& f) {
+    if (::geteuid() != 0) return f();
+    int canal[2];
+    if (::pipe(canal) != 0) return "pipe falhou";
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        std::string r = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? f() : "não deixou de ser root";
+        if (r.empty()) r = "ok";
+        [[maybe_unused]] const ssize_t n = ::write(canal[1], r.data(), r.size());
+        ::_exit(0);
+    }
+    ::close(canal[1]);
+    std::string r;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(canal[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
+    ::close(canal[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    return r == "ok" ? "" : (r.empty() ? "o processo filho falhou" : r);
+}
+
+// Read-only folders and files, for a user bound by them: a read-only
+// Resultados stops the report (nothing copied); a read-only user's file, or
+// one in a read-only folder, is not replaced. Each failure is shown, and every
+// file keeps what it held.
+TEST(Gravacao, PastaEArquivoSomenteLeitura) {
+    PastaTeste pasta(false);
+    auto esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, teste::ParExemplo(), teste::PesosExemplo());
+    const fs::path raiz = pasta.Raiz();
+    const auto leitura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto pastaLeitura = leitura | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    pasta.Escrever("Resultados/EsDU.txt", "anterior");
+    fs::permissions(raiz / "Resultados", pastaLeitura);
+    pasta.Escrever("b/Resultados/.keep", "");
+    fs::permissions(raiz / "b" / "Resultados", fs::perms::all);
+    pasta.Escrever("livre/copia.esd", "copia anterior");
+    fs::permissions(raiz / "livre", fs::perms::all);
+    fs::permissions(raiz / "livre" / "copia.esd", leitura);
+    pasta.Escrever("fechada/copia.esd", "copia anterior");
+    fs::permissions(raiz / "fechada" / "copia.esd", leitura | fs::perms::owner_write | fs::perms::group_write |
+                                                        fs::perms::others_write);
+    fs::permissions(raiz / "fechada", pastaLeitura);
+
+    const std::string falhas = ComoUsuarioComum([&]() -> std::string {
+        std::string f;
+        auto esperar = [&f](bool ok, const std::string& o) { if (!ok) f += o + "; "; };
+        PortaGravadora porta;
+        DefinirPastaBase(raiz);
+        esperar(!GravarEscDiaria(*esc, raiz / "livre" / "nova.esd", porta), "gravou em Resultados somente leitura");
+        esperar(porta.Textos() == std::vector<std::string>{"O arquivo EsDU.txt não pode ser aberto!"},
+                "mensagem do relatório");
+        esperar(!fs::exists(raiz / "livre" / "nova.esd"), "copiou sem relatório");
+        DefinirPastaBase(raiz / "b");
+        for (const char* alvo : {"livre/copia.esd", "fechada/copia.esd"}) {
+            PortaGravadora p;
+            esperar(!GravarEscDiaria(*esc, raiz / alvo, p), std::string("substituiu ") + alvo);
+            esperar(p.Textos() == std::vector<std::string>{"Não foi possível copiar o arquivo EsDU.txt para " +
+                                                           (raiz / alvo).string() + "!"},
+                    std::string("mensagem da cópia para ") + alvo);
+        }
+        return f;
+    });
+    DefinirPastaBase(raiz);
+    EXPECT_EQ(falhas, "");
+    EXPECT_EQ(LerBytes(raiz / "Resultados" / "EsDU.txt"), "anterior");
+    EXPECT_EQ(LerBytes(raiz / "livre" / "copia.esd"), "copia anterior");
+    EXPECT_EQ(LerBytes(raiz / "fechada" / "copia.esd"), "copia anterior");
+    EXPECT_EQ(Conteudo(raiz / "livre"), std::vector<std::string>{"copia.esd"});
+    EXPECT_EQ(Conteudo(raiz / "fechada"), std::vector<std::string>{"copia.esd"});
+    EXPECT_EQ(Conteudo(raiz / "Resultados"), std::vector<std::string>{"EsDU.txt"});
+}
+
+// A replaced file keeps its permissions.
+TEST(Gravacao, ArquivoSubstituidoMantemPermissoes) {
+    PastaTeste pasta(false);
+    pasta.Escrever("escala.esd", "anterior");
+    const auto modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(pasta.Raiz() / "escala.esd", modo);
+    ASSERT_TRUE(GravarArquivoAtomico(pasta.Raiz() / "escala.esd", "nova"));
+    EXPECT_EQ(LerBytes(pasta.Raiz() / "escala.esd"), "nova");
+    EXPECT_EQ(fs::status(pasta.Raiz() / "escala.esd").permissions(), modo);
 }
 
 // A user's path that is a symbolic link: the file it names gets the copy, and
