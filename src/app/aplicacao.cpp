@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "modelo/escdiaria_arquivo.h"
+#include "modelo/progvei.h"
+
 namespace qzt {
 
 TAplicacao::TAplicacao(PortaMensagens& mensagens_, PortaJanelas& janelas_)
@@ -20,6 +23,7 @@ TAplicacao::~TAplicacao() {
     pesosED.reset();
     pesosEM.reset();
     sistema.reset();
+    LiberarProgVei(progVei);
     simAnn.reset();
 }
 
@@ -40,9 +44,80 @@ void TAplicacao::Ajuda() { mensagens.Informacao(kRecursoIndisponivel); }
 
 void TAplicacao::Indisponivel() { mensagens.Informacao(kRecursoIndisponivel); }
 
-void TAplicacao::LerProgVei() { Indisponivel(); }
-void TAplicacao::CarregED() { Indisponivel(); }
-void TAplicacao::ExecED(char) { Indisponivel(); }
+namespace {
+
+// Runs `fim` when the scope is left, however it is left.
+template <class F>
+class AoSair {
+public:
+    explicit AoSair(F fim) : fim_(std::move(fim)) {}
+    ~AoSair() { fim_(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+
+private:
+    F fim_;
+};
+
+}  // namespace
+
+void TAplicacao::LerProgVei() {
+    int filtro = 1;
+    const auto arquivo = janelas.EscolherArquivoAbrir(kFiltroVei, filtro);
+    if (!arquivo) return;
+    LiberarProgVei(progVei);
+    progVei = std::make_unique<TProgVei>();
+    if (!qzt::LerProgVei(*progVei, *parQztED, *arquivo, mensagens)) {
+        progVeiLida = false;
+        return;
+    }
+    OrdenarPorDuracao(progVei->tarefas);
+    mensagens.Informacao(kMsgVeiLido);
+    progVeiLida = true;
+}
+
+void TAplicacao::ExecED(char tipoDia) {
+    AoSair fim([this] {
+        LiberarEscala(escDiariaAtual);
+        progVeiLida = false;
+        linhasAgrupadas = false;
+    });
+    escDiariaAtual = std::make_unique<TEscDiaria>();
+    escDiariaAtual->tipoDia = tipoDia;
+    ExecutarED();
+}
+
+void TAplicacao::ExecutarED() {
+    if (!progVeiLida || !progVei) {
+        mensagens.Aviso(kMsgVeiNaoLido);
+        return;
+    }
+    // nTrip below 1 leaves no crew to receive the tasks: refused with its
+    // message before any task moves.
+    if (!MontarEscalaInicial(*escDiariaAtual, *progVei, *parQztED, mensagens)) return;
+    linhasAgrupadas = janelas.AbrirAgruparLinhas(*escDiariaAtual);
+    if (!linhasAgrupadas) return;
+    AvaliarEscala(*escDiariaAtual, *parQztED, *pesosED);
+    janelas.AbrirEscDiaria(*escDiariaAtual, *parQztED, *pesosED, *simAnn, *sistema);
+}
+
+void TAplicacao::CarregED() {
+    mensagens.Aviso(kMsgAntesDeCarregar);
+    int filtro = 1;
+    const auto arquivo = janelas.EscolherArquivoAbrir(kFiltroCarregarEsd, filtro);
+    if (!arquivo) return;
+    AoSair fim([this] {
+        progVeiLida = false;
+        linhasAgrupadas = false;
+        LiberarEscala(escDiariaAtual);
+    });
+    escDiariaAtual = std::make_unique<TEscDiaria>();
+    if (!LerEscDiaria(*escDiariaAtual, *arquivo, mensagens)) return;
+    linhasAgrupadas = janelas.AbrirAgruparLinhas(*escDiariaAtual);
+    if (!linhasAgrupadas) return;
+    AvaliarEscala(*escDiariaAtual, *parQztED, *pesosED);
+    janelas.AbrirEscDiaria(*escDiariaAtual, *parQztED, *pesosED, *simAnn, *sistema);
+}
 void TAplicacao::LerEDiarias() { Indisponivel(); }
 void TAplicacao::CarregEM() { Indisponivel(); }
 void TAplicacao::ExecEM() { Indisponivel(); }

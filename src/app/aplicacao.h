@@ -10,6 +10,8 @@
 
 #include "app/portas.h"
 #include "base/mensagens.h"
+#include "modelo/escdiaria.h"
+#include "modelo/tar_jorn.h"
 #include "parametros/parametros.h"
 
 namespace qzt {
@@ -20,6 +22,16 @@ inline constexpr const char* kTituloAplicacao = "QZT Solver v2.0";
 
 // Shown by commands that this version does not offer.
 inline constexpr const char* kRecursoIndisponivel = "Esse recurso não está disponível nesta versão!";
+
+// Texts of the daily commands.
+inline constexpr const char* kFiltroVei =
+    "Arquivos de programação de veículos (*.vei)|*.vei|Todos os arquivos(*.*)|*.*";
+inline constexpr const char* kFiltroCarregarEsd = "Arquivos de escala diária(*.esd)|*.esd|Todos os arquivos(*.*)|*.*";
+inline constexpr const char* kMsgVeiLido = "O arquivo da programação de veículos foi lido com sucesso!";
+inline constexpr const char* kMsgVeiNaoLido = "O arquivo da programação de veículos ainda não foi lido!";
+inline constexpr const char* kMsgAntesDeCarregar =
+    "Caso você queira alterar os parâmetros ou os pesos para a escala diária, ou os parâmetros do SA, faça-o "
+    "antes de carregar a escala!";
 
 class TAplicacao {
 public:
@@ -50,6 +62,13 @@ public:
     bool mesDefinido = false;
     std::filesystem::path arqEscDU, arqEscDF, arqEscSab;
 
+    // The tasks of the last vehicle schedule read (absent before the first
+    // read). A daily run moves them into its schedule.
+    std::unique_ptr<TProgVei> progVei;
+    // The daily schedule of the daily command under way; absent between
+    // commands.
+    std::unique_ptr<TEscDiaria> escDiariaAtual;
+
     PortaMensagens& mensagens;
     PortaJanelas& janelas;
 
@@ -70,9 +89,21 @@ public:
     void Ajuda();
 
     // Daily commands.
+    // Asks for a .vei file; on a successful read its tasks, sorted by
+    // duration, replace those of the last read and progVeiLida is set. A read
+    // that fails (after the reader's message) leaves progVei empty and
+    // progVeiLida false. Cancelling the file dialog changes nothing.
     void LerProgVei();
+    // Loads a daily schedule file: warning, file dialog, read, line grouping,
+    // evaluation and the daily schedule window. Clears progVeiLida once past
+    // the file dialog; frees the schedule at the end.
     void CarregED();
-    // The daily run for day type 'U', 'D' or 'S'.
+    // The daily run for day type 'U', 'D' or 'S': a new schedule with nTrip
+    // crews gets the tasks of the last read dealt at random, then the line
+    // grouping, the evaluation and the daily schedule window. Refused with a
+    // warning when no vehicle schedule was read since the last daily command,
+    // and with an error when nTrip is below 1. Always ends with progVeiLida
+    // and linhasAgrupadas false and the schedule freed.
     void ExecED(char tipoDia);
     // Monthly commands.
     void LerEDiarias();
@@ -85,6 +116,8 @@ public:
 
 private:
     void Indisponivel();
+    // The daily run proper, on the schedule that ExecED has made current.
+    void ExecutarED();
 };
 
 }  // namespace qzt

@@ -16,6 +16,7 @@ class TPesosED;
 class TPesosEM;
 class TSimAnn;
 class TSistema;
+class TEscDiaria;
 
 class PortaJanelas {
 public:
@@ -40,6 +41,19 @@ public:
     virtual void AbrirSistema(TSistema& sistema) = 0;
     virtual void AbrirAltValPad() = 0;
     virtual void AbrirSobre() = 0;
+
+    // The line grouping dialog on the current daily schedule: it changes the
+    // line labels of `esc` in place. True when the user confirmed it.
+    virtual bool AbrirAgruparLinhas(TEscDiaria& esc) = 0;
+    // The daily schedule window on the current (evaluated) daily schedule,
+    // with the working objects; the run, the editor and the saves of that
+    // window work on `esc` and on the run state of `simAnn` in place.
+    virtual void AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
+                                TSistema& sistema) = 0;
+
+    // Opens a file with the application that the desktop associates with its
+    // type, in a normal window, and returns at once. A failure is not reported.
+    virtual void AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) = 0;
 
     // Background colour of the main window's client area.
     virtual void DefinirCorFundo(TCor cor) = 0;

@@ -1,8 +1,11 @@
 // Saves a picture of every window of the desktop application into a folder
 // (first argument, default "capturas"): the splash, the main window and its
 // menus, the parameter dialogs, each sheet of the default values dialog, the
-// about dialog and two message boxes. Nothing is clicked and no file is
-// written besides the pictures.
+// about dialog, two message boxes, and the daily workflow on the shipped
+// sample (Amostras/amostra_80_veiculos.vei): the line grouping dialog, the
+// daily schedule window before, during and after a short annealing run, the
+// reheat dialog, the editor, the task viewer and the daily result window.
+// Only the pictures are written; the run's settings are changed in memory.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -13,7 +16,22 @@
 #include <QTimer>
 #include <functional>
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+
 #include "app/aplicacao.h"
+#include "base/arquivos.h"
+#include "janelas/controlesa.h"
+#include "janelas/frmagruparlinhas.h"
+#include "janelas/frmaltescdiaria.h"
+#include "janelas/frmescdiaria.h"
+#include "janelas/frmreaquecersa.h"
+#include "janelas/frmresultadoed.h"
+#include "janelas/frmtarefas.h"
+#include "janelas/grade.h"
+#include "modelo/progvei.h"
 #include "janelas/frmaltvalpad.h"
 #include "janelas/frmparametros.h"
 #include "janelas/frmprincipal.h"
@@ -56,6 +74,85 @@ void CapturarMensagem(qzt::TipoMensagem tipo, const char* texto, const QString& 
         }
     });
     qzt::PortaMensagensQt().Mostrar(tipo, texto, false);
+}
+
+// Selects the lines `linhas` of the grouping dialog and presses ">>".
+void Agrupar(QWidget* d, const QStringList& linhas) {
+    auto* lista = d->findChild<QListWidget*>(QStringLiteral("LstBLinhas"));
+    for (int i = 0; i < lista->count(); ++i) lista->item(i)->setSelected(linhas.contains(lista->item(i)->text()));
+    d->findChild<QPushButton*>(QStringLiteral("BBtnAgrupar"))->click();
+}
+
+// The daily workflow on the shipped sample.
+void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
+    qzt::TAplicacao& app = principal.Aplicacao();
+    qzt::TProgVei progVei;
+    if (!qzt::LerProgVei(progVei, *app.parQztED, qzt::PastaBase() / "Amostras" / "amostra_80_veiculos.vei", porta)) {
+        return;
+    }
+    qzt::OrdenarPorDuracao(progVei.tarefas);
+    qzt::TEscDiaria esc;
+    esc.tipoDia = 'U';
+    if (!qzt::MontarEscalaInicial(esc, progVei, *app.parQztED, porta)) return;
+    {
+        qzt::TFrmAgruparLinhas d(&principal, esc, porta);
+        d.show();
+        Salvar(&d, QStringLiteral("20-agrupar-linhas"));
+        Agrupar(&d, {QStringLiteral("101"), QStringLiteral("102")});
+        Agrupar(&d, {QStringLiteral("105"), QStringLiteral("106"), QStringLiteral("107")});
+        Salvar(&d, QStringLiteral("21-agrupar-linhas-grupos"));
+        d.hide();
+    }
+    qzt::AvaliarEscala(esc, *app.parQztED, *app.pesosED);
+
+    // A short run: it freezes within seconds, the reheat dialog is pictured and
+    // cancelled, and the run that follows is interrupted.
+    qzt::TSimAnn& sa = *app.simAnn;
+    sa.Atribuir(20000, 0.9, 1000, 0.5, 1, false, true);
+    qzt::TFrmEscDiaria janela(&principal, esc, *app.parQztED, *app.pesosED, sa, *app.sistema, porta, principal);
+    janela.show();
+    Salvar(&janela, QStringLiteral("22-escala-diaria"));
+    auto* interromper = janela.findChild<QPushButton*>(QStringLiteral("BBtnInterromperSA"));
+    janela.Controle().reaquecer = [&](qzt::TSimAnn& s) {
+        qzt::TFrmReaquecerSA d(&janela, s, porta);
+        d.show();
+        d.findChild<QComboBox*>(QStringLiteral("CbxTemperatura"))->setEditText(QStringLiteral("100"));
+        Salvar(&d, QStringLiteral("24-reaquecer"));
+        d.reject();
+        QTimer::singleShot(1500, interromper, [interromper] { interromper->click(); });
+    };
+    QTimer::singleShot(400, &janela, [&janela] { Salvar(&janela, QStringLiteral("23-escala-diaria-executando")); });
+    janela.findChild<QPushButton*>(QStringLiteral("BBtnExecutarSA"))->click();
+    auto* grade = janela.findChild<qzt::TGrade*>(QStringLiteral("StrGTripulacoes"));
+    grade->SelecionarCelula(3, 1);
+    Salvar(&janela, QStringLiteral("25-escala-diaria-interrompida"));
+    {
+        auto* menu = janela.findChild<QMenu*>(QStringLiteral("PpMTripulacoes"));
+        auto* item = janela.findChild<QAction*>(QStringLiteral("MItExTarefas"));
+        item->setText(QStringLiteral("Exibir tarefas da tripulação 2"));
+        menu->popup(grade->viewport()->mapToGlobal(QPoint(120, 80)));
+        Salvar(menu, QStringLiteral("26-menu-tripulacoes"));
+        menu->hide();
+    }
+    {
+        qzt::TFrmAltEscDiaria d(&janela, esc, *app.parQztED, *app.pesosED, *app.sistema, porta);
+        d.show();
+        d.findChild<QListWidget*>(QStringLiteral("LstBTrip1"))->setCurrentRow(2);
+        d.findChild<QListWidget*>(QStringLiteral("LstBTrip2"))->setCurrentRow(5);
+        d.findChild<qzt::TGrade*>(QStringLiteral("StrGTarTrip1"))->SelecionarCelula(2, 1);
+        Salvar(&d, QStringLiteral("27-alterar-escala-diaria"));
+        d.hide();
+    }
+    {
+        qzt::TFrmTarefas d(&janela, *app.sistema);
+        d.PreencherTarefas(*esc.tripulacoes[2], 2);
+        Capturar(&d, QStringLiteral("28-tarefas"));
+    }
+    {
+        qzt::TFrmResultadoED d(&janela, esc, *app.parQztED, sa);
+        Capturar(&d, QStringLiteral("29-resultado-diaria"));
+    }
+    janela.findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
 }
 
 }  // namespace
@@ -143,5 +240,6 @@ int main(int argc, char** argv) {
     CapturarMensagem(qzt::TipoMensagem::Informacao, qzt::kRecursoIndisponivel, QStringLiteral("16-mensagem-informacao"));
     CapturarMensagem(qzt::TipoMensagem::Erro, "Todos os valores devem ser números INTEIROS!",
                      QStringLiteral("17-mensagem-erro"));
+    CapturarDiaria(principal, porta);
     return 0;
 }

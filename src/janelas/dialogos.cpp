@@ -52,6 +52,46 @@ QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
     return b;
 }
 
+QLabel* NovoRotulo(const char* nome, const QString& texto, QWidget* pai) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+void Colorir(QWidget* w, const QColor& cor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, cor);
+    w->setPalette(p);
+}
+
+void Negrito(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+QFont FonteSerifada(int pixels) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setStyleHint(QFont::Serif);
+    f.setBold(true);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel* NovoTitulo(const QString& texto, QWidget* pai) {
+    QLabel* l = NovoRotulo("LblTitulo", texto, pai);
+    l->setFont(FonteSerifada(24));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void SemBotaoPadrao(QWidget* janela) {
+    for (QPushButton* b : janela->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
 void CentrarNaTela(QWidget* w) {
     w->adjustSize();
     QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();

@@ -1,9 +1,12 @@
 #pragma once
 // Pieces shared by the dialogs: captions, the fixed-size frame, the title block
 // and centring on the screen.
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 class QDialog;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QWidget;
@@ -24,6 +27,24 @@ QWidget* NovaLinha();
 
 // A push button with its object name.
 QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai = nullptr);
+
+// A label with its object name.
+QLabel* NovoRotulo(const char* nome, const QString& texto, QWidget* pai = nullptr);
+
+// The text colour of a label (or of a group box's title).
+void Colorir(QWidget* w, const QColor& cor);
+
+// Bold text.
+void Negrito(QWidget* w);
+
+// Times New Roman bold, or the closest serif font installed, `pixels` high.
+QFont FonteSerifada(int pixels);
+
+// The centred title of a window ("LblTitulo"), Times New Roman bold 24 pixels.
+QLabel* NovoTitulo(const QString& texto, QWidget* pai = nullptr);
+
+// Buttons that Enter does not press unless they have the focus.
+void SemBotaoPadrao(QWidget* janela);
 
 // Moves a top-level window to the centre of its screen (after laying it out).
 void CentrarNaTela(QWidget* w);

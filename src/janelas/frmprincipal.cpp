@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -12,8 +13,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
+#include "janelas/frmagruparlinhas.h"
 #include "janelas/frmaltvalpad.h"
+#include "janelas/frmescdiaria.h"
 #include "janelas/frmparametros.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
@@ -272,6 +276,19 @@ void TFrmPrincipal::AbrirSimAnn(TSimAnn& s) { TFrmSimAnn(this, s, porta_).exec()
 void TFrmPrincipal::AbrirSistema(TSistema& s) { TFrmSistema(this, s, porta_).exec(); }
 void TFrmPrincipal::AbrirAltValPad() { TFrmAltValPad(this, porta_).exec(); }
 void TFrmPrincipal::AbrirSobre() { TFrmSobre(this).exec(); }
+
+bool TFrmPrincipal::AbrirAgruparLinhas(TEscDiaria& esc) {
+    return TFrmAgruparLinhas(this, esc, porta_).exec() == QDialog::Accepted;
+}
+
+void TFrmPrincipal::AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
+                                   TSistema& sistema) {
+    TFrmEscDiaria(this, esc, parQztED, pesosED, simAnn, sistema, porta_, *this).exec();
+}
+
+void TFrmPrincipal::AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(arquivo.string())));
+}
 
 void TFrmPrincipal::DefinirCorFundo(TCor cor) {
     QWidget* fundo = centralWidget();

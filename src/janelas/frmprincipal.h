@@ -33,6 +33,10 @@ public:
     void AbrirSistema(TSistema& sistema) override;
     void AbrirAltValPad() override;
     void AbrirSobre() override;
+    bool AbrirAgruparLinhas(TEscDiaria& esc) override;
+    void AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
+                        TSistema& sistema) override;
+    void AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) override;
     void DefinirCorFundo(TCor cor) override;
 
 private:

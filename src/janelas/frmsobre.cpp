@@ -17,33 +17,6 @@ namespace qzt {
 
 namespace {
 
-QLabel* NovoRotulo(const char* nome, const QString& texto, QWidget* pai) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-void Colorir(QLabel* l, Qt::GlobalColor cor) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-}
-
-void Negrito(QLabel* l) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-}
-
-// Times New Roman, or the closest serif font installed.
-QFont FonteSerifada(int pixels) {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setBold(true);
-    f.setPixelSize(pixels);
-    return f;
-}
-
 TLblLink* NovoLink(const char* nome, const char* endereco, QWidget* pai) {
     auto* l = new TLblLink(QString::fromUtf8(endereco), pai);
     l->setObjectName(QString::fromLatin1(nome));

@@ -37,23 +37,14 @@ bool MontarEscalaInicial(TEscDiaria& esc, TProgVei& progVei, const TParQztED& pa
 int32_t MoverTarefa(ListaTarefas& origem, int32_t k, ListaTarefas& destino) {
     std::unique_ptr<TTarefa> tarefa = std::move(origem[static_cast<size_t>(k)]);
     origem.erase(origem.begin() + k);
-    const auto antes = [](const std::unique_ptr<TTarefa>& a, const std::unique_ptr<TTarefa>& b) {
-        return CompararInicio(*a, *b) < 0;
-    };
-    if (!std::is_sorted(destino.begin(), destino.end(), antes)) {
-        TTarefa* p = tarefa.get();
-        destino.push_back(std::move(tarefa));
-        OrdenarPorInicio(destino);
-        for (size_t j = 0; j < destino.size(); ++j) {
-            if (destino[j].get() == p) return static_cast<int32_t>(j);
-        }
-        return 0;  // not reached
+    if (OrdenadaPorInicio(destino)) return InserirPorInicio(destino, std::move(tarefa));
+    TTarefa* p = tarefa.get();
+    destino.push_back(std::move(tarefa));
+    OrdenarPorInicio(destino);
+    for (size_t j = 0; j < destino.size(); ++j) {
+        if (destino[j].get() == p) return static_cast<int32_t>(j);
     }
-    const int32_t hIni = tarefa->hIni;
-    auto pos = std::upper_bound(destino.begin(), destino.end(), hIni,
-                                [](int32_t h, const std::unique_ptr<TTarefa>& t) { return h < t->hIni; });
-    pos = destino.insert(pos, std::move(tarefa));
-    return static_cast<int32_t>(pos - destino.begin());
+    return 0;  // not reached
 }
 
 void CalcularFObj(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos) {
@@ -75,17 +66,9 @@ void AvaliarEscala(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos)
 }
 
 void ReavaliarDuas(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, int32_t a, int32_t b) {
-    TTripED& ta = *esc.tripulacoes[static_cast<size_t>(a)];
-    TTripED& tb = *esc.tripulacoes[static_cast<size_t>(b)];
-    const int64_t custoAntes = ta.custo + tb.custo;
-    const int32_t dpAntes = ta.duplaPegada + tb.duplaPegada;
-    const int32_t usadasAntes = (ta.nTarefas != 0) + (tb.nTarefas != 0);
-    AvaliarTripulacao(ta, par, pesos);
-    AvaliarTripulacao(tb, par, pesos);
-    esc.somaCustos += ta.custo + tb.custo - custoAntes;
-    esc.nTripUsadas += (ta.nTarefas != 0) + (tb.nTarefas != 0) - usadasAntes;
-    esc.nTripDP += ta.duplaPegada + tb.duplaPegada - dpAntes;
-    CalcularFObj(esc, par, pesos);
+    ReavaliarDuasCom(esc, par, pesos, a, b, [&](int32_t c) {
+        AvaliarTripulacao(*esc.tripulacoes[static_cast<size_t>(c)], par, pesos);
+    });
 }
 
 void CopiarEscalaEm(const TEscDiaria& origem, TEscDiaria& destino) {
@@ -101,17 +84,7 @@ void CopiarEscalaEm(const TEscDiaria& origem, TEscDiaria& destino) {
     tripsD.resize(tripsO.size());
     for (size_t i = 0; i < tripsO.size(); ++i) {
         if (!tripsD[i]) tripsD[i] = std::make_unique<TTripED>();
-        const TTripED& o = *tripsO[i];
-        TTripED& d = *tripsD[i];
-        CopiarFiguras(o, d);
-        d.tarefas.resize(o.tarefas.size());
-        for (size_t j = 0; j < o.tarefas.size(); ++j) {
-            if (d.tarefas[j]) {
-                *d.tarefas[j] = *o.tarefas[j];
-            } else {
-                d.tarefas[j] = std::make_unique<TTarefa>(*o.tarefas[j]);
-            }
-        }
+        CopiarTripulacaoEm(*tripsO[i], *tripsD[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 // Figures (the crews', nTripUsadas, nTripDP, somaCustos, fObj) are a cache of
 // the last evaluation: every change of the tasks is followed by AvaliarEscala
 // or, for a change of two crews, ReavaliarDuas before they are read.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +46,23 @@ inline constexpr const char* kMsgSemTripulacoes =
 // as they were).
 bool MontarEscalaInicial(TEscDiaria& esc, TProgVei& progVei, const TParQztED& par, PortaMensagens& porta);
 
+// True when `lista` is in start-time order.
+inline bool OrdenadaPorInicio(const ListaTarefas& lista) {
+    for (size_t i = 1; i < lista.size(); ++i) {
+        if (lista[i]->hIni < lista[i - 1]->hIni) return false;
+    }
+    return true;
+}
+
+// Inserts `tarefa` into `lista`, which is in start-time order, after the tasks
+// that start at the same minute or earlier; returns its position.
+inline int32_t InserirPorInicio(ListaTarefas& lista, std::unique_ptr<TTarefa> tarefa) {
+    size_t pos = lista.size();
+    while (pos > 0 && lista[pos - 1]->hIni > tarefa->hIni) --pos;
+    lista.insert(lista.begin() + static_cast<std::ptrdiff_t>(pos), std::move(tarefa));
+    return static_cast<int32_t>(pos);
+}
+
 // Moves the task at position k of `origem` into `destino`, in its start-time
 // place (after the tasks that start at the same minute), keeping the order of
 // the others; a `destino` that is not in start-time order is sorted. Returns
@@ -61,6 +79,23 @@ void ReavaliarDuas(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
 
 // fObj = pNTrip * nTripUsadas + somaCustos + pETDP * max(0, nTripDP - nMTDP).
 void CalcularFObj(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos);
+
+// ReavaliarDuas with the crew evaluation given: avaliar(c) evaluates crew c.
+template <class Avaliar>
+void ReavaliarDuasCom(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, int32_t a, int32_t b,
+                      Avaliar&& avaliar) {
+    TTripED& ta = *esc.tripulacoes[static_cast<size_t>(a)];
+    TTripED& tb = *esc.tripulacoes[static_cast<size_t>(b)];
+    const int64_t custoAntes = ta.custo + tb.custo;
+    const int32_t dpAntes = ta.duplaPegada + tb.duplaPegada;
+    const int32_t usadasAntes = (ta.nTarefas != 0) + (tb.nTarefas != 0);
+    avaliar(a);
+    avaliar(b);
+    esc.somaCustos += ta.custo + tb.custo - custoAntes;
+    esc.nTripUsadas += (ta.nTarefas != 0) + (tb.nTarefas != 0) - usadasAntes;
+    esc.nTripDP += ta.duplaPegada + tb.duplaPegada - dpAntes;
+    CalcularFObj(esc, par, pesos);
+}
 
 // A deep copy: new crews with all figures, new tasks with all eight values.
 std::unique_ptr<TEscDiaria> CopiarEscala(const TEscDiaria& esc);

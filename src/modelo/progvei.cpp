@@ -116,11 +116,16 @@ private:
                                          pIni, r.pFim, acumulada);
     }
 
-    // The two words after the vehicle's last record; the second is the
-    // separator.
+    // The two words after the vehicle's last record: an extra field of that
+    // record and the separator. A record without the extra field is followed
+    // by the separator at once, which then ends the block just the same.
     void LerSeparador() {
         std::string w;
         Palavra(w);
+        if (ComecaCom(w, "-------")) {
+            ultimoPulado_ = w;
+            return;
+        }
         Palavra(ultimoPulado_);
     }
 

@@ -10,7 +10,8 @@
 //
 // (any extra words on the record's line are skipped). The record with end
 // marker 0 is the vehicle's last; two more words follow it, the second of
-// which is the separator (it begins with seven '-'). After the separator the
+// which is the separator (it begins with seven '-'); when the first word is
+// already the separator, the record had no extra word. After the separator the
 // word "FIM" ends the file; any other word is skipped and the next "Linha"
 // starts the next block.
 //

@@ -44,4 +44,8 @@ void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& peso
 // Copies every figure of `de` (all fields but the task list) into `para`.
 void CopiarFiguras(const TTripED& de, TTripED& para);
 
+// Makes `para` a deep copy of `de` (figures and new task objects with the same
+// values), reusing the task objects `para` already has.
+void CopiarTripulacaoEm(const TTripED& de, TTripED& para);
+
 }  // namespace qzt

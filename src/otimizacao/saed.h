@@ -3,6 +3,8 @@
 // one task of one crew to another crew; the objective is the schedule's fObj,
 // kept by re-evaluating the two crews touched.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "modelo/escdiaria.h"
@@ -28,12 +30,22 @@ inline MovimentoED SortearMovimento(const TEscDiaria& w) {
     return m;
 }
 
+// A task as the run evaluates it: its six numbers and its two labels as codes
+// (equal codes for equal texts; the low 9 bits hold the last character, or 256
+// for an empty label). 32 bytes, kept in one array per crew, so that a crew's
+// evaluation reads a few consecutive cache lines.
+struct TarefaCompacta {
+    int32_t hIni, hFim, nVei, pIni, pFim, fAcu, lIni, lFim;
+};
+
 // The daily instance of the engine's problem (see simann.h). The best solution
-// is the caller's schedule; W is a working copy owned here. An undo puts the
-// task back at its original position in crew o (and crew d in its former
-// order) and restores the saved figures of both crews and the schedule's
-// counters, so W is exactly as before the move: the state that moving the task
-// back and ReavaliarDuas give, with the order of equal-start tasks kept.
+// is the caller's schedule; W is a working copy owned here, with a compact
+// copy of its tasks (crew by crew, in the same order) on which the crews are
+// evaluated by the same rules as AvaliarTripulacao. An undo puts the task back
+// at its original position in crew o (and crew d in its former order) and
+// restores the saved figures of both crews and the schedule's counters, so W
+// is exactly as before the move: the state that moving the task back and
+// ReavaliarDuas give, with the order of equal-start tasks kept.
 class ProblemaSAED {
 public:
     ProblemaSAED(TEscDiaria& melhor, const TParQztED& par, const TPesosED& pesos)
@@ -44,13 +56,15 @@ public:
         return melhor_.fObj;
     }
     bool MovimentoPossivel() const { return melhor_.tripulacoes.size() >= 2 && ContarTarefas(melhor_) > 0; }
-    void CriarTrabalho() { w_ = CopiarEscala(melhor_); }
-    void LiberarTrabalho() { LiberarEscala(w_); }
+    void CriarTrabalho();
+    void LiberarTrabalho();
     int64_t ObjetivoTrabalho() const { return w_->fObj; }
     void Mover();
     void Desfazer();
     void Refazer();
-    void CopiarTrabalhoParaMelhor() { CopiarEscalaEm(*w_, melhor_); }
+    // Copies into the best, in place, only the crews of W changed since the
+    // last copy (the others are equal already), and the counters.
+    void CopiarTrabalhoParaMelhor();
     static bool Aceita(long double r, int64_t fCur, int64_t fNew, long double T) {
         return AceitaEstendida(r, fCur, fNew, T);
     }
@@ -62,15 +76,24 @@ public:
     const MovimentoED& UltimoMovimento() const { return mov_; }
 
 private:
+    void Deslocar();  // the task of mov_ from o to d, in W and in its compact copy
+    void ReconstruirCompacta(int32_t c);
+    void Reavaliar();
+
     TEscDiaria& melhor_;
     const TParQztED& par_;
     const TPesosED& pesos_;
     std::unique_ptr<TEscDiaria> w_;
+    std::vector<std::vector<TarefaCompacta>> compactas_;  // W's tasks, crew by crew
+    std::unordered_map<std::string, int32_t> codigos_;    // label -> code
     MovimentoED mov_;
     TTripED antesO_, antesD_;  // figures of crews o and d before the move
     int32_t antesUsadas_ = 0, antesDP_ = 0;
     int64_t antesSoma_ = 0, antesFObj_ = 0;
     int64_t movimentos_ = 0;
+    // Crews of W changed since W and the best were last equal.
+    std::vector<char> alterada_;
+    std::vector<int32_t> alteradas_;
     // Crew d out of start-time order before the move (only a hand-made file
     // holds such a crew): its former order, restored by the undo.
     bool dForaDeOrdem_ = false;

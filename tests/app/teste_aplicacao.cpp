@@ -1,5 +1,7 @@
 #include "app/aplicacao.h"
 #include "comum/pasta_teste.h"
+#include "janelas_falsas.h"
+#include "modelo/grupos.h"
 
 #include <gtest/gtest.h>
 
@@ -13,41 +15,7 @@ namespace {
 
 using teste::PastaTeste;
 
-// Records which dialog was opened on which object.
-class JanelasGravadoras : public PortaJanelas {
-public:
-    std::vector<std::string> chamadas;
-    std::vector<const void*> objetos;
-    std::function<void()> aoAbrir;  // what the user does inside a dialog
-    TCor corFundo = 0;
-
-    std::optional<std::filesystem::path> EscolherArquivoAbrir(const std::string&, int&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string&, int&) override {
-        return std::nullopt;
-    }
-    void AbrirParED(TParQztED& o) override { Registrar("ParED", &o); }
-    void AbrirParEM(TParQztEM& o) override { Registrar("ParEM", &o); }
-    void AbrirPesED(TPesosED& o) override { Registrar("PesED", &o); }
-    void AbrirPesEM(TPesosEM& o) override { Registrar("PesEM", &o); }
-    void AbrirSimAnn(TSimAnn& o) override { Registrar("SimAnn", &o); }
-    void AbrirSistema(TSistema& o) override { Registrar("Sistema", &o); }
-    void AbrirAltValPad() override { Registrar("AltValPad", nullptr); }
-    void AbrirSobre() override { Registrar("Sobre", nullptr); }
-    void DefinirCorFundo(TCor cor) override {
-        chamadas.push_back("CorFundo");
-        objetos.push_back(nullptr);
-        corFundo = cor;
-    }
-
-private:
-    void Registrar(const char* nome, const void* obj) {
-        chamadas.push_back(nome);
-        objetos.push_back(obj);
-        if (aoAbrir) aoAbrir();
-    }
-};
+using JanelasGravadoras = teste::JanelasFalsas;
 
 TEST(Aplicacao, CriaOsSeisConjuntosNaOrdemDadaEAvisaCadaArquivoQueFalta) {
     PastaTeste pasta(false);
@@ -133,9 +101,7 @@ TEST(Aplicacao, AjudaEComandosAindaNaoOferecidosMostramSoAInformacao) {
     JanelasGravadoras janelas;
     TAplicacao app(porta, janelas);
     const std::function<void()> comandos[] = {
-        [&] { app.Ajuda(); },       [&] { app.LerProgVei(); },  [&] { app.CarregED(); },
-        [&] { app.ExecED('U'); },   [&] { app.ExecED('D'); },   [&] { app.ExecED('S'); },
-        [&] { app.LerEDiarias(); }, [&] { app.CarregEM(); },    [&] { app.ExecEM(); },
+        [&] { app.Ajuda(); }, [&] { app.LerEDiarias(); }, [&] { app.CarregEM(); }, [&] { app.ExecEM(); },
     };
     for (const auto& c : comandos) {
         porta.registros.clear();

@@ -140,13 +140,11 @@ TEST(Principal, AjudaEComandosAindaNaoOferecidosSoInformam) {
     PortaGravadora porta;
     TFrmPrincipal janela(porta);
     Abrir(&janela);
-    for (const char* botao : {"TlBtnProgVei", "TlBtnEscDiarias", "TlBtnCarED", "TlBtnCarEM", "TlBtnAjuda"}) {
+    for (const char* botao : {"TlBtnEscDiarias", "TlBtnCarEM", "TlBtnAjuda"}) {
         Clicar(Filho<QToolButton>(&janela, botao));
     }
-    for (const char* acao : {"ActCarregED", "ActExecEDDU", "ActExecEDDF", "ActExecEDSab", "ActExecEM", "ActAjuda"}) {
-        Filho<QAction>(&janela, acao)->trigger();
-    }
-    ASSERT_EQ(porta.registros.size(), 11u);
+    for (const char* acao : {"ActExecEM", "ActAjuda"}) Filho<QAction>(&janela, acao)->trigger();
+    ASSERT_EQ(porta.registros.size(), 5u);
     for (const auto& r : porta.registros) {
         EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         EXPECT_EQ(r.texto, "Esse recurso não está disponível nesta versão!");

@@ -107,6 +107,10 @@ TEST(LerProgVei, CasosDeCorte) {
              Bloco("2", {"0\t1\t07:00\t1\t08:00\t0\t0\t6\tx"}) + "FIM",
          10,
          {{300, 360, 1, 10, 10, 0, "5", "5"}, {390, 405, 1, 10, 0, 0, "5", "5"}, {420, 480, 2, 1, 1, 0, "6", "6"}}},
+        {"último registro sem a palavra extra antes do separador",
+         "Linha 1\n0\t1\t05:00\t1\t06:00\t0\t0\t3\n--------\nVeiculo: 2\nLinha 2\n"
+         "0\t2\t07:00\t2\t08:00\t0\t0\t4\n--------\nFIM",
+         10, {{300, 360, 1, 1, 1, 0, "3", "3"}, {420, 480, 2, 2, 2, 0, "4", "4"}}},
         {"arquivo que termina entre blocos, sem FIM",
          Bloco("1", {"0\t1\t05:00\t1\t06:00\t0\t0\t3\tx"}), 10, {{300, 360, 1, 1, 1, 0, "3", "3"}}},
         {"FIM encerra a leitura",

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/tempo.h"
 #include "comum/fabrica_escalas.h"
 
 namespace qzt {
@@ -177,6 +178,132 @@ TEST(AvaliarTripulacao, CustoEm64Bits) {
     EXPECT_GT(t.custo, int64_t{1} << 31);
     EXPECT_EQ(t.custo, int64_t{999999} * t.tOcioso + int64_t{999999} * t.hExtra + 10 * (t.tTrab - 600) +
                            10 * (660 - t.tEntreJorn));
+}
+
+}  // namespace
+}  // namespace qzt
+
+namespace qzt {
+namespace {
+
+// The crew rules written step by step, as plainly as they are stated, to
+// check the evaluation (which is written for speed) on random crews.
+Figuras Referencia(const TTripED& trip, const TParQztED& par, const TPesosED& pesos) {
+    Figuras f{};
+    const auto& t = trip.tarefas;
+    const int32_t n = static_cast<int32_t>(t.size());
+    f.nTarefas = n;
+    if (n == 0) return f;
+    auto gap = [&](int32_t i) { return t[i + 1]->hIni - t[i]->hFim; };
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (gap(i) > f.intDP && gap(i) > par.tIDP) {
+            f.duplaPegada = 1;
+            f.intDP = gap(i);
+        }
+    }
+    for (const auto& x : t) f.fAcuTotal += x->fAcu;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (t[i + 1]->hIni < t[i]->hFim) {
+            f.tSobrep += t[i]->hFim - t[i + 1]->hIni;
+            if (t[i]->nVei != t[i + 1]->nVei) f.tSobrep += par.tTTrip;
+        } else if (t[i]->nVei != t[i + 1]->nVei && par.tTTrip - gap(i) > 0) {
+            f.tSobrep += par.tTTrip - gap(i);
+        }
+    }
+    f.tEntreJorn = std::max(0, 1440 - t[n - 1]->hFim + t[0]->hIni);
+    for (int32_t i = 0; i + 1 < n; ++i) f.nTVei += t[i]->nVei != t[i + 1]->nVei;
+    f.tTrab = t[n - 1]->hFim - t[0]->hIni - f.intDP;
+    int32_t S = 0;
+    for (int32_t i = 0; i + 1 < n; ++i) S += std::max(0, gap(i));
+    f.tOcioso = f.duplaPegada == 0 ? S + f.fAcuTotal + std::max(0, par.tNT + par.iTRA - f.tTrab)
+                                   : S + f.fAcuTotal - f.intDP + std::max(0, par.tNT - f.tTrab);
+    if (f.duplaPegada == 0) {
+        if (f.tTrab <= par.tNT) {
+            f.tTrab += par.iTRA;
+            f.tOcioso -= par.iTRA;
+        } else {
+            const int32_t L = t[n - 1]->hFim;
+            bool espaco = false;
+            for (int32_t i = 0; i + 1 < n; ++i) espaco = espaco || gap(i) >= par.sICRA;
+            if (espaco && f.tOcioso >= par.iTRA) {
+                f.tOcioso -= par.iTRA;
+            } else if (espaco) {
+                f.hFimTV = L + par.iTRA - f.tOcioso;
+                f.tTrab += f.hFimTV - L;
+                f.tOcioso = 0;
+            } else if (f.tOcioso >= par.iTRA) {
+                f.hFimTV = L + par.sICRA;
+                f.tTrab += par.sICRA;
+                f.tOcioso -= par.iTRA;
+            } else {
+                f.tOcioso += par.sICRA;
+                f.hFimTV = L + par.sICRA + std::max(0, par.iTRA - f.tOcioso);
+                f.tTrab += f.hFimTV - L;
+                f.tOcioso = std::max(0, f.tOcioso - par.iTRA);
+            }
+        }
+    }
+    f.hExtra = f.duplaPegada == 0 ? std::max(0, f.tTrab - (par.tNT + par.iTRA)) : std::max(0, f.tTrab - par.tNT);
+    if (n == 2) {
+        if (t[0]->pFim != t[1]->pIni) {
+            if (par.tIDP < f.intDP) ++f.nTPPer;
+            else ++f.nTPPro;
+        }
+    } else {
+        bool primeira = true;
+        for (int32_t i = 0; i + 1 < n; ++i) {
+            if (t[i]->pFim == t[i + 1]->pIni) continue;
+            if (gap(i) != f.intDP || par.tIDP >= f.intDP) {
+                ++f.nTPPro;
+            } else if (primeira) {
+                ++f.nTPPer;
+                primeira = false;
+            } else {
+                ++f.nTPPro;
+            }
+        }
+    }
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        if (t[i + 1]->lIni != t[i]->lFim) {
+            if (MesmoUltimoCaracter(t[i]->lFim, t[i + 1]->lIni)) ++f.nTLPer;
+            else ++f.nTLPro;
+        }
+    }
+    f.custo = int64_t{pesos.pTO} * f.tOcioso + int64_t{pesos.pHE} * f.hExtra +
+              int64_t{pesos.pETTT} * std::max(0, f.tTrab - par.tMT) + int64_t{pesos.pTS} * f.tSobrep +
+              int64_t{pesos.pTPPro} * f.nTPPro + int64_t{pesos.pTPPer} * f.nTPPer + int64_t{pesos.pTVei} * f.nTVei +
+              int64_t{pesos.pFTEJ} * std::max(0, par.tMEJ - f.tEntreJorn) + int64_t{pesos.pTLPro} * f.nTLPro +
+              int64_t{pesos.pTLPer} * f.nTLPer;
+    return f;
+}
+
+// Random crews (1 to 9 tasks, overlaps, repeated gaps, few points and lines)
+// under random parameters, zero and negative ones included.
+TEST(AvaliarTripulacao, ConcordaComAsRegrasPassoAPasso) {
+    RestaurarEstadoAleatorio(31337);
+    const char* const linhas[] = {"101.0", "101.1", "101.11", "102.1", "205.0", "7.2"};
+    for (int caso = 0; caso < 20000; ++caso) {
+        TParQztED par;
+        par.Atribuir(Aleatorio(900), 1, Aleatorio(16) - 5, 0, Aleatorio(90), Aleatorio(60), 300 + Aleatorio(400),
+                     200 + Aleatorio(300), Aleatorio(200) - 10);
+        TPesosED pesos;
+        pesos.Atribuir(Aleatorio(100), 0, Aleatorio(10), Aleatorio(100), Aleatorio(10), Aleatorio(100), Aleatorio(500),
+                       Aleatorio(10), Aleatorio(300), Aleatorio(10), Aleatorio(50), 0);
+        TTripED trip;
+        int32_t h = 240 + Aleatorio(300);
+        const int n = Aleatorio(10);
+        for (int i = 0; i < n; ++i) {
+            const int32_t passo = Aleatorio(4) == 0 ? 150 : Aleatorio(60) - 15;  // repeated long gaps, overlaps
+            h += passo;
+            trip.tarefas.push_back(Tarefa(h, h + 20 + Aleatorio(200), 1 + Aleatorio(3), Aleatorio(3), Aleatorio(3),
+                                          Aleatorio(20), linhas[Aleatorio(6)], linhas[Aleatorio(6)]));
+            h = trip.tarefas.back()->hFim;
+        }
+        AvaliarTripulacao(trip, par, pesos);
+        SCOPED_TRACE(caso);
+        EsperarIguais(Referencia(trip, par, pesos), Ler(trip));
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "comum/fabrica_escalas.h"
+#include "comum/pasta_teste.h"
+#include "modelo/grupos.h"
+#include "modelo/progvei.h"
 
 namespace qzt {
 namespace {
@@ -69,11 +72,33 @@ std::vector<std::vector<std::tuple<int32_t, int32_t, int32_t, std::string>>> Con
     return c;
 }
 
+// The shipped sample vehicle schedule, read and dealt as a daily run does it,
+// with its lines ungrouped.
+std::unique_ptr<TEscDiaria> EscalaDaAmostra(const TParQztED& par) {
+    TProgVei pv;
+    PortaGravadora porta;
+    EXPECT_TRUE(LerProgVei(pv, par, teste::DadoFonte("amostras/amostra_80_veiculos.vei"), porta));
+    OrdenarPorDuracao(pv.tarefas);
+    auto esc = std::make_unique<TEscDiaria>();
+    MontarEscalaInicial(*esc, pv, par, porta);
+    SufixarGrupoZero(*esc);
+    return esc;
+}
+
+std::vector<int64_t> FigurasDe(const TTripED& t) {
+    return {t.tTrab,  t.tEntreJorn,  t.custo,  t.fAcuTotal, t.hExtra, t.tOcioso, t.tSobrep, t.nTarefas,
+            t.duplaPegada, t.nTPPro, t.nTPPer, t.nTLPro, t.nTLPer, t.nTVei, t.intDP, t.hFimTV};
+}
+
 TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
     RestaurarEstadoAleatorio(11);
-    const TParQztED par = teste::ParExemplo();
+    TParQztED par = teste::ParExemplo();
+    par.nTrip = 80;
     const TPesosED pesos = teste::PesosExemplo();
-    auto esc = teste::EscalaAleatoria(400, 60);  // with equal start times
+    auto esc = EscalaDaAmostra(par);  // 554 tasks, some starting at the same minute
+    ASSERT_GT(ContarTarefas(*esc), 500);
+    AplicarGrupo(*esc, {"101", "102", "103"}, 1);
+    AplicarGrupo(*esc, {"104"}, 2);
     // One crew out of start-time order, as a hand-made file may hold it.
     auto& fora = esc->tripulacoes[0]->tarefas;
     fora.push_back(Tarefa(100, 130));
@@ -101,6 +126,10 @@ TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
             ASSERT_EQ(copia->fObj, w.fObj) << "movimento " << i;
             ASSERT_EQ(copia->nTripUsadas, w.nTripUsadas);
             ASSERT_EQ(copia->nTripDP, w.nTripDP);
+            // Every figure of every crew, as the crew evaluation gives it.
+            for (size_t c = 0; c < w.tripulacoes.size(); ++c) {
+                ASSERT_EQ(FigurasDe(*copia->tripulacoes[c]), FigurasDe(*w.tripulacoes[c])) << "tripulação " << c;
+            }
         }
     }
     EXPECT_EQ(p.Movimentos(), 5000);

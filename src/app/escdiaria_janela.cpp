@@ -1,0 +1,136 @@
+#include "app/escdiaria_janela.h"
+
+#include "base/arquivos.h"
+#include "base/tempo.h"
+#include "modelo/escdiaria_arquivo.h"
+#include "modelo/grupos.h"
+#include "resultados/resultadoed.h"
+
+namespace qzt {
+
+const std::vector<std::string>& CabecalhosTripulacoes() {
+    static const std::vector<std::string> c = {
+        "",
+        "N° de tarefas",
+        "F. acum. total",
+        "T. total trab.",
+        "T. ocioso",
+        "H. extra",
+        "T. de sobrep.",
+        "D.Pegada",
+        "N° trocas veíc.",
+        "N° trocas linha proib.",
+        "N° trocas linha perm.",
+        "N° trocas pto proib.",
+        "N° trocas pto perm.",
+        "T. entre jornadas",
+        "Função obj.",
+    };
+    return c;
+}
+
+LinhasGrade LinhasTripulacoes(const TEscDiaria& esc) {
+    LinhasGrade linhas;
+    linhas.reserve(esc.tripulacoes.size());
+    int i = 0;
+    for (const auto& t : esc.tripulacoes) {
+        linhas.push_back({
+            "Tripulação: " + std::to_string(i++),
+            std::to_string(t->nTarefas),
+            MinutosParaTexto(t->fAcuTotal),
+            MinutosParaTexto(t->tTrab),
+            MinutosParaTexto(t->tOcioso),
+            MinutosParaTexto(t->hExtra),
+            MinutosParaTexto(t->tSobrep),
+            t->duplaPegada == 1 ? "Sim" : "Não",
+            std::to_string(t->nTVei),
+            std::to_string(t->nTLPro),
+            std::to_string(t->nTLPer),
+            std::to_string(t->nTPPro),
+            std::to_string(t->nTPPer),
+            MinutosParaTexto(t->tEntreJorn),
+            std::to_string(t->custo),
+        });
+    }
+    return linhas;
+}
+
+const std::vector<std::string>& CabecalhosTarefas() {
+    static const std::vector<std::string> c = {
+        "", "N° do veículo", "Hor. inicial", "Hor. final", "Pto. inicial", "Pto. final", "F. acumulada",
+        "L. inicial", "L. final",
+    };
+    return c;
+}
+
+LinhasGrade LinhasTarefas(const TTripED& trip) {
+    LinhasGrade linhas;
+    linhas.reserve(trip.tarefas.size() + 1);
+    int j = 0;
+    for (const auto& t : trip.tarefas) {
+        linhas.push_back({
+            "Tarefa: " + std::to_string(j++),
+            std::to_string(t->nVei),
+            MinutosParaTexto(t->hIni),
+            MinutosParaTexto(t->hFim),
+            std::to_string(t->pIni),
+            std::to_string(t->pFim),
+            std::to_string(t->fAcu),
+            LinhaDoRotulo(t->lIni),
+            LinhaDoRotulo(t->lFim),
+        });
+    }
+    if (trip.hFimTV != 0) {
+        const std::string virtual_ = "T. virtual!";
+        const int32_t inicio = trip.tarefas.empty() ? 0 : trip.tarefas.back()->hFim;
+        linhas.push_back({"Tarefa virtual!", virtual_, MinutosParaTexto(inicio), MinutosParaTexto(trip.hFimTV),
+                          virtual_, virtual_, virtual_, virtual_, virtual_});
+    }
+    return linhas;
+}
+
+std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, int indiceFiltro,
+                                      const char* extPrimeiro, const char* extOutro) {
+    std::string nome = escolhido.string();
+    if (nome.size() >= 4 && nome[nome.size() - 4] == '.') nome.resize(nome.size() - 4);
+    nome += indiceFiltro == 1 ? extPrimeiro : extOutro;
+    return std::filesystem::path(nome);
+}
+
+bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
+    int filtro = 1;
+    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarEsd, filtro);
+    if (!escolhido) return false;
+    if (!GravarEscDiaria(esc, NomeComExtensao(*escolhido, filtro, ".esd", ".txt"), porta)) return false;
+    porta.Informacao(kMsgEscSalva);
+    return true;
+}
+
+void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
+    if (!GravarEscDiaria(esc, {}, porta)) return;
+    janelas.AbrirComAplicacaoAssociada(CaminhoResultados(NomeArquivoEscala(esc.tipoDia)));
+}
+
+bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
+                       PortaJanelas& janelas, PortaMensagens& porta) {
+    int filtro = 1;
+    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarRed, filtro);
+    if (!escolhido) return false;
+    TResultadoED res;
+    res.Calcular(esc, par, sa);
+    if (!res.GravarRelatorio(esc, par, pesos, sa, NomeComExtensao(*escolhido, filtro, ".red", ".txt"), porta)) {
+        return false;
+    }
+    porta.Informacao(kMsgResSalvo);
+    return true;
+}
+
+void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
+                           PortaJanelas& janelas, PortaMensagens& porta) {
+    TResultadoED res;
+    res.Calcular(esc, par, sa);
+    if (!res.GravarRelatorio(esc, par, pesos, sa, {}, porta)) return;
+    janelas.AbrirComAplicacaoAssociada(CaminhoResultados(NomeRelatorioED(esc.tipoDia)));
+}
+
+}  // namespace qzt

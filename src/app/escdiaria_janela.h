@@ -1,0 +1,68 @@
+#pragma once
+// What the daily schedule window, its editor and its task viewer show and do
+// that needs no window toolkit: the texts of their grids, and the saves and
+// views of the schedule and of its result report, which reach the user only
+// through the two ports.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/portas.h"
+#include "base/mensagens.h"
+#include "modelo/escdiaria.h"
+#include "parametros/parametros.h"
+
+namespace qzt {
+
+// Rows of texts of a grid; each row's first text is its column 0.
+using LinhasGrade = std::vector<std::vector<std::string>>;
+
+inline constexpr const char* kFiltroSalvarEsd = "Arquivos de escala diária(*.esd)|*.esd|Arquivo texto(*.txt)|*.txt";
+inline constexpr const char* kFiltroSalvarRed =
+    "Arquivos de resultado para escalas diárias(*.red)|*.red|Arquivo texto(*.txt)|*.txt";
+inline constexpr const char* kMsgEscSalva = "A escala diária foi salva com sucesso!";
+inline constexpr const char* kMsgResSalvo = "O resultado da escala diária foi salvo com sucesso!";
+
+// The 15 headings of the crews grid, column 0 (empty) included.
+const std::vector<std::string>& CabecalhosTripulacoes();
+
+// One row per crew, empty crews included: "Tripulação: i", then the crew's
+// figures of its last evaluation.
+LinhasGrade LinhasTripulacoes(const TEscDiaria& esc);
+
+// The 9 headings of a task grid, column 0 (empty) included.
+const std::vector<std::string>& CabecalhosTarefas();
+
+// The rows of one crew's tasks ("Tarefa: j", vehicle, times, points, layover,
+// lines without their group), then the "Tarefa virtual!" row when the crew
+// has a virtual task (hFimTV not 0).
+LinhasGrade LinhasTarefas(const TTripED& trip);
+
+// The name that a save writes: `escolhido` without its last four characters
+// when the fourth from the end is '.', then `extPrimeiro` when the first
+// filter was left selected (indiceFiltro 1), else `extOutro`.
+std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, int indiceFiltro,
+                                      const char* extPrimeiro, const char* extOutro);
+
+// "&Salvar" of the schedule: asks for a name (.esd or .txt) and writes the
+// report, copied to it; the success message after a write. Nothing happens
+// when the user cancels. True when the file was written.
+bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta);
+
+// "&Visualizar" of the schedule: writes the day type's report under
+// Resultados and opens it with its associated application (nothing is opened
+// when it cannot be written; the writer has said why).
+void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta);
+
+// "Sa&lvar" of the result: asks for a name (.red or .txt), computes the
+// result statistics and writes the result report, copied to it; the success
+// message after a write. Sets the schedule's feasibility flag.
+bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
+                       PortaJanelas& janelas, PortaMensagens& porta);
+
+// "Visuali&zar" of the result: computes the statistics, writes the day type's
+// result report under Resultados and opens it with its associated application.
+void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
+                           PortaJanelas& janelas, PortaMensagens& porta);
+
+}  // namespace qzt

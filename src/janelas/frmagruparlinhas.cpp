@@ -1,0 +1,114 @@
+#include "janelas/frmagruparlinhas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "janelas/dialogos.h"
+#include "modelo/grupos.h"
+
+namespace qzt {
+
+TFrmAgruparLinhas::TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta)
+    : QDialog(pai), esc_(esc), porta_(porta) {
+    setObjectName(QStringLiteral("FrmAgruparLinhas"));
+    auto* coluna = new QVBoxLayout(this);
+    QLabel* titulo = NovoTitulo(QStringLiteral("Agrupar linhas"), this);
+    titulo->setObjectName(QStringLiteral("Label1"));
+    coluna->addWidget(titulo);
+    coluna->addWidget(NovaLinha());
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(NovoRotulo("LblLinhas", QStringLiteral("Linhas"), this), 0, 0);
+    grade->addWidget(NovoRotulo("LblLinGrup", QStringLiteral("Linha.Grupo"), this), 0, 2);
+    lstBLinhas_ = new QListWidget(this);
+    lstBLinhas_->setObjectName(QStringLiteral("LstBLinhas"));
+    lstBLinhas_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstBLinhas_->setSortingEnabled(true);
+    lstBLinGrup_ = new QListWidget(this);
+    lstBLinGrup_->setObjectName(QStringLiteral("LstBLinGrup"));
+    lstBLinGrup_->setSelectionMode(QAbstractItemView::NoSelection);
+    for (QListWidget* l : {lstBLinhas_, lstBLinGrup_}) l->setMinimumWidth(70);
+    grade->addWidget(lstBLinhas_, 1, 0);
+    grade->addWidget(lstBLinGrup_, 1, 2);
+
+    auto* setas = new QVBoxLayout;
+    QPushButton* agrupar = NovoBotao("BBtnAgrupar", QStringLiteral(">>"), this);
+    QPushButton* corrigir = NovoBotao("BBtnCorrigir", QStringLiteral("<<"), this);
+    for (QPushButton* b : {agrupar, corrigir}) b->setMinimumWidth(40);
+    agrupar->setToolTip(QStringLiteral("Agrupar selecionadas!"));
+    corrigir->setToolTip(QStringLiteral("Desagrupar todas!"));
+    setas->addStretch();
+    setas->addWidget(agrupar);
+    setas->addWidget(corrigir);
+    setas->addStretch();
+    grade->addLayout(setas, 1, 1);
+    coluna->addLayout(grade, 1);
+
+    auto* botoes = new QHBoxLayout;
+    QPushButton* ok = NovoBotao("BBtnOK", QStringLiteral("Con&firmar"), this);
+    QPushButton* cancelar = NovoBotao("BBtnCancelar", QStringLiteral("&Cancelar"), this);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancelar);
+    coluna->addLayout(botoes);
+    SemBotaoPadrao(this);
+
+    connect(agrupar, &QPushButton::clicked, this, [this] { BBtnAgruparClick(); });
+    connect(corrigir, &QPushButton::clicked, this, [this] { Iniciar(); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    setWindowTitle(Legenda("Agrupar linhas"));
+    // The system menu with its close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    resize(QSize(214, 297).expandedTo(minimumSizeHint()));
+    setFixedSize(size());
+    CentrarNaTela(this);
+    Iniciar();
+}
+
+void TFrmAgruparLinhas::Iniciar() {
+    lstBLinhas_->clear();
+    lstBLinGrup_->clear();
+    SufixarGrupoZero(esc_);
+    for (const std::string& l : ListarLinhas(esc_)) lstBLinhas_->addItem(QString::fromStdString(l));
+    inicioGrupo_ = 0;
+    proxGrupo_ = 1;
+}
+
+void TFrmAgruparLinhas::BBtnAgruparClick() {
+    if (lstBLinhas_->selectedItems().isEmpty()) {
+        porta_.Aviso(kMsgSelecionarLinhas);
+        return;
+    }
+    // Group numbers are told apart by their last digit.
+    if (proxGrupo_ > kMaxGrupos) {
+        porta_.Aviso(kMsgDecimoGrupo);
+        return;
+    }
+    for (int i = 0; i < lstBLinhas_->count();) {
+        if (lstBLinhas_->item(i)->isSelected()) {
+            QListWidgetItem* item = lstBLinhas_->takeItem(i);
+            lstBLinGrup_->addItem(item->text());
+            delete item;
+        } else {
+            ++i;
+        }
+    }
+    std::vector<std::string> grupo;
+    const QString sufixo = QStringLiteral(".") + QString::number(proxGrupo_);
+    for (int i = inicioGrupo_; i < lstBLinGrup_->count(); ++i) {
+        QListWidgetItem* item = lstBLinGrup_->item(i);
+        grupo.push_back(item->text().toStdString());
+        item->setText(item->text() + sufixo);
+    }
+    AplicarGrupo(esc_, grupo, proxGrupo_);
+    inicioGrupo_ = lstBLinGrup_->count();
+    ++proxGrupo_;
+}
+
+}  // namespace qzt
