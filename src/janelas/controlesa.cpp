@@ -59,6 +59,13 @@ void TControleSA::Executar() {
         porta_.Erro(kMsgSimAnnInvalido);
         return;
     }
+    if (impedimento) {
+        const std::string motivo = impedimento();
+        if (!motivo.empty()) {
+            porta_.Aviso(motivo);
+            return;
+        }
+    }
     emExecucao_ = true;
     for (;;) {
         c_.relogio->start();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/mensagens.h"
@@ -66,7 +67,8 @@ public:
     // "&Interromper" not.
     void Abrir();
     // "&Executar": refused with kMsgSimAnnInvalido when the settings fail
-    // their test; ignored while a run is under way.
+    // their test, and with the warning `impedimento` gives when it gives one;
+    // ignored while a run is under way.
     void Executar();
     // "&Interromper": enables "&Executar" and asks the run to stop.
     void Interromper();
@@ -76,6 +78,10 @@ public:
     // once a run has ended by its stop test ("&Executar" and "&Interromper"
     // both disabled).
     void AtualizarTempos();
+
+    // Why the window's solution admits no run (an empty text: it does). By
+    // default every run may start.
+    std::function<std::string()> impedimento;
 
     // The reheat offer's dialog; by default the reheat dialog over the window.
     // Tests and the screenshot tool may replace it.
