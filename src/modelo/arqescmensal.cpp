@@ -270,7 +270,7 @@ void Ler(LeitorAux& r, TEscMensal& esc, TEstruturaMes& est) {
         est.dias.push_back(r.Dias());
         w = r.Palavra();
     }
-    int32_t total = 0;
+    int64_t total = 0;  // each run may hold up to 2^31 - 1 days before this check
     for (const TDias& d : est.dias) total += d.nDias;
     if (est.dias.empty() || total != DiasDoMes(ano, mes)) {
         r.Falhar("os períodos somam " + std::to_string(total) + " dias, mas " + NomeDoMes(mes) + " de " +

@@ -155,6 +155,8 @@ TEST(ArquivosDaEscalaMensal, AuxDanificadoRecusadoSemMudarNada) {
         {"mês inválido", trocar("11/2003", "13/2003"), "\"13/2003\" não é um mês da forma M/AAAA"},
         {"dias que não somam o mês", trocar("D  -1 U 5", "D  -1 U 4"),
          "os períodos somam 29 dias, mas Novembro de 2003 tem 30"},
+        {"dias que passam de 32 bits", trocar("D  -1 U 5", "D  -1 U 2147483647\r\nD  -1 U 2147483647"),
+         "os períodos somam 4294967319 dias, mas Novembro de 2003 tem 30"},
         {"tarefa de jornada inexistente", trocar("T  1 0", "T  9 0"),
          "uma tarefa pertence à jornada 9, que não existe (o grupo tem 3 jornadas)"},
         {"jornada inexistente no plano", trocarUltimo("D  0 U 5", "D  5 U 5"),
