@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/escmensal_janela.h"
 #include "janelas/dialogos.h"
