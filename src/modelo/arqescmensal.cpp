@@ -217,7 +217,12 @@ public:
     void Jornadas(std::string& w, ListaJornadas& lista) {
         while (w == "J") {
             auto j = std::make_unique<TJornada>();
-            j->pegada = Palavra()[0];
+            // 'S' single spell or 'D' split duty, as the writer writes it.
+            const std::string pegada = Palavra();
+            if (pegada != "S" && pegada != "D") {
+                Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
+            }
+            j->pegada = pegada[0];
             j->tTrab = Inteiro();
             j->hExtra = Inteiro();
             j->vIni = Inteiro();

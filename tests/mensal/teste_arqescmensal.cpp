@@ -152,6 +152,7 @@ TEST(ArquivosDaEscalaMensal, AuxDanificadoRecusadoSemMudarNada) {
         {"vazio", "", "o arquivo termina antes de \"FIM\""},
         {"palavra no lugar de um número", trocar("D  -1 U 5", "D  -1 U cinco"), "\"cinco\" não é um número inteiro"},
         {"tipo de dia inexistente", trocar("D  -1 U 5", "D  -1 X 5"), "\"X\" não é um tipo de dia"},
+        {"tipo de pegada inexistente", trocar("J  S ", "J  Simples "), "\"Simples\" não é um tipo de pegada (S ou D)"},
         {"mês inválido", trocar("11/2003", "13/2003"), "\"13/2003\" não é um mês da forma M/AAAA"},
         {"dias que não somam o mês", trocar("D  -1 U 5", "D  -1 U 4"),
          "os períodos somam 29 dias, mas Novembro de 2003 tem 30"},
