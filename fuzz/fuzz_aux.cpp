@@ -1,14 +1,27 @@
 // Monthly auxiliary files: any bytes. A file that is accepted must give a
-// roster that evaluates, writes its three files, and reads back the same.
+// roster that evaluates, takes a short annealing run, writes its three files,
+// and reads back the same.
 #include <cstdlib>
 #include <string>
 
 #include "fuzz_comum.h"
 
+#include "base/aleatorio.h"
 #include "base/mensagens.h"
 #include "modelo/arqescmensal.h"
 #include "otimizacao/saem.h"
 #include "resultados/resultadoem.h"
+
+namespace {
+
+class ObservadorMudo : public qzt::ObservadorSA {
+public:
+    void MostrarAtual(int64_t) override {}
+    void MostrarMelhor(int64_t) override {}
+    void MostrarFim(double, long double) override {}
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     using namespace qzt;
@@ -23,7 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     TPesosEM pesos;
     pesos.Atribuir(10, 2, 50, 100, 100);
     Avaliar(esc, mes, par, pesos);
-    MotivoSemMovimento(esc, mes);
+    if (MotivoSemMovimento(esc, mes).empty()) {
+        // A short annealing run: the best roster it keeps, evaluated whole,
+        // has the objective the run's incremental evaluation gave it.
+        DefinirSemente(1);
+        TSimAnn sa;
+        sa.Atribuir(20, 0.5, 1, 0.4, 1, true, false);
+        sa.Reiniciar();
+        auto atual = CopiarEscala(esc);
+        ObservadorMudo obs;
+        ExecutarSAEM(sa, atual, mes, par, pesos, obs);
+        const int64_t fObj = atual->fObj;
+        Avaliar(*atual, mes, par, pesos);
+        if (atual->fObj != fObj) std::abort();
+    }
     TSimAnn sa;
     TResultadoEM r;
     r.Calcular(esc, sa);

@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ const fs::path& PastaFuzz() {
         fs::create_directories(p / "Arquivos");
         fs::create_directories(p / "Resultados");
         DefinirPastaBase(p);
+        // Removed when the process ends normally (a crash leaves it for a look).
+        static const std::string* remover = new std::string(p.string());
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*remover, ec);
+        });
         return p;
     }();
     return pasta;

@@ -118,9 +118,6 @@ void TAplicacao::CarregED() {
     AvaliarEscala(*escDiariaAtual, *parQztED, *pesosED);
     janelas.AbrirEscDiaria(*escDiariaAtual, *parQztED, *pesosED, *simAnn, *sistema);
 }
-void TAplicacao::LerEDiarias() { Indisponivel(); }
-void TAplicacao::CarregEM() { Indisponivel(); }
-void TAplicacao::ExecEM() { Indisponivel(); }
 
 void TAplicacao::Executar(const std::function<void()>& comando) {
     try {

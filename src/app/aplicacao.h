@@ -12,6 +12,8 @@
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
 #include "modelo/tar_jorn.h"
+#include "modelo/escmensal.h"
+#include "modelo/estruturames.h"
 #include "parametros/parametros.h"
 
 namespace qzt {
@@ -68,6 +70,12 @@ public:
     // The daily schedule of the daily command under way; absent between
     // commands.
     std::unique_ptr<TEscDiaria> escDiariaAtual;
+    // The objects of the monthly command under way, absent between commands:
+    // the three daily schedules of a monthly run, the month structure and the
+    // current monthly roster.
+    std::unique_ptr<TEscDiaria> escDU, escDF, escSab;
+    std::unique_ptr<TEstruturaMes> estMes;
+    std::unique_ptr<TEscMensal> escMensalAtual;
 
     PortaMensagens& mensagens;
     PortaJanelas& janelas;
@@ -106,8 +114,19 @@ public:
     // and linhasAgrupadas false and the schedule freed.
     void ExecED(char tipoDia);
     // Monthly commands.
+    // The daily schedule loading dialog: it writes the three paths; confirmed
+    // with the three files chosen, it sets escDiariasLidas.
     void LerEDiarias();
+    // Loads a monthly roster: warning, file dialog, the auxiliary file read
+    // into a new roster and month structure, evaluation and the monthly roster
+    // window; both are freed at the end. Uses and changes no flag.
     void CarregEM();
+    // The monthly run: refused with a warning until the three daily schedule
+    // files were chosen. Reads and evaluates them (working day, Sunday and
+    // holiday, Saturday), checks that their crew counts fit, lets the user
+    // define the month, builds and evaluates the initial roster and opens the
+    // monthly roster window. Past its first check it always ends with
+    // everything it made freed and escDiariasLidas and mesDefinido false.
     void ExecEM();
 
     // Runs `comando`; an error that escapes it is shown as an error message
@@ -118,6 +137,8 @@ private:
     void Indisponivel();
     // The daily run proper, on the schedule that ExecED has made current.
     void ExecutarED();
+    // The monthly run proper, past its first check.
+    void ExecutarEM();
 };
 
 }  // namespace qzt

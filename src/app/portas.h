@@ -3,6 +3,7 @@
 // toolkit beyond messages (those go through PortaMensagens). The desktop
 // implements it with its dialogs; tests record the calls.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ class TPesosEM;
 class TSimAnn;
 class TSistema;
 class TEscDiaria;
+class TEscMensal;
+class TEstruturaMes;
 
 class PortaJanelas {
 public:
@@ -54,6 +57,24 @@ public:
     // Opens a file with the application that the desktop associates with its
     // type, in a normal window, and returns at once. A failure is not reported.
     virtual void AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) = 0;
+
+    // ---- Monthly windows ----
+    // The daily schedule loading dialog. Each file chosen in it is written at
+    // once into its path (working day, Sunday and holiday, Saturday), even
+    // when the dialog is then cancelled. True when it was confirmed with the
+    // three files chosen.
+    virtual bool AbrirLerEscDiarias(std::filesystem::path& arqEscDU, std::filesystem::path& arqEscDF,
+                                    std::filesystem::path& arqEscSab) = 0;
+    // The month definition dialog over the three daily schedules (read and
+    // evaluated): the month structure built when the user confirms a month
+    // and its holidays; nothing when the dialog is cancelled.
+    virtual std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria& escDU, const TEscDiaria& escDF,
+                                                             const TEscDiaria& escSab) = 0;
+    // The monthly roster window on the current (evaluated) roster, with the
+    // month structure and the working objects. Its run may replace the
+    // roster object; its editor and saves work on it in place.
+    virtual void AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes,
+                                TParQztEM& parQztEM, TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) = 0;
 
     // Background colour of the main window's client area.
     virtual void DefinirCorFundo(TCor cor) = 0;

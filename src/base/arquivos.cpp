@@ -43,8 +43,10 @@ fs::path CaminhoArquivos(std::string_view nome) { return PastaBase() / "Arquivos
 fs::path CaminhoResultados(std::string_view nome) { return PastaBase() / "Resultados" / fs::path(nome); }
 
 bool LerArquivoInteiro(const fs::path& caminho, std::string& bytes) {
+    // Only regular files: a folder cannot be read, and a pipe or a device
+    // (/dev/zero) would never end.
     std::error_code ec;
-    if (fs::is_directory(caminho, ec)) return false;
+    if (!fs::is_regular_file(caminho, ec)) return false;
     std::ifstream f(caminho, std::ios::binary);
     if (!f) return false;
     std::ostringstream ss;
@@ -54,13 +56,25 @@ bool LerArquivoInteiro(const fs::path& caminho, std::string& bytes) {
     return true;
 }
 
-bool GravarArquivoAtomico(const fs::path& caminho, std::string_view bytes, std::string* erro) {
+bool GravarArquivoAtomico(const fs::path& destino, std::string_view bytes, std::string* erro) {
     auto falha = [&](const std::string& motivo) {
         if (erro) *erro = motivo;
         return false;
     };
     std::error_code ec;
+    // A symbolic link is written through, as a plain write would: the file it
+    // names is replaced and the link stays.
+    fs::path caminho = destino;
+    if (fs::is_symlink(destino, ec)) {
+        caminho = fs::weakly_canonical(destino, ec);
+        if (ec) return falha(ec.message());
+    }
     if (fs::is_directory(caminho, ec)) return falha("o destino é uma pasta");
+    // An existing file that a plain write could not change is not replaced
+    // either; otherwise the new file takes over its permissions.
+    struct stat anterior {};
+    const bool existia = ::stat(caminho.c_str(), &anterior) == 0;
+    if (existia && ::access(caminho.c_str(), W_OK) != 0) return falha(Motivo(errno));
     fs::path pasta = caminho.parent_path();
     if (pasta.empty()) pasta = ".";
     std::string modelo = (pasta / ("." + caminho.filename().string() + ".XXXXXX")).string();
@@ -79,10 +93,15 @@ bool GravarArquivoAtomico(const fs::path& caminho, std::string_view bytes, std::
         }
         escrito += static_cast<size_t>(n);
     }
-    // Keep the usual permissions of a new file (mkstemp creates it 0600).
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(fd, 0666 & ~mascara);
+    // The permissions of the file replaced, or the usual ones of a new file
+    // (mkstemp creates it 0600).
+    if (existia) {
+        ::fchmod(fd, anterior.st_mode & 07777);
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        ::fchmod(fd, 0666 & ~mascara);
+    }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
@@ -92,6 +111,12 @@ bool GravarArquivoAtomico(const fs::path& caminho, std::string_view bytes, std::
         const int err = errno;
         ::unlink(temp.c_str());
         return falha(Motivo(err));
+    }
+    // Make the rename itself survive a power cut.
+    const int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fdPasta >= 0) {
+        ::fsync(fdPasta);
+        ::close(fdPasta);
     }
     return true;
 }

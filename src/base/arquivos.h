@@ -16,13 +16,18 @@ void DefinirPastaBase(const std::filesystem::path& pasta);
 std::filesystem::path CaminhoArquivos(std::string_view nome);
 std::filesystem::path CaminhoResultados(std::string_view nome);
 
-// Reads a whole file as bytes. False when it cannot be opened or read.
+// Reads a whole file as bytes. False when it cannot be opened or read, or is
+// not a regular file (a folder, a pipe, a device).
 bool LerArquivoInteiro(const std::filesystem::path& caminho, std::string& bytes);
 
 // Writes bytes to `caminho` through a temporary file in the same folder that is
-// then renamed over the target: afterwards the target holds either the new
-// content in full or what it held before. False (with `erro` set to the
-// system's reason) when any step fails; no temporary file is left behind.
+// flushed to the disk and then renamed over the target: afterwards the target
+// holds either the new content in full or what it held before, even after a
+// failed write or a power cut. A symbolic link is written through (the file
+// it names is replaced); a file that a plain write could not change (read
+// only, for a user other than root) is not replaced; a replaced file keeps
+// its permissions. False (with `erro` set to the system's reason) when any
+// step fails; no temporary file is left behind.
 bool GravarArquivoAtomico(const std::filesystem::path& caminho, std::string_view bytes,
                           std::string* erro = nullptr);
 

@@ -4,8 +4,14 @@
 // about dialog, two message boxes, and the daily workflow on the shipped
 // sample (Amostras/amostra_80_veiculos.vei): the line grouping dialog, the
 // daily schedule window before, during and after a short annealing run, the
-// reheat dialog, the editor, the task viewer and the daily result window.
-// Only the pictures are written; the run's settings are changed in memory.
+// reheat dialog, the editor, the task viewer and the daily result window;
+// then the monthly workflow on three daily schedules made from the same
+// sample (a working-day schedule whose crews are split into a Sunday-and-
+// holiday and a Saturday schedule, so that the counts fit): the loading and
+// month dialogs, the monthly roster window before, during and after a run,
+// the duty viewer, the editor and the monthly result window.
+// Only the pictures (and the three daily schedules, in a temporary folder)
+// are written; the run's settings are changed in memory.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -19,19 +25,31 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
+#include <QTemporaryDir>
 
 #include "app/aplicacao.h"
 #include "base/arquivos.h"
 #include "janelas/controlesa.h"
 #include "janelas/frmagruparlinhas.h"
 #include "janelas/frmaltescdiaria.h"
+#include "janelas/frmaltescmensal.h"
 #include "janelas/frmescdiaria.h"
+#include "janelas/frmescmensal.h"
+#include "janelas/frmjornadas.h"
+#include "janelas/frmleresdiarias.h"
+#include "janelas/frmmesescmensal.h"
 #include "janelas/frmreaquecersa.h"
 #include "janelas/frmresultadoed.h"
+#include "janelas/frmresultadoem.h"
 #include "janelas/frmtarefas.h"
 #include "janelas/grade.h"
+#include "modelo/escdiaria_arquivo.h"
+#include "modelo/grupos.h"
 #include "modelo/progvei.h"
+#include "otimizacao/saed.h"
 #include "janelas/frmaltvalpad.h"
 #include "janelas/frmparametros.h"
 #include "janelas/frmprincipal.h"
@@ -155,6 +173,142 @@ void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
     janela.findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
 }
 
+
+// A run that reports nothing.
+class ObservadorMudo : public qzt::ObservadorSA {
+public:
+    void MostrarAtual(int64_t) override {}
+    void MostrarMelhor(int64_t) override {}
+    void MostrarFim(double, long double) override {}
+};
+
+// The three daily schedule files of a monthly run, made from the shipped
+// sample as the application saves them: a working-day schedule after a short
+// annealing, and its crews split into a Sunday-and-holiday schedule (the
+// first 40%) and a Saturday schedule (the rest). False when the sample cannot
+// be read.
+bool EscreverEscalasDiarias(qzt::TAplicacao& app, qzt::PortaMensagens& porta, const QDir& pasta) {
+    qzt::TProgVei progVei;
+    if (!qzt::LerProgVei(progVei, *app.parQztED, qzt::PastaBase() / "Amostras" / "amostra_80_veiculos.vei", porta)) {
+        return false;
+    }
+    qzt::OrdenarPorDuracao(progVei.tarefas);
+    qzt::TEscDiaria du;
+    du.tipoDia = 'U';
+    if (!qzt::MontarEscalaInicial(du, progVei, *app.parQztED, porta)) return false;
+    qzt::SufixarGrupoZero(du);
+    qzt::TSimAnn sa;
+    sa.Atribuir(5000, 0.9, 1000, 0.5, 1, true, true);
+    sa.Reiniciar();
+    ObservadorMudo obs;
+    qzt::ExecutarSAED(sa, *app.parQztED, *app.pesosED, du, obs);
+    // Only crews with tasks are saved.
+    std::erase_if(du.tripulacoes, [](const auto& t) { return t->tarefas.empty(); });
+    const size_t nDF = du.tripulacoes.size() * 2 / 5;
+    auto df = qzt::CopiarEscala(du);
+    auto sab = qzt::CopiarEscala(du);
+    df->tipoDia = 'D';
+    sab->tipoDia = 'S';
+    df->tripulacoes.erase(df->tripulacoes.begin() + static_cast<std::ptrdiff_t>(nDF), df->tripulacoes.end());
+    sab->tripulacoes.erase(sab->tripulacoes.begin(), sab->tripulacoes.begin() + static_cast<std::ptrdiff_t>(nDF));
+    for (const auto& [esc, nome] : {std::pair<const qzt::TEscDiaria*, const char*>{&du, "dia_util.esd"},
+                                    {df.get(), "domingo.esd"}, {sab.get(), "sabado.esd"}}) {
+        if (!qzt::GravarArquivoAtomico(pasta.filePath(QString::fromLatin1(nome)).toStdString(),
+                                       qzt::TextoEscDiaria(*esc))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The monthly workflow on three daily schedules made from the sample.
+void CapturarMensal(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
+    qzt::TAplicacao& app = principal.Aplicacao();
+    QTemporaryDir temporaria;
+    const QDir pasta(temporaria.path());
+    if (!temporaria.isValid() || !EscreverEscalasDiarias(app, porta, pasta)) return;
+    const auto caminho = [&](const char* nome) { return pasta.filePath(QString::fromLatin1(nome)).toStdString(); };
+
+    {
+        std::filesystem::path du, df, sab;
+        qzt::TFrmLerEscDiarias d(&principal, du, df, sab, principal, porta);
+        d.findChild<QLineEdit*>(QStringLiteral("EdtDEDU"))->setText(QString::fromStdString(caminho("dia_util.esd")));
+        d.findChild<QLineEdit*>(QStringLiteral("EdtDESab"))->setText(QString::fromStdString(caminho("sabado.esd")));
+        d.findChild<QLineEdit*>(QStringLiteral("EdtDEDF"))->setText(QString::fromStdString(caminho("domingo.esd")));
+        Capturar(&d, QStringLiteral("30-ler-escalas-diarias"));
+    }
+    // What the monthly run reads, as it reads it.
+    app.arqEscDU = caminho("dia_util.esd");
+    app.arqEscDF = caminho("domingo.esd");
+    app.arqEscSab = caminho("sabado.esd");
+    qzt::TEscDiaria du, df, sab;
+    for (auto [esc, arquivo] : {std::pair<qzt::TEscDiaria*, const std::filesystem::path*>{&du, &app.arqEscDU},
+                                {&df, &app.arqEscDF}, {&sab, &app.arqEscSab}}) {
+        if (!qzt::LerEscDiaria(*esc, *arquivo, porta)) return;
+        qzt::AvaliarEscala(*esc, *app.parQztED, *app.pesosED);
+    }
+    std::unique_ptr<qzt::TEstruturaMes> estMes;
+    {
+        qzt::TFrmMesEscMensal d(&principal, du, df, sab, porta);
+        d.show();
+        auto* calendario = d.findChild<QCalendarWidget*>(QStringLiteral("MntClrMesEscM"));
+        Salvar(&d, QStringLiteral("31-mes-escala-mensal"));
+        for (int dia : {21, 3, 20}) {
+            calendario->setSelectedDate(QDate(2003, 3, dia));
+            emit calendario->activated(calendario->selectedDate());
+        }
+        Salvar(&d, QStringLiteral("32-mes-escala-mensal-feriados"));
+        d.findChild<QPushButton*>(QStringLiteral("BBtnOK"))->click();
+        estMes = std::move(d.estMes);
+    }
+    if (!estMes) return;
+    std::unique_ptr<qzt::TEscMensal> esc = qzt::CriarEscalaInicial(*estMes, porta);
+    if (!esc) return;
+    qzt::Avaliar(*esc, *estMes, *app.parQztEM, *app.pesosEM);
+
+    // The shipped settings; the run is pictured while it goes and interrupted.
+    qzt::TSimAnn& sa = *app.simAnn;
+    sa.Atribuir(200000, 0.95, 1000, 0.1, 10, true, true);
+    qzt::TFrmEscMensal janela(&principal, esc, *estMes, *app.parQztEM, *app.pesosEM, sa, *app.sistema, porta,
+                              principal);
+    janela.show();
+    Salvar(&janela, QStringLiteral("33-escala-mensal"));
+    auto* interromper = janela.findChild<QPushButton*>(QStringLiteral("BBtnInterromperSA"));
+    QTimer::singleShot(400, &janela, [&janela] { Salvar(&janela, QStringLiteral("34-escala-mensal-executando")); });
+    QTimer::singleShot(1500, interromper, [interromper] { interromper->click(); });
+    janela.findChild<QPushButton*>(QStringLiteral("BBtnExecutarSA"))->click();
+    auto* grade = janela.findChild<qzt::TGrade*>(QStringLiteral("StrGTripulacoes"));
+    grade->SelecionarCelula(4, 1);
+    Salvar(&janela, QStringLiteral("35-escala-mensal-interrompida"));
+    {
+        auto* menu = janela.findChild<QMenu*>(QStringLiteral("PpMTripulacoes"));
+        auto* item = janela.findChild<QAction*>(QStringLiteral("MItExJornadas"));
+        item->setText(QString::fromUtf8("Exibir jornadas da tripulação 3"));
+        menu->popup(grade->viewport()->mapToGlobal(QPoint(120, 80)));
+        Salvar(menu, QStringLiteral("36-menu-tripulacoes-mensal"));
+        menu->hide();
+    }
+    {
+        qzt::TFrmJornadas d(&janela, *estMes, *app.sistema);
+        d.PreencherJornadas(*esc->tripulacoes[3], 3);
+        Capturar(&d, QStringLiteral("37-jornadas"));
+    }
+    {
+        qzt::TFrmAltEscMensal d(&janela, *esc, *app.parQztEM, *app.pesosEM, *estMes, *app.sistema, porta);
+        d.show();
+        d.findChild<QListWidget*>(QStringLiteral("LstBTrip1"))->setCurrentRow(3);
+        d.findChild<QListWidget*>(QStringLiteral("LstBTrip2"))->setCurrentRow(40);
+        d.findChild<qzt::TGrade*>(QStringLiteral("StrGJorTrip1"))->SelecionarCelula(4, 1);
+        Salvar(&d, QStringLiteral("38-alterar-escala-mensal"));
+        d.hide();
+    }
+    {
+        qzt::TFrmResultadoEM d(&janela, *esc, sa);
+        Capturar(&d, QStringLiteral("39-resultado-mensal"));
+    }
+    janela.findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +395,6 @@ int main(int argc, char** argv) {
     CapturarMensagem(qzt::TipoMensagem::Erro, "Todos os valores devem ser números INTEIROS!",
                      QStringLiteral("17-mensagem-erro"));
     CapturarDiaria(principal, porta);
+    CapturarMensal(principal, porta);
     return 0;
 }

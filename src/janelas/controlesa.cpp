@@ -59,6 +59,13 @@ void TControleSA::Executar() {
         porta_.Erro(kMsgSimAnnInvalido);
         return;
     }
+    if (impedimento) {
+        const std::string motivo = impedimento();
+        if (!motivo.empty()) {
+            porta_.Aviso(motivo);
+            return;
+        }
+    }
     emExecucao_ = true;
     for (;;) {
         c_.relogio->start();
@@ -69,6 +76,7 @@ void TControleSA::Executar() {
         atualNovo_ = melhorNovo_ = false;
         contagem_ = kMovimentosEntreConsultas;
         proximosEventos_ = std::chrono::steady_clock::now() + kIntervaloEventos;
+        proximosRotulos_ = proximosEventos_;
         const double inicio = AgoraDias();
         const Execucao e = executar_(*this);
         segundos_ += (AgoraDias() - inicio) * kSegundosPorDia;
@@ -123,7 +131,10 @@ void TControleSA::ProcessarEventos() {
     contagem_ = kMovimentosEntreConsultas;
     const auto agora = std::chrono::steady_clock::now();
     if (agora < proximosEventos_) return;
-    MostrarObjetivos();
+    if (agora >= proximosRotulos_) {
+        MostrarObjetivos();
+        proximosRotulos_ = agora + kIntervaloRotulos;
+    }
     QCoreApplication::processEvents();
     proximosEventos_ = std::chrono::steady_clock::now() + kIntervaloEventos;
 }

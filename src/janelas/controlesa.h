@@ -9,12 +9,16 @@
 // every move, so that call stays cheap: it counts moves, looks at the clock
 // every few hundred of them and lets the window system process its pending
 // events at most every 15 ms. The figures that the run reports are kept and
-// written into the labels at those moments (and at the end of the run), so a
-// burst of new best solutions costs no repaint each.
+// written into the labels at such a moment when 100 ms have passed since they
+// were last written (and at the end of the run): a burst of new best
+// solutions costs no repaint each, and the repaints of the labels (on a
+// virtual display they cost a monthly run several percent of its moves when
+// made every 15 ms) stay few.
 #include <QObject>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/mensagens.h"
@@ -66,7 +70,8 @@ public:
     // "&Interromper" not.
     void Abrir();
     // "&Executar": refused with kMsgSimAnnInvalido when the settings fail
-    // their test; ignored while a run is under way.
+    // their test, and with the warning `impedimento` gives when it gives one;
+    // ignored while a run is under way.
     void Executar();
     // "&Interromper": enables "&Executar" and asks the run to stop.
     void Interromper();
@@ -76,6 +81,10 @@ public:
     // once a run has ended by its stop test ("&Executar" and "&Interromper"
     // both disabled).
     void AtualizarTempos();
+
+    // Why the window's solution admits no run (an empty text: it does). By
+    // default every run may start.
+    std::function<std::string()> impedimento;
 
     // The reheat offer's dialog; by default the reheat dialog over the window.
     // Tests and the screenshot tool may replace it.
@@ -107,8 +116,10 @@ private:
     // Observer state.
     static constexpr int kMovimentosEntreConsultas = 256;
     static constexpr std::chrono::milliseconds kIntervaloEventos{15};
+    static constexpr std::chrono::milliseconds kIntervaloRotulos{100};
     int contagem_ = kMovimentosEntreConsultas;
     std::chrono::steady_clock::time_point proximosEventos_{};
+    std::chrono::steady_clock::time_point proximosRotulos_{};
     int64_t atual_ = 0, melhor_ = 0;
     bool atualNovo_ = false, melhorNovo_ = false;
 

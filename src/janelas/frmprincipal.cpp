@@ -18,6 +18,9 @@
 #include "janelas/frmagruparlinhas.h"
 #include "janelas/frmaltvalpad.h"
 #include "janelas/frmescdiaria.h"
+#include "janelas/frmescmensal.h"
+#include "janelas/frmleresdiarias.h"
+#include "janelas/frmmesescmensal.h"
 #include "janelas/frmparametros.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
@@ -288,6 +291,25 @@ void TFrmPrincipal::AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosE
 
 void TFrmPrincipal::AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(arquivo.string())));
+}
+
+// ---- Monthly windows ----
+
+bool TFrmPrincipal::AbrirLerEscDiarias(std::filesystem::path& arqEscDU, std::filesystem::path& arqEscDF,
+                                       std::filesystem::path& arqEscSab) {
+    return TFrmLerEscDiarias(this, arqEscDU, arqEscDF, arqEscSab, *this, porta_).exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TEstruturaMes> TFrmPrincipal::AbrirMesEscMensal(const TEscDiaria& escDU, const TEscDiaria& escDF,
+                                                                const TEscDiaria& escSab) {
+    TFrmMesEscMensal dlg(this, escDU, escDF, escSab, porta_);
+    if (dlg.exec() != QDialog::Accepted) return nullptr;
+    return std::move(dlg.estMes);
+}
+
+void TFrmPrincipal::AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes,
+                                   TParQztEM& parQztEM, TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) {
+    TFrmEscMensal(this, escMensalAtual, estMes, parQztEM, pesosEM, simAnn, sistema, porta_, *this).exec();
 }
 
 void TFrmPrincipal::DefinirCorFundo(TCor cor) {

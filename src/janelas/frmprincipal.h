@@ -37,6 +37,13 @@ public:
     void AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
                         TSistema& sistema) override;
     void AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) override;
+    // Monthly windows.
+    bool AbrirLerEscDiarias(std::filesystem::path& arqEscDU, std::filesystem::path& arqEscDF,
+                            std::filesystem::path& arqEscSab) override;
+    std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria& escDU, const TEscDiaria& escDF,
+                                                     const TEscDiaria& escSab) override;
+    void AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes, TParQztEM& parQztEM,
+                        TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) override;
     void DefinirCorFundo(TCor cor) override;
 
 private:

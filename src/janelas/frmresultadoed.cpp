@@ -10,44 +10,12 @@
 #include "base/datahora.h"
 #include "base/tempo.h"
 #include "janelas/dialogos.h"
+#include "janelas/gruporesultado.h"
 #include "resultados/resultadoed.h"
 
 namespace qzt {
 
 namespace {
-
-const QColor kVerde(0, 128, 0);
-
-struct Linha {
-    const char* rotulo;
-    const char* nome;
-    QString valor;
-    bool inviabilidade;  // red when not zero
-    bool diferenteDeZero;
-};
-
-QGroupBox* NovoGrupo(const char* titulo, const QColor& cor, const std::vector<Linha>& linhas, QWidget* pai) {
-    auto* grupo = new QGroupBox(QString::fromUtf8(titulo), pai);
-    Negrito(grupo);
-    Colorir(grupo, cor);
-    auto* grade = new QGridLayout(grupo);
-    int r = 0;
-    for (const Linha& l : linhas) {
-        QLabel* rotulo = NovoRotulo("", QString::fromUtf8(l.rotulo), grupo);
-        Negrito(rotulo);
-        Colorir(rotulo, Qt::black);
-        QLabel* valor = NovoRotulo(l.nome, l.valor, grupo);
-        Negrito(valor);
-        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")));
-        Colorir(valor, l.inviabilidade && l.diferenteDeZero ? QColor(Qt::red) : kVerde);
-        grade->addWidget(rotulo, r, 0);
-        grade->addWidget(valor, r, 1);
-        ++r;
-    }
-    grade->setColumnStretch(0, 1);
-    return grupo;
-}
 
 QString Num(int64_t v) { return QString::number(v); }
 QString Hm(int32_t m) { return QString::fromStdString(MinutosParaTexto(m)); }
@@ -61,7 +29,7 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
     r.Calcular(esc, parQztED, simAnn);
 
     auto* coluna = new QVBoxLayout(this);
-    coluna->addWidget(NovoGrupo(
+    coluna->addWidget(NovoGrupoResultado(
         "  Custos:  ", Qt::blue,
         {
             {"Número de tripulações .............................:", "LblNTrip", Num(r.nTrip), false, false},
@@ -73,7 +41,7 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
             {"Número de trocas de linhas permitidas .......:", "LblNTLPer", Num(r.nTLPer), false, false},
         },
         this));
-    coluna->addWidget(NovoGrupo(
+    coluna->addWidget(NovoGrupoResultado(
         "  Inviabilidades:  ", Qt::red,
         {
             {"Números de trocas de pontos proibidas ......:", "LblNTPPro", Num(r.nTPPro), true, r.nTPPro != 0},
@@ -83,8 +51,8 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
             {"Total de tempo que falta entre as jornadas .:", "LblFTEJ", Hm(r.tFaltaEJ), true, r.tFaltaEJ != 0},
         },
         this));
-    coluna->addWidget(NovoGrupo(
-        "  Outros:  ", kVerde,
+    coluna->addWidget(NovoGrupoResultado(
+        "  Outros:  ", kVerdeResultado,
         {
             {"Número de tarefas ...................................:", "LblNTar", Num(r.nTarefas), false, false},
             {"Tempo de execução do SA .......................:", "LblTESA",
@@ -97,7 +65,7 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
     auto* painel = new QHBoxLayout;
     QLabel* veredito = NovoRotulo("LblResult", QString::fromUtf8(kEscalaValida), this);
     Negrito(veredito);
-    Colorir(veredito, kVerde);
+    Colorir(veredito, kVerdeResultado);
     if (!esc.viavel) {
         veredito->setText(QString::fromUtf8(kEscalaInvalida));
         Colorir(veredito, Qt::red);

@@ -118,11 +118,27 @@ void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
     AjustarLarguras();
 }
 
+void TGrade::QuebrarCabecalhos() {
+    quebrar_ = true;
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    AjustarLarguras();
+}
+
 void TGrade::AjustarLarguras() {
     const QFontMetrics fm = horizontalHeader()->fontMetrics();
     for (int c = 1; c < Colunas(); ++c) {
         const int pedida = c < static_cast<int>(larguras_.size()) ? larguras_[static_cast<size_t>(c)] : 70;
-        const int cabecalho = fm.horizontalAdvance(modelo_->cabecalhos.value(c)) + 14;
+        const QString texto = modelo_->cabecalhos.value(c);
+        int cabecalho = fm.horizontalAdvance(texto) + 14;
+        if (quebrar_) {
+            // Two lines at most: the text needs at least half its width, and
+            // its longest word whole.
+            cabecalho = cabecalho / 2 + 14;
+            for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                cabecalho = std::max(cabecalho, fm.horizontalAdvance(palavra) + 14);
+            }
+        }
         setColumnWidth(c - 1, std::max(pedida, cabecalho));
     }
     if (!larguras_.empty()) verticalHeader()->setFixedWidth(larguras_[0]);

@@ -30,6 +30,9 @@ public:
     // Width in pixels of each column, column 0 included; a column is never
     // narrower than its heading.
     void DefinirLarguras(const std::vector<int>& larguras);
+    // Column headings over two lines, broken between words: a column is then
+    // never narrower than its longest heading word (instead of its heading).
+    void QuebrarCabecalhos();
     // Data cells in cCCTab, fixed cells in cCFTab, all text in cFTab.
     void DefinirCores(const TSistema& sistema);
 
@@ -58,6 +61,7 @@ protected:
 private:
     TModeloGrade* modelo_;
     std::vector<int> larguras_;
+    bool quebrar_ = false;
     void AjustarLarguras();
 };
 

@@ -217,7 +217,12 @@ public:
     void Jornadas(std::string& w, ListaJornadas& lista) {
         while (w == "J") {
             auto j = std::make_unique<TJornada>();
-            j->pegada = Palavra()[0];
+            // 'S' single spell or 'D' split duty, as the writer writes it.
+            const std::string pegada = Palavra();
+            if (pegada != "S" && pegada != "D") {
+                Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
+            }
+            j->pegada = pegada[0];
             j->tTrab = Inteiro();
             j->hExtra = Inteiro();
             j->vIni = Inteiro();
@@ -270,7 +275,7 @@ void Ler(LeitorAux& r, TEscMensal& esc, TEstruturaMes& est) {
         est.dias.push_back(r.Dias());
         w = r.Palavra();
     }
-    int32_t total = 0;
+    int64_t total = 0;  // each run may hold up to 2^31 - 1 days before this check
     for (const TDias& d : est.dias) total += d.nDias;
     if (est.dias.empty() || total != DiasDoMes(ano, mes)) {
         r.Falhar("os períodos somam " + std::to_string(total) + " dias, mas " + NomeDoMes(mes) + " de " +

@@ -52,8 +52,8 @@ std::string TextoEscM(const TEscMensal& esc, const TEstruturaMes& estMes);
 std::string TextoAux(const TEscMensal& esc, const TEstruturaMes& estMes);
 
 // Reads an auxiliary file into a new roster and month structure. The file is
-// parsed whole into fresh objects and checked (numbers where numbers belong, a
-// real month whose runs cover its days, task crew indices and plans that fit
+// parsed whole into fresh objects and checked (numbers where numbers belong,
+// shift types S or D, a real month whose runs cover its days, task crew indices and plans that fit
 // the duty lists, at least one crew, every working-day run worked, no duty
 // worked twice on a run); only then are `esc` and `estMes` replaced. A file
 // that cannot be opened, ends early or fails a check is refused with a message

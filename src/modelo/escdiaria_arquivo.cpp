@@ -146,6 +146,11 @@ private:
                 throw Recusa{"O arquivo da escala diária " + nome_ + " tem uma linha de tarefa inválida na linha " +
                              std::to_string(linha) + "!"};
             }
+            if ((horario || i == 6) && !MinutosAceitosArquivo(v[i])) ForaDaFaixa(linha, w);
+        }
+        if (++nTarefas_ > kTarefasMaximoArquivo) {
+            throw Recusa{"O arquivo da escala diária " + nome_ + " tem mais de " +
+                         std::to_string(kTarefasMaximoArquivo) + " tarefas (linha " + std::to_string(linha) + ")!"};
         }
         Palavra(w);
         return std::make_unique<TTarefa>(v[2], v[3], std::to_string(v[7]), std::to_string(v[8]), v[1], v[4], v[5],
@@ -171,6 +176,13 @@ private:
         trip.hFimTV = fim;
     }
 
+    // A time or a layover beyond what the evaluations add up safely.
+    [[noreturn]] void ForaDaFaixa(int linha, const std::string& w) {
+        throw Recusa{"O arquivo da escala diária " + nome_ + " tem um valor fora da faixa de " +
+                     MinutosParaTexto(-kMinutosMaximoArquivo) + " a " + MinutosParaTexto(kMinutosMaximoArquivo) +
+                     " na linha " + std::to_string(linha) + ": '" + w + "'!"};
+    }
+
     template <class Pred>
     void Pular(Pred pred) {
         if (!l_.PularAteQue(pred)) Incompleto();
@@ -187,6 +199,7 @@ private:
 
     LeitorPalavras& l_;
     std::string nome_;
+    size_t nTarefas_ = 0;
 };
 
 }  // namespace

@@ -44,8 +44,11 @@ bool GravarEscDiaria(const TEscDiaria& esc, const std::filesystem::path& alvo, P
 
 // Reads a daily schedule file into `esc` (a new, empty schedule): its day type,
 // then its crews and tasks. False after one message when the file cannot be
-// opened, ends before "FIM", or holds a malformed task or virtual-task line;
-// `esc` is then unchanged.
+// opened, ends before "FIM", holds a malformed task or virtual-task line, a
+// task time or layover outside -168:00 .. 168:00 or more than 50 000 tasks
+// (kMinutosMaximoArquivo, kTarefasMaximoArquivo); `esc` is then unchanged.
+// The end of a virtual task is taken as it stands: the evaluation that
+// follows every read recomputes it.
 bool LerEscDiaria(TEscDiaria& esc, const std::filesystem::path& caminho, PortaMensagens& porta);
 
 }  // namespace qzt

@@ -36,8 +36,16 @@ public:
     // Reads the whole file into `tarefas`; throws Recusa.
     void Ler(ListaTarefas& tarefas) {
         for (;;) {
-            // A block header, or the end of the file between blocks.
-            if (!l_.PularAte("Linha")) return;
+            // A block header, or the end of the file between blocks. A file
+            // without any block is not a vehicle schedule.
+            if (!l_.PularAte("Linha")) {
+                if (bloco_ == 0) {
+                    throw Recusa{"O arquivo " + nome_ +
+                                 " não é uma programação de veículos: não tem nenhum veículo (a palavra \"Linha\" "
+                                 "que abre cada veículo não aparece)!"};
+                }
+                return;
+            }
             ++bloco_;
             std::string rotulo;
             Palavra(rotulo);
@@ -45,6 +53,11 @@ public:
             // last skipped text.
             ultimoPulado_.clear();
             for (;;) {
+                if (tarefas.size() >= kTarefasMaximoArquivo) {
+                    throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem mais de " +
+                                 std::to_string(kTarefasMaximoArquivo) + " tarefas (linha " +
+                                 std::to_string(l_.LinhaAtual()) + ")!"};
+                }
                 tarefas.push_back(LerTarefa());
                 l_.RestoDaLinha();
                 if (!ComecaCom(ultimoPulado_, "-------")) continue;
@@ -64,6 +77,7 @@ private:
         const int32_t linhaIni = r.linha;
         const int32_t referencia = r.pIni != 0 ? r.pIni : r.pFim;
         int32_t acumulada = 0;
+        const int linhaArquivo = l_.Linha();  // of the first record
 
         if (r.marca == 0) {
             // The vehicle's last record starts a task: it is the task by
@@ -76,6 +90,12 @@ private:
                 if (continuar) {
                     esperaAtual = esperaSalva_;
                     continuar = false;
+                }
+                if (!MinutosAceitosArquivo(int64_t{acumulada} + esperaAtual)) {
+                    throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem uma tarefa (da linha " +
+                                 std::to_string(linhaArquivo) + " à linha " + std::to_string(l_.Linha()) +
+                                 ") cuja espera acumulada passa de " + std::to_string(kMinutosMaximoArquivo) +
+                                 " minutos!"};
                 }
                 acumulada += esperaAtual;
                 ultimoPulado_ = l_.RestoDaLinha();
@@ -114,7 +134,10 @@ private:
         Registro r;
         std::string w;
         int linha = 0;
-        auto campo = [&](int32_t& v, bool horario, const char* nomeCampo) {
+        // `minutos`: a time or the layover, which must also lie within the
+        // range that the evaluations add up safely.
+        enum Tipo { kInteiro, kHorario, kMinutos };
+        auto campo = [&](int32_t& v, Tipo tipo, const char* nomeCampo) {
             Palavra(w);
             if (linha == 0) {
                 linha = l_.Linha();
@@ -123,22 +146,32 @@ private:
                              " tem um registro de viagem incompleto na linha " + std::to_string(linha) +
                              " (um registro tem oito campos na mesma linha)!"};
             }
-            const bool ok = horario ? TentarTextoParaMinutos(w, v) : TentarTextoParaInteiro(w, v);
+            const bool ok = tipo == kHorario ? TentarTextoParaMinutos(w, v) : TentarTextoParaInteiro(w, v);
             if (!ok) {
                 throw Recusa{"O arquivo da programação de veículos " + nome_ +
                              " tem um registro de viagem inválido na linha " + std::to_string(linha) + ": '" + w +
                              "' não é " + nomeCampo + "!"};
             }
+            if (tipo != kInteiro && !MinutosAceitosArquivo(v)) {
+                const std::string faixa =
+                    tipo == kHorario ? MinutosParaTexto(-kMinutosMaximoArquivo) + " a " +
+                                           MinutosParaTexto(kMinutosMaximoArquivo)
+                                     : std::to_string(-kMinutosMaximoArquivo) + " a " +
+                                           std::to_string(kMinutosMaximoArquivo) + " minutos";
+                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                             " tem um registro de viagem inválido na linha " + std::to_string(linha) + ": '" + w +
+                             "' está fora da faixa de " + faixa + "!"};
+            }
         };
         int32_t naoUsado = 0;
-        campo(r.marca, false, "a marca de fim (um inteiro)");
-        campo(r.pIni, false, "o ponto inicial (um inteiro)");
-        campo(r.hIni, true, "o horário inicial (H:M)");
-        campo(r.pFim, false, "o ponto final (um inteiro)");
-        campo(r.hFim, true, "o horário final (H:M)");
-        campo(naoUsado, false, "o sexto campo (um inteiro)");
-        campo(r.espera, false, "o tempo de espera (um inteiro)");
-        campo(r.linha, false, "a linha (um inteiro)");
+        campo(r.marca, kInteiro, "a marca de fim (um inteiro)");
+        campo(r.pIni, kInteiro, "o ponto inicial (um inteiro)");
+        campo(r.hIni, kHorario, "o horário inicial (H:M)");
+        campo(r.pFim, kInteiro, "o ponto final (um inteiro)");
+        campo(r.hFim, kHorario, "o horário final (H:M)");
+        campo(naoUsado, kInteiro, "o sexto campo (um inteiro)");
+        campo(r.espera, kMinutos, "o tempo de espera (um inteiro)");
+        campo(r.linha, kInteiro, "a linha (um inteiro)");
         if (r.espera == -1) {
             throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem um tempo de espera -1 na linha " +
                          std::to_string(linha) + ", que não é aceito!"};

@@ -21,9 +21,11 @@
 // A task's fAcu is the sum of the layovers between its trips.
 //
 // Refused files (message naming the file and the line; nothing is appended):
-// a record that does not have the form above, a layover of -1, and a file
-// that ends inside a vehicle block (before its separator). A file that ends
-// between blocks, with or without "FIM", is complete.
+// a file without any vehicle block, a record that does not have the form above, a layover of -1, a time or a
+// layover outside -168:00 .. 168:00, a task whose layovers add up beyond that,
+// more than 50 000 tasks (kMinutosMaximoArquivo, kTarefasMaximoArquivo), and a
+// file that ends inside a vehicle block (before its separator). A file that
+// ends between blocks, with or without "FIM", is complete.
 #include <filesystem>
 #include <memory>
 

@@ -3,6 +3,7 @@
 // a daily schedule deals to crews. Times are minutes from midnight (1440 and
 // beyond are the next day). Line labels are the line number in decimal, with a
 // group suffix (".0", ".1", ...) once the lines have been grouped.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,20 @@ public:
     int32_t iTrip = 0;
     int32_t iTar = 0;
 };
+
+// What the readers of task files (vehicle schedules, daily schedules) accept:
+// times and layovers from -168:00 to 168:00 (a week either side of the day's
+// midnight) and at most 50 000 tasks in one file. With parameters of the size
+// the dialogs take (times up to 99:59), every sum of the daily evaluation and
+// of the result statistics then stays within 32 bits, even with all the tasks
+// in one crew.
+inline constexpr int32_t kMinutosMaximoArquivo = 7 * 24 * 60;
+inline constexpr size_t kTarefasMaximoArquivo = 50000;
+
+// True when |minutos| is within kMinutosMaximoArquivo.
+inline bool MinutosAceitosArquivo(int64_t minutos) {
+    return minutos >= -kMinutosMaximoArquivo && minutos <= kMinutosMaximoArquivo;
+}
 
 // An ordered task list that owns its tasks. Moving a task between lists moves
 // the pointer.

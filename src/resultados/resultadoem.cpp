@@ -1,5 +1,7 @@
 #include "resultados/resultadoem.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/datahora.h"
@@ -10,11 +12,21 @@
 
 namespace qzt {
 
+namespace {
+
+// Adds v to a 32-bit total, stopping at the limits of 32 bits: a roster
+// loaded from an auxiliary file may hold duties of any length.
+void Somar(int32_t& total, int64_t v) {
+    total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void TResultadoEM::Calcular(TEscMensal& esc, const TSimAnn& sa) {
     for (const auto& t : esc.tripulacoes) {
         nTrip += 1;
-        tTotTrab += t->tTrab;
-        tFaltaEJ += t->tEntreJorn;
+        Somar(tTotTrab, t->tTrab);
+        Somar(tFaltaEJ, t->tEntreJorn);
         nTTP += t->nTTP;
         nTPT += t->nTPT;
         nJD += t->nJD;

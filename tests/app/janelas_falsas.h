@@ -2,7 +2,7 @@
 // A window port for tests: it records which dialog was opened on which
 // object, answers the file dialogs from queues (an empty queue answers
 // "cancelled") and lets a test act inside the modal windows of the daily
-// commands.
+// and monthly commands.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -12,6 +12,8 @@
 
 #include "app/portas.h"
 #include "modelo/escdiaria.h"
+#include "modelo/escmensal.h"
+#include "modelo/estruturames.h"
 #include "modelo/grupos.h"
 
 namespace qzt::teste {
@@ -73,6 +75,36 @@ public:
         if (naEscDiaria) naEscDiaria(esc);
     }
     void AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) override { abertos.push_back(arquivo); }
+
+    // ---- Monthly windows ----
+    // The loading dialog: what the user chooses; the default cancels.
+    std::function<bool(std::filesystem::path&, std::filesystem::path&, std::filesystem::path&)> naLeitura;
+    // The month dialog: the structure built; the default cancels.
+    std::function<std::unique_ptr<TEstruturaMes>(const TEscDiaria&, const TEscDiaria&, const TEscDiaria&)> noMes;
+    // Inside the monthly roster window.
+    std::function<void(std::unique_ptr<TEscMensal>&, TEstruturaMes&)> naEscMensal;
+    // The objects that the monthly roster window received last.
+    std::vector<const void*> parEscMensal;
+
+    bool AbrirLerEscDiarias(std::filesystem::path& du, std::filesystem::path& df,
+                            std::filesystem::path& sab) override {
+        chamadas.push_back("LerEscDiarias");
+        objetos.push_back(nullptr);
+        return naLeitura ? naLeitura(du, df, sab) : false;
+    }
+    std::unique_ptr<TEstruturaMes> AbrirMesEscMensal(const TEscDiaria& du, const TEscDiaria& df,
+                                                     const TEscDiaria& sab) override {
+        chamadas.push_back("MesEscMensal");
+        objetos.push_back(nullptr);
+        return noMes ? noMes(du, df, sab) : nullptr;
+    }
+    void AbrirEscMensal(std::unique_ptr<TEscMensal>& esc, TEstruturaMes& estMes, TParQztEM& par, TPesosEM& pesos,
+                        TSimAnn& sa, TSistema& sis) override {
+        chamadas.push_back("EscMensal");
+        objetos.push_back(esc.get());
+        parEscMensal = {&par, &pesos, &sa, &sis};
+        if (naEscMensal) naEscMensal(esc, estMes);
+    }
 
     // The objects that the daily schedule window received last.
     std::vector<const void*> parEscDiaria;

@@ -101,7 +101,7 @@ TEST(Aplicacao, AjudaEComandosAindaNaoOferecidosMostramSoAInformacao) {
     JanelasGravadoras janelas;
     TAplicacao app(porta, janelas);
     const std::function<void()> comandos[] = {
-        [&] { app.Ajuda(); }, [&] { app.LerEDiarias(); }, [&] { app.CarregEM(); }, [&] { app.ExecEM(); },
+        [&] { app.Ajuda(); },
     };
     for (const auto& c : comandos) {
         porta.registros.clear();

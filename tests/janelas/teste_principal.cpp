@@ -140,11 +140,9 @@ TEST(Principal, AjudaEComandosAindaNaoOferecidosSoInformam) {
     PortaGravadora porta;
     TFrmPrincipal janela(porta);
     Abrir(&janela);
-    for (const char* botao : {"TlBtnEscDiarias", "TlBtnCarEM", "TlBtnAjuda"}) {
-        Clicar(Filho<QToolButton>(&janela, botao));
-    }
-    for (const char* acao : {"ActExecEM", "ActAjuda"}) Filho<QAction>(&janela, acao)->trigger();
-    ASSERT_EQ(porta.registros.size(), 5u);
+    Clicar(Filho<QToolButton>(&janela, "TlBtnAjuda"));
+    Filho<QAction>(&janela, "ActAjuda")->trigger();
+    ASSERT_EQ(porta.registros.size(), 2u);
     for (const auto& r : porta.registros) {
         EXPECT_EQ(r.tipo, TipoMensagem::Informacao);
         EXPECT_EQ(r.texto, "Esse recurso não está disponível nesta versão!");
@@ -174,6 +172,7 @@ TEST(Principal, ComandosAbremSeusDialogos) {
         {"ActSistema", "FrmSistema", "QZT Solver v2.0 - Alterar cores", "BBtnFechar"},
         {"ActAlterarPadrao", "FrmAltValPad", "QZT Solver v2.0 - Alterar valores padrão", "BBtnFechar"},
         {"ActSobre", "FrmSobre", "QZT Solver v2.0 - Sobre", "BBtnOK"},
+        {"ActLerEDiarias", "FrmLerEscDiarias", "QZT Solver v2.0 - Ler escalas diárias", "BBtnCancelar"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.acao);

@@ -55,6 +55,14 @@ TEST(ResultadoEM, TotaisMaiorDiferencaEViabilidade) {
     EXPECT_EQ(r2.tFaltaEJ, 1);
     EXPECT_FALSE(r2.viavel);
     EXPECT_FALSE(esc->viavel);
+
+    // Totals beyond 32 bits (duties of a loaded file can be of any length)
+    // stop at its limits.
+    for (auto& t : esc->tripulacoes) t->tTrab = t->tEntreJorn = 2000000000;
+    TResultadoEM r3;
+    r3.Calcular(*esc, sa);
+    EXPECT_EQ(r3.tTotTrab, INT32_MAX);
+    EXPECT_EQ(r3.tFaltaEJ, INT32_MAX);
 }
 
 TEST(ResultadoEM, DouradoResEM) {

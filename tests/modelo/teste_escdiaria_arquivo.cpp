@@ -173,6 +173,20 @@ TEST(LerEscDiaria, ArquivosRecusados) {
          "linha de tarefa inválida na linha 17"},
         {"tarefa virtual inválida", trocar("T.virtual!\t\tTV!\t\t14:30", "T.virtual!\t\tTV!\t\tx"),
          "linha inválida na linha 19"},
+        {"horário depois de 168:00", trocar("08:10", "168:01"),
+         "tem um valor fora da faixa de -168:00 a 168:00 na linha 15: '168:01'!"},
+        {"espera antes de -10080 minutos", trocar("\t\t5\t\t101\t\t102", "\t\t-10081\t\t101\t\t102"),
+         "tem um valor fora da faixa de -168:00 a 168:00 na linha 15: '-10081'!"},
+        {"mais de 50000 tarefas",
+         [&] {
+             std::string t;
+             for (int i = 0; i < 50001; ++i) t += "Tarefa 0 1 05:00 06:00 1 1 0 3 3 -\n";
+             std::string s = bom;
+             s.insert(s.find("Tarefa 0"), t);
+             return s;
+         }(),
+         "tem mais de 50000 tarefas (linha 50013)!"},
+        {"outro tipo de arquivo", "\x89PNG\r\n\x1a\n - x", "termina antes de \"FIM\""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -118,6 +118,9 @@ TEST(LerProgVei, CasosDeCorte) {
          10, {{300, 360, 1, 1, 1, 0, "3", "3"}}},
         {"horários depois da meia-noite",
          Bloco("1", {"0\t1\t23:50\t1\t24:40\t0\t0\t3\tx"}), 10, {{1430, 1480, 1, 1, 1, 0, "3", "3"}}},
+        {"horários e espera nos limites aceitos",
+         Bloco("1", {"1\t1\t-168:00\t2\t00:00\t0\t10080\t3", "0\t2\t01:00\t1\t168:00\t0\t-10080\t3\tx"}), 10,
+         {{-10080, 10080, 1, 1, 1, 10080, "3", "3"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -151,6 +154,28 @@ TEST(LerProgVei, ArquivosRecusados) {
         {"termina antes do separador", "Linha 1\n0\t1\t05:00\t2\t06:00\t0\t3\t5\tx\n",
          "termina no meio do veículo 1"},
         {"termina depois do rótulo", "Linha 1\n", "termina no meio do veículo 1"},
+        {"arquivo vazio", "", "não tem nenhum veículo"},
+        {"outro tipo de arquivo, sem nenhum veículo", "\x89PNG\r\n\x1a\nLinhas FIM", "não tem nenhum veículo"},
+        {"horário depois de 168:00", Bloco("1", {"0\t1\t05:00\t1\t168:01\t0\t0\t3\tx"}),
+         "registro de viagem inválido na linha 3: '168:01' está fora da faixa de -168:00 a 168:00!"},
+        {"horário antes de -168:00", Bloco("1", {"0\t1\t-168:-01\t1\t06:00\t0\t0\t3\tx"}),
+         "registro de viagem inválido na linha 3: '-168:-01' está fora da faixa de -168:00 a 168:00!"},
+        {"horário que não cabe em 32 bits", Bloco("1", {"0\t1\t35791395:00\t1\t06:00\t0\t0\t3\tx"}),
+         "'35791395:00' não é o horário inicial (H:M)!"},
+        {"espera além de uma semana", Bloco("1", {"0\t1\t05:00\t1\t06:00\t0\t10081\t3\tx"}),
+         "'10081' está fora da faixa de -10080 a 10080 minutos!"},
+        // Two layovers of 6000 away from the reference point stay in one task.
+        {"espera acumulada além de uma semana",
+         Bloco("1", {"1\t1\t05:00\t2\t06:00\t0\t6000\t5", "1\t2\t07:00\t3\t08:00\t0\t6000\t5",
+                     "0\t3\t09:00\t1\t10:00\t0\t0\t5\tx"}),
+         "tem uma tarefa (da linha 3 à linha 4) cuja espera acumulada passa de 10080 minutos!"},
+        {"mais de 50000 tarefas",
+         [] {
+             std::string s = "Linha 1\n";
+             for (int i = 0; i < 50001; ++i) s += "1 1 5:00 1 6:00 0 20 5\n";
+             return s + "0 1 7:00 1 8:00 0 0 5 x\n-------\n";
+         }(),
+         "tem mais de 50000 tarefas (linha 50002)!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
