@@ -120,14 +120,18 @@ void ProblemaSAED::Mover() {
     antesDP_ = w.nTripDP;
     antesSoma_ = w.somaCustos;
     antesFObj_ = w.fObj;
+    MarcarAlteradas();
+    Deslocar();
+    Reavaliar();
+}
+
+void ProblemaSAED::MarcarAlteradas() {
     for (int32_t c : {mov_.o, mov_.d}) {
         if (!alterada_[static_cast<size_t>(c)]) {
             alterada_[static_cast<size_t>(c)] = 1;
             alteradas_.push_back(c);
         }
     }
-    Deslocar();
-    Reavaliar();
 }
 
 void ProblemaSAED::Desfazer() {
@@ -157,7 +161,10 @@ void ProblemaSAED::Desfazer() {
 }
 
 void ProblemaSAED::Refazer() {
-    // The placement is deterministic, so the task lands where it did.
+    // The placement is deterministic, so the task lands where it did. A copy
+    // of the best may have come between the undo and this redo and cleared
+    // the marks: both crews differ from the best again.
+    MarcarAlteradas();
     Deslocar();
     Reavaliar();
 }

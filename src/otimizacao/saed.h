@@ -79,6 +79,7 @@ private:
     void Deslocar();  // the task of mov_ from o to d, in W and in its compact copy
     void ReconstruirCompacta(int32_t c);
     void Reavaliar();
+    void MarcarAlteradas();  // crews o and d of mov_ differ from the best
 
     TEscDiaria& melhor_;
     const TParQztED& par_;

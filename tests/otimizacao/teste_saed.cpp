@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -231,6 +232,64 @@ TEST(ExecutarSAED, IgualAoEsquemaComCopiaImediata) {
         AvaliarEscala(*copia, par, pesos);
         EXPECT_EQ(copia->fObj, base->fObj);
         EXPECT_LT(fRef, obs.melhores.front());
+    }
+}
+
+// Every task of `antes` exactly once in `depois`, by value (the run moves the
+// same objects, but a lost or doubled one shows as a different multiset).
+std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, std::string>> Tarefas(const TEscDiaria& e) {
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, std::string>> v;
+    for (const auto& t : e.tripulacoes) {
+        for (const auto& x : t->tarefas) v.emplace_back(x->hIni, x->hFim, x->nVei, x->pIni, x->pFim, x->lIni);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Stops a run after a number of moves, as "Interromper" or Ctrl+C does.
+struct Interruptor : Observador {
+    TSimAnn* sa = nullptr;
+    int64_t limite = -1, eventos = 0;
+    void ProcessarEventos() override {
+        if (limite >= 0 && ++eventos >= limite) sa->interromper = 1;
+    }
+};
+
+// Short hot runs accept many worse moves while a best is pending, so the lazy
+// copy of the best meets undo, copy and redo in every order. Whatever the
+// seed, and whether the run ends by itself or is interrupted (and then
+// continued), the best holds every task exactly once and re-evaluates to
+// the objective the run reported.
+TEST(ExecutarSAED, MelhorIntegroEmMuitasSementes) {
+    TParQztED par = teste::ParExemplo();
+    par.nTrip = 80;
+    const TPesosED pesos = teste::PesosExemplo();
+    RestaurarEstadoAleatorio(5);
+    const auto amostra = EscalaDaAmostra(par);
+    const auto esperadas = Tarefas(*amostra);
+    for (uint64_t semente = 1; semente <= 40; ++semente) {
+        for (int64_t limite : {int64_t{-1}, int64_t{50}, int64_t{777}}) {
+            SCOPED_TRACE(testing::Message() << "semente " << semente << ", interrompida após " << limite);
+            DefinirSemente(semente);
+            auto esc = CopiarEscala(*amostra);
+            TSimAnn sa;
+            sa.Atribuir(20, 0.9, 1000, 0.1, 10, true, true);
+            sa.Reiniciar();
+            Interruptor obs;
+            obs.sa = &sa;
+            obs.limite = limite;
+            ExecutarSAED(sa, par, pesos, *esc, obs);
+            if (limite >= 0) {  // continued to its end
+                obs.limite = -1;
+                ExecutarSAED(sa, par, pesos, *esc, obs);
+            }
+            ASSERT_EQ(Tarefas(*esc), esperadas);
+            const int64_t relatado = obs.melhores.back();
+            EXPECT_EQ(esc->fObj, relatado);
+            auto copia = CopiarEscala(*esc);
+            AvaliarEscala(*copia, par, pesos);
+            ASSERT_EQ(copia->fObj, relatado);
+        }
     }
 }
 
