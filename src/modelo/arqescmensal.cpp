@@ -183,6 +183,15 @@ public:
         return w[0];
     }
     [[noreturn]] void Falhar(const std::string& motivo) const { throw ArquivoInvalido{l_.Linha(), motivo}; }
+    // A time or a duration in minutes, within what the other task readers take.
+    int32_t Minutos() {
+        const int32_t v = Inteiro();
+        if (!MinutosAceitosArquivo(v)) {
+            Falhar("o valor " + std::to_string(v) + " está fora da faixa de " +
+                   MinutosParaTexto(-kMinutosMaximoArquivo) + " a " + MinutosParaTexto(kMinutosMaximoArquivo));
+        }
+        return v;
+    }
 
     TDias Dias() {
         TDias d;
@@ -202,11 +211,11 @@ public:
             t->iTrip = Inteiro();
             t->iTar = Inteiro();
             t->nVei = Inteiro();
-            t->hIni = Inteiro();
-            t->hFim = Inteiro();
+            t->hIni = Minutos();
+            t->hFim = Minutos();
             t->pIni = Inteiro();
             t->pFim = Inteiro();
-            t->fAcu = Inteiro();
+            t->fAcu = Minutos();
             t->lIni = Palavra();
             t->lFim = Palavra();
             lista.push_back(std::move(t));
@@ -223,13 +232,13 @@ public:
                 Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
             }
             j->pegada = pegada[0];
-            j->tTrab = Inteiro();
-            j->hExtra = Inteiro();
+            j->tTrab = Minutos();
+            j->hExtra = Minutos();
             j->vIni = Inteiro();
             j->vFim = Inteiro();
-            j->tOcioso = Inteiro();
-            j->hIni = Inteiro();
-            j->hFim = Inteiro();
+            j->tOcioso = Minutos();
+            j->hIni = Minutos();
+            j->hFim = Minutos();
             j->lIni = Palavra();
             j->lFim = Palavra();
             lista.push_back(std::move(j));
