@@ -30,8 +30,8 @@ struct Registro {
 
 class LeitorVei {
 public:
-    LeitorVei(LeitorPalavras& leitor, const std::filesystem::path& caminho, int32_t tTTrip)
-        : l_(leitor), nome_(caminho.string()), tTTrip_(tTTrip) {}
+    LeitorVei(LeitorPalavras& leitor, std::string nome, int32_t tTTrip)
+        : l_(leitor), nome_(std::move(nome)), tTTrip_(tTTrip) {}
 
     // Reads the whole file into `tarefas`; throws Recusa.
     void Ler(ListaTarefas& tarefas) {
@@ -198,6 +198,23 @@ private:
 
 }  // namespace
 
+namespace {
+
+bool LerTarefas(TProgVei& progVei, const TParQztED& par, LeitorPalavras& leitor, std::string nome,
+                PortaMensagens& porta) {
+    ListaTarefas novas;
+    try {
+        LeitorVei(leitor, std::move(nome), par.tTTrip).Ler(novas);
+    } catch (const Recusa& r) {
+        porta.Erro(r.mensagem);
+        return false;
+    }
+    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
+    return true;
+}
+
+}  // namespace
+
 bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::path& caminho,
                 PortaMensagens& porta) {
     LeitorPalavras leitor;
@@ -205,15 +222,13 @@ bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::
         porta.Erro(kMsgVeiNaoAbre);
         return false;
     }
-    ListaTarefas novas;
-    try {
-        LeitorVei(leitor, caminho, par.tTTrip).Ler(novas);
-    } catch (const Recusa& r) {
-        porta.Erro(r.mensagem);
-        return false;
-    }
-    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
-    return true;
+    return LerTarefas(progVei, par, leitor, caminho.string(), porta);
+}
+
+bool LerProgVeiTexto(TProgVei& progVei, const TParQztED& par, std::string textoUtf8, const std::string& nome,
+                     PortaMensagens& porta) {
+    LeitorPalavras leitor(std::move(textoUtf8));
+    return LerTarefas(progVei, par, leitor, nome, porta);
 }
 
 }  // namespace qzt
