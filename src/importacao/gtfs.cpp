@@ -154,6 +154,7 @@ public:
         LerViagens();
         LerParadas();
         LerHorarios();
+        ExpandirFrequencias();
         MontarPontos();
         MontarVeiculos();
         return std::move(r_);
@@ -414,6 +415,74 @@ private:
             }
             v.ini = hs.front().partida;
             v.fim = hs.back().chegada;
+        }
+    }
+
+    // Trips given by frequencies.txt: the trip's stop times are a pattern
+    // that runs from each start_time, every headway_secs, before end_time.
+    // The pattern trip itself is replaced by its runs, which have no block.
+    void ExpandirFrequencias() {
+        if (!feed_.Tem("frequencies.txt")) return;
+        auto t = Tabela("frequencies.txt");
+        const int cViagem = t->ColunaObrigatoria("trip_id"), cIni = t->ColunaObrigatoria("start_time");
+        const int cFim = t->ColunaObrigatoria("end_time"), cInt = t->ColunaObrigatoria("headway_secs");
+        std::vector<char> modelo(viagens_.size(), 0);
+        std::vector<Viagem> novas;
+        std::string chave;
+        while (t->Proximo()) {
+            chave.assign(t->Campo(cViagem));
+            auto it = viagemPorId_.find(chave);
+            if (it == viagemPorId_.end()) continue;
+            int32_t ini = 0, fim = 0;
+            if (!Horario(t->Campo(cIni), ini) || ini == kSemTempo) {
+                Falha(*t, cIni, "'" + std::string(t->Campo(cIni)) + "' não é um horário H:MM:SS (até 167 horas)!");
+            }
+            if (!Horario(t->Campo(cFim), fim) || fim == kSemTempo || fim < ini) {
+                Falha(*t, cFim, "'" + std::string(t->Campo(cFim)) + "' não é um horário H:MM:SS depois de start_time!");
+            }
+            const std::string_view hw = t->Campo(cInt);
+            if (!Digitos(hw) || hw.size() > 6 || std::stoi(std::string(hw)) == 0) {
+                Falha(*t, cInt, "'" + std::string(hw) + "' não é um intervalo em segundos!");
+            }
+            const int32_t intervalo = std::stoi(std::string(hw));
+            const size_t i = static_cast<size_t>(it->second);
+            modelo[i] = 1;
+            const Viagem& m = viagens_[i];
+            for (int32_t h = ini; h < fim; h += intervalo) {
+                if (novas.size() >= 2000000) Falha(*t, cInt, "frequencies.txt gera mais de 2 000 000 viagens!");
+                Viagem c = m;
+                const int32_t desloc = h - m.ini;
+                c.id = m.id + "@" + HoraSegundos(h);
+                c.bloco.clear();
+                for (Horario_& x : c.horarios) {
+                    x.chegada += desloc;
+                    x.partida += desloc;
+                }
+                c.ini += desloc;
+                c.fim += desloc;
+                if (c.fim / 3600 > kHorasMaximas) Falha(*t, cFim, "a viagem passa de 167 horas!");
+                novas.push_back(std::move(c));
+            }
+        }
+        size_t nModelos = 0;
+        std::vector<Viagem> todas;
+        todas.reserve(viagens_.size() + novas.size());
+        for (size_t i = 0; i < viagens_.size(); ++i) {
+            if (modelo[i]) {
+                ++nModelos;
+            } else {
+                todas.push_back(std::move(viagens_[i]));
+            }
+        }
+        if (nModelos == 0) return;
+        r_.avisos.push_back(std::to_string(nModelos) + " viagens do dia são dadas por frequencies.txt; viraram " +
+                            std::to_string(novas.size()) + " viagens, sem bloco.");
+        for (Viagem& v : novas) todas.push_back(std::move(v));
+        viagens_ = std::move(todas);
+        viagemPorId_.clear();
+        if (viagens_.empty()) {
+            throw ErroFeed{"O feed GTFS " + feed_.Nome() + " não tem serviço na data " + op_.data +
+                           ": as frequências de frequencies.txt não dão nenhuma viagem!"};
         }
     }
 

@@ -6,7 +6,9 @@
 // - the trips of the day: those whose service_id runs on the date by
 //   calendar.txt (weekday and date range) as changed by calendar_dates.txt
 //   (exception 1 adds, 2 removes); either file may be missing, not both;
-//   optionally only the routes named (route_id or route_short_name);
+//   optionally only the routes named (route_id or route_short_name); a trip
+//   listed in frequencies.txt runs from each start_time every headway_secs
+//   before end_time, its stop times shifted, each run a trip without block;
 // - relief points numbered 1, 2, ... (0 is the garage): the first and last stops
 //   of the day's trips (or, as an option, every timepoint too), where stops
 //   that share a parent_station or stand within `raioMetros` of each other are

@@ -221,6 +221,27 @@ TEST_F(TesteGtfs, BomCrLfEZipDaoOMesmoResultado) {
     EXPECT_EQ(TextoVei(prog_), esperado);
 }
 
+TEST_F(TesteGtfs, ViagensPorFrequencia) {
+    Feed f = FeedBase();
+    // V4 (07:00 to 07:45) runs every 20 minutes from 08:00 to before 09:00 instead.
+    f["frequencies.txt"] = "trip_id,start_time,end_time,headway_secs\nV4,08:00:00,09:00:00,1200\n";
+    ASSERT_TRUE(Importar(f)) << Erro();
+    EXPECT_EQ(prog_.viagens, 8);
+    int expresso = 0;
+    for (const VeiculoVei& v : prog_.veiculos) {
+        for (const RegistroVei& r : v.registros) {
+            if (r.linha == 1001 && r.pIni != 0 && r.pFim != 0) {
+                EXPECT_EQ(r.hFim - r.hIni, 45);
+                EXPECT_EQ((r.hIni - 480) % 20, 0);
+                ++expresso;
+            }
+        }
+    }
+    EXPECT_EQ(expresso, 3);
+    ASSERT_EQ(prog_.avisos.size(), 2u);
+    EXPECT_NE(prog_.avisos[0].find("1 viagens do dia são dadas por frequencies.txt; viraram 3 viagens"), std::string::npos);
+}
+
 TEST_F(TesteGtfs, SemColunaBlockIdAvisaEEncadeia) {
     Feed f = FeedBase();
     f["trips.txt"] = "route_id,service_id,trip_id\nR1,SEM,V1\nR1,SEM,V2\nR1,SEM,V3\nR2,SEM,V4\nR3,SAB,V5\nR1,SEM,V6\nR1,SEM,V7\n";
