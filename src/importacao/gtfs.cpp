@@ -592,7 +592,9 @@ private:
             emOrdem(vs);
             for (size_t k = 1; k < vs.size(); ++k) {
                 const Viagem &a = viagens_[static_cast<size_t>(vs[k - 1])], &b = viagens_[static_cast<size_t>(vs[k])];
-                if (b.ini < a.fim) {
+                // Whole minutes: a few seconds of overlap, as rounded
+                // timetables have, leave a layover of 0.
+                if (Minutos(b.ini) < Minutos(a.fim)) {
                     throw ErroFeed{"Feed GTFS " + feed_.Nome() + ": no bloco " + bloco + ", a viagem " + b.id +
                                    " (trips.txt, linha " + std::to_string(b.linhaArquivo) + ") parte às " + HoraSegundos(b.ini) +
                                    ", antes de a viagem " + a.id + " (trips.txt, linha " + std::to_string(a.linhaArquivo) +

@@ -37,7 +37,8 @@
 // stop or trip reference, a time that is not H:MM:SS, a trip of the day
 // without stop times (or with one) or whose times run backwards, a missing
 // time at a trip's first or last stop (times missing at the stops between are
-// skipped), overlapping trips in one block, a date without service.
+// skipped), trips of one block that overlap by a minute or more (once the
+// seconds are dropped), a date without service.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -221,6 +221,13 @@ TEST_F(TesteGtfs, BomCrLfEZipDaoOMesmoResultado) {
     EXPECT_EQ(TextoVei(prog_), esperado);
 }
 
+TEST_F(TesteGtfs, SobreposicaoDeSegundosViraEsperaZero) {
+    Feed f = FeedBase();
+    f["stop_times.txt"].replace(f["stop_times.txt"].find("V2,06:50:00,06:50:00"), 20, "V2,06:40:10,06:40:10");
+    ASSERT_TRUE(Importar(f)) << Erro();
+    EXPECT_EQ(prog_.veiculos[0].registros[1].espera, 0);
+}
+
 TEST_F(TesteGtfs, ViagensPorFrequencia) {
     Feed f = FeedBase();
     // V4 (07:00 to 07:45) runs every 20 minutes from 08:00 to before 09:00 instead.
@@ -295,9 +302,9 @@ TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
          "2024-03-05", "a viagem V3 (trips.txt, linha 4) não tem horário na última parada"},
         {"horários para trás", trocar(FeedBase(), "stop_times.txt", "V3,11:40:00,11:40:00", "V3,10:40:00,10:40:00"),
          "2024-03-05", "a viagem V3 (trips.txt, linha 4) tem horários que voltam no tempo"},
-        {"viagens sobrepostas no bloco", trocar(FeedBase(), "stop_times.txt", "V2,06:50:00,06:50:00", "V2,06:40:00,06:40:00"),
+        {"viagens sobrepostas no bloco", trocar(FeedBase(), "stop_times.txt", "V2,06:50:00,06:50:00", "V2,06:39:59,06:39:59"),
          "2024-03-05",
-         "no bloco B1, a viagem V2 (trips.txt, linha 3) parte às 06:40:00, antes de a viagem V1 (trips.txt, linha 2) "
+         "no bloco B1, a viagem V2 (trips.txt, linha 3) parte às 06:39:59, antes de a viagem V1 (trips.txt, linha 2) "
          "chegar, às 06:40:50: viagens sobrepostas no mesmo bloco"},
         {"data sem serviço", FeedBase(), "2025-03-05", "não tem serviço na data 2025-03-05 (o calendário do feed vai de 2024-01-01 a 2024-12-31)"},
         {"domingo sem serviço", FeedBase(), "2024-03-10", "não tem serviço na data 2024-03-10"},
