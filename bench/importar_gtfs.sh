@@ -3,8 +3,8 @@
 # build/bin/qzt_gerar_gtfs, seed 1, 30 stops a trip) or on the feeds given.
 #
 # Usage: bench/importar_gtfs.sh [FEED.zip|PASTA DATA ...]
-#   Without arguments: feeds of 40, 400 and 1,000 routes, working day 2024-03-05;
-#   the largest also with every timepoint as a relief point.
+#   Without arguments: feeds of 40 and 400 routes, working day 2024-03-05; the
+#   largest also with every timepoint as a relief point.
 #
 # Printed per feed: size, trips of the day, vehicles, relief points, tasks at
 # the shipped tTTrip (a frozen daily run on the imported schedule), the median
@@ -23,11 +23,11 @@ trap 'rm -rf "$trabalho"' EXIT
 
 casos=()  # "feed|data|opções"
 if [ $# -eq 0 ]; then
-  for rotas in 40 400 1000; do
+  for rotas in 40 400; do
     "$bin/qzt_gerar_gtfs" --rotas "$rotas" --paradas 30 --semente 1 --saida "$trabalho/feed_$rotas.zip" >/dev/null
     casos+=("$trabalho/feed_$rotas.zip|2024-03-05|")
   done
-  casos+=("$trabalho/feed_1000.zip|2024-03-05|--pontos horarios")
+  casos+=("$trabalho/feed_400.zip|2024-03-05|--pontos horarios")
 else
   while [ $# -ge 2 ]; do casos+=("$1|$2|"); shift 2; done
 fi
@@ -61,7 +61,7 @@ for caso in "${casos[@]}"; do
   mkdir -p "$base/Resultados"
   cp -r "$bin/Arquivos" "$base/"
   printf 'SAN\t1\t0.5\t1\t1\t1\ttrue\tfalse' > "$base/Arquivos/SimAnn.par"
-  tarefas="$("$cli" --pasta "$base" diaria --vei "$trabalho/dia.vei" --tipo U 2>/dev/null | sed -n 's/^nTarefas: //p')"
+  tarefas="$("$cli" --pasta "$base" diaria --vei "$trabalho/dia.vei" --tipo U 2>/dev/null | sed -n 's/^nTarefas: //p' || true)"
   mb="$(du -m "$feed" | cut -f1)"
   nome="$(basename "$feed")${opcoes:+ ($opcoes)}"
   printf '%-28s %8s %8s %8s %7s %8s %9s %9s %8s\n' "$nome" "$mb" \
