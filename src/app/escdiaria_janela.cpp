@@ -1,5 +1,6 @@
 #include "app/escdiaria_janela.h"
 
+#include "app/comandos_gtfs.h"
 #include "base/arquivos.h"
 #include "base/tempo.h"
 #include "modelo/escdiaria_arquivo.h"
@@ -159,6 +160,7 @@ DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par
     d.reavaliar = [&esc, &par, &pesos] { AvaliarEscala(esc, par, pesos); };
     d.salvarEsc = [&esc, &janelas, &porta] { return SalvarEscDiaria(esc, janelas, porta); };
     d.visualizarEsc = [&esc, &janelas, &porta] { VisualizarEscDiaria(esc, janelas, porta); };
+    d.exportar = [&esc, &janelas, &porta] { ExportarEscDiaria(esc, janelas, porta); };
     d.salvarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
         SalvarResultadoED(esc, par, pesos, sa, janelas, porta);
     };

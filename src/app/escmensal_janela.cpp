@@ -1,5 +1,6 @@
 #include "app/escmensal_janela.h"
 
+#include "app/comandos_gtfs.h"
 #include <cstdlib>
 
 #include "base/arquivos.h"
@@ -148,6 +149,7 @@ DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, con
     d.reavaliar = [&esc, &estMes, &par, &pesos] { Avaliar(*esc, estMes, par, pesos); };
     d.salvarEsc = [&esc, &estMes, &janelas, &porta] { return SalvarEscMensal(*esc, estMes, janelas, porta); };
     d.visualizarEsc = [&esc, &estMes, &janelas, &porta] { VisualizarEscMensal(*esc, estMes, janelas, porta); };
+    d.exportar = [&esc, &estMes, &janelas, &porta] { ExportarEscMensal(*esc, estMes, janelas, porta); };
     d.salvarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
         SalvarResultadoEM(*esc, par, pesos, sa, janelas, porta);
     };

@@ -58,6 +58,9 @@ struct DescricaoJanelaExecucao {
     // and "Visuali&zar" of its result.
     std::function<bool()> salvarEsc;
     std::function<void()> visualizarEsc, salvarRes, visualizarRes;
+    // "E&xportar": the solution as a spreadsheet (CSV or workbook); the button
+    // is left out when empty.
+    std::function<void()> exportar;
 };
 
 // What the run window asks when it is closed: save the changed solution

@@ -105,6 +105,12 @@ bool CarregarParametros(PortaMensagens& porta, Conj&... conjuntos) {
 // "12.345": seconds with three decimals and a '.' separator.
 std::string TextoSegundos(double dias);
 
+// The line groups of the --grupo options, checked for what can be checked
+// before reading (ErroUso otherwise), and the grouping step: ".0" on every
+// label, then groups 1, 2, ... in order (ErroUso for a line not in the schedule).
+std::vector<std::vector<std::string>> LerGrupos(const Opcoes& op);
+void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>& grupos);
+
 // The daily commands (comandos_diarios.cpp).
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);
@@ -112,6 +118,10 @@ int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);
 // The monthly commands (comandos_mensais.cpp).
 int ExecutarMensal(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx);
+
+// The exchange formats (comandos_gtfs.cpp): GTFS import, spreadsheet export.
+int ExecutarImportarGtfs(const Opcoes& op, Contexto& ctx);
+int ExecutarExportar(const Opcoes& op, Contexto& ctx);
 
 // The whole tool: `args` without the program name. Returns the exit status.
 int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::ostream& erro);

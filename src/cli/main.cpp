@@ -31,6 +31,16 @@ const std::vector<Comando>& Comandos() {
          ExecutarMensal},
         {"avaliar-mensal", "avaliar-mensal --aux ARQ.aux [--resultado ARQ.rem]", {"--aux", "--resultado"},
          ExecutarAvaliarMensal},
+        {"importar-gtfs",
+         "importar-gtfs --feed FEED(.zip|pasta) --data AAAA-MM-DD [--rotas R1,R2,...] --saida ARQ.vei "
+         "[--pontos terminais|horarios] [--raio METROS] [--saida-garagem MIN] [--recolhida MIN] "
+         "[--intervalo-garagem MIN]",
+         {"--feed", "--data", "--rotas", "--saida", "--pontos", "--raio", "--saida-garagem", "--recolhida",
+          "--intervalo-garagem"},
+         ExecutarImportarGtfs},
+        {"exportar", "exportar (--esd ARQ.esd [--grupo L1,L2,...]... | --aux ARQ.aux) --saida ARQ.csv|ARQ.xlsx",
+         {"--esd", "--aux", "--saida", "--grupo*"},
+         ExecutarExportar},
     };
     return comandos;
 }

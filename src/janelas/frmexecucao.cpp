@@ -1,5 +1,7 @@
 #include "janelas/frmexecucao.h"
 
+#include <vector>
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -22,7 +24,7 @@ namespace qzt {
 
 namespace {
 
-QGroupBox* NovoGrupo(const char* nome, const char* titulo, std::initializer_list<QPushButton*> botoes,
+QGroupBox* NovoGrupo(const char* nome, const char* titulo, const std::vector<QPushButton*>& botoes,
                      bool emColuna, QWidget* pai) {
     auto* g = new QGroupBox(QString::fromUtf8(titulo), pai);
     g->setObjectName(QString::fromLatin1(nome));
@@ -99,7 +101,14 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     QPushButton* visRes = NovoBotao("BBtnVisRes", QStringLiteral("Visuali&zar"));
     QGroupBox* grpSA = controle_->Grupo();
     grpSA->setParent(pnlBotoes);
-    QGroupBox* grpEsc = NovoGrupo("GrpBEscala", "Escala:", {alterar, salvarEsc, visEsc}, aoLado, pnlBotoes);
+    std::vector<QPushButton*> botoesEsc = {alterar, salvarEsc, visEsc};
+    QPushButton* exportar = nullptr;
+    if (d_.exportar) {
+        exportar = NovoBotao("BBtnExportar", QStringLiteral("E&xportar"));
+        exportar->setToolTip(QString::fromUtf8("Gravar a escala como planilha (CSV ou Excel)"));
+        botoesEsc.push_back(exportar);
+    }
+    QGroupBox* grpEsc = NovoGrupo("GrpBEscala", "Escala:", botoesEsc, aoLado, pnlBotoes);
     QGroupBox* grpRes = NovoGrupo("GrpBResultado", "Resultado:", {verRes, salvarRes, visRes}, aoLado, pnlBotoes);
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), pnlBotoes);
     caixaBotoes_->addWidget(grpSA);
@@ -131,6 +140,10 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     SemBotaoPadrao(this);
 
     outros_ = {alterar, salvarEsc, visEsc, verRes, salvarRes, visRes, fechar};
+    if (exportar) {
+        outros_.push_back(exportar);
+        connect(exportar, &QPushButton::clicked, this, [this] { d_.exportar(); });
+    }
     controle_->DefinirExecucao(d_.executar, [this] { PreencherGrade(); });
     ocupados_ = {strGTripulacoes_, pnlBotoes, grpEsc, grpRes, moldura};
     controle_->DefinirOcupados(outros_, {mItExibir_}, ocupados_);

@@ -25,6 +25,7 @@
 #include "janelas/frmleresdiarias.h"
 #include "janelas/frmmesescmensal.h"
 #include "janelas/frmparametros.h"
+#include "janelas/frmimportargtfs.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
 #include "janelas/imagens.h"
@@ -43,6 +44,11 @@ struct DescricaoAcao {
 const DescricaoAcao kAcoes[] = {
     {"ActParED", "&Parâmetros", [](TAplicacao& a) { a.ParED(); }},
     {"ActLerProgVei", "Ler programação de &veículos", [](TAplicacao& a) { a.LerProgVei(); }},
+    {"ActImportarGtfs", "Importar &GTFS...",
+     [](TAplicacao& a) {
+         TFrmImportarGtfs dlg(QApplication::activeWindow(), a);
+         dlg.exec();
+     }},
     {"ActPesED", "Pe&sos", [](TAplicacao& a) { a.PesED(); }},
     {"ActCarregED", "&Carregar", [](TAplicacao& a) { a.CarregED(); }},
     {"ActExecEDDU", "Dia &útil", [](TAplicacao& a) { a.ExecED('U'); }},
@@ -148,6 +154,7 @@ void TFrmPrincipal::CriarMenus() {
     QMenu* diaria = menu("MItEscDiaria", "Escala &diária");
     diaria->addAction(acao("ActParED"));
     diaria->addAction(acao("ActLerProgVei"));
+    diaria->addAction(acao("ActImportarGtfs"));
     diaria->addAction(acao("ActPesED"));
     diaria->addAction(acao("ActCarregED"));
     diaria->addSeparator();

@@ -26,8 +26,8 @@ struct Registro {
 
 class LeitorVei {
 public:
-    LeitorVei(LeitorPalavras& leitor, const std::filesystem::path& caminho, int32_t tTTrip)
-        : l_(leitor), nome_(caminho.string()), tTTrip_(tTTrip) {}
+    LeitorVei(LeitorPalavras& leitor, std::string nome, int32_t tTTrip)
+        : l_(leitor), nome_(std::move(nome)), tTTrip_(tTTrip) {}
 
     // Reads the whole file into `tarefas`; throws Recusa.
     void Ler(ListaTarefas& tarefas) {
@@ -198,10 +198,24 @@ bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::
                 PortaMensagens& porta) {
     return LerArquivoFormato<ListaTarefas>(
         caminho, kMsgVeiNaoAbre, porta,
-        [&](LeitorPalavras& leitor, ListaTarefas& novas) { LeitorVei(leitor, caminho, par.tTTrip).Ler(novas); },
+        [&](LeitorPalavras& leitor, ListaTarefas& novas) { LeitorVei(leitor, caminho.string(), par.tTTrip).Ler(novas); },
         [&](ListaTarefas&& novas) {
             for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
         });
+}
+
+bool LerProgVeiTexto(TProgVei& progVei, const TParQztED& par, std::string textoUtf8, const std::string& nome,
+                     PortaMensagens& porta) {
+    LeitorPalavras leitor(std::move(textoUtf8));
+    ListaTarefas novas;
+    try {
+        LeitorVei(leitor, nome, par.tTTrip).Ler(novas);
+    } catch (const RecusaArquivo& r) {
+        porta.Erro(r.what());
+        return false;
+    }
+    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
+    return true;
 }
 
 }  // namespace qzt

@@ -28,6 +28,7 @@
 // ends between blocks, with or without "FIM", is complete.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/mensagens.h"
 #include "modelo/tar_jorn.h"
@@ -43,6 +44,11 @@ inline constexpr const char* kMsgVeiNaoAbre = "O arquivo da programação de ve�
 // or is refused; the list is then left as it was.
 bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::path& caminho,
                 PortaMensagens& porta);
+
+// The same for the text of a vehicle schedule held in memory (UTF-8); `nome`
+// stands for the file in messages.
+bool LerProgVeiTexto(TProgVei& progVei, const TParQztED& par, std::string textoUtf8, const std::string& nome,
+                     PortaMensagens& porta);
 
 // Frees the holder with the tasks still in its list.
 inline void LiberarProgVei(std::unique_ptr<TProgVei>& progVei) { progVei.reset(); }

@@ -72,8 +72,8 @@ TEST(Principal, MenusBarraDeFerramentasEPaineisComoDesenhados) {
     for (QAction* a : janela.menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, QStringList({"Escala &diária", "Escala &mensal", "Mé&todos", "&Opções", "&Ajuda", "&Sair"}));
     const auto menu = [&](int i) { return janela.menuBar()->actions()[i]->menu(); };
-    EXPECT_EQ(Itens(menu(0)), QStringList({"&Parâmetros", "Ler programação de &veículos", "Pe&sos", "&Carregar", "-",
-                                           "&Executar"}));
+    EXPECT_EQ(Itens(menu(0)), QStringList({"&Parâmetros", "Ler programação de &veículos", "Importar &GTFS...", "Pe&sos",
+                                           "&Carregar", "-", "&Executar"}));
     EXPECT_EQ(Itens(menu(0)->actions().last()->menu()),
               QStringList({"Dia &útil", "&Domingo e feriado", "&Sábado"}));
     EXPECT_EQ(Itens(menu(1)),

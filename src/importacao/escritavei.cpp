@@ -1,0 +1,86 @@
+#include "importacao/escritavei.h"
+
+#include "base/escritor.h"
+#include "base/tempo.h"
+#include "modelo/progvei.h"
+
+namespace qzt {
+
+namespace {
+
+// Free text for the header: one line, and no word that the reader takes for
+// a block header.
+std::string TextoLivre(const std::string& s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) r += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    size_t p = 0;
+    while ((p = r.find("Linha", p)) != std::string::npos) {
+        const bool ini = p == 0 || r[p - 1] == ' ';
+        const bool fim = p + 5 == r.size() || r[p + 5] == ' ';
+        if (ini && fim) r[p] = 'l';
+        p += 5;
+    }
+    return r;
+}
+
+// A block label: one word.
+std::string Rotulo(const std::string& s) {
+    std::string r;
+    for (char c : s) r += static_cast<unsigned char>(c) <= 0x20 ? '_' : c;
+    return r.empty() ? std::string("-") : r;
+}
+
+}  // namespace
+
+std::string TextoVei(const ProgramacaoImportada& prog) {
+    std::string s;
+    s.reserve(prog.veiculos.size() * 600 + 4096);
+    s += "Programação de veículos importada de um feed GTFS.\n";
+    s += "Data de serviço: " + prog.data + ". Veículos: " + std::to_string(prog.veiculos.size()) +
+         ". Viagens: " + std::to_string(prog.viagens) + ". Blocos do feed: " + std::to_string(prog.blocos) +
+         ". Pontos de rendição: " + std::to_string(prog.pontos.size()) + "; garagem = ponto 0.\n";
+    s += "Saída da garagem: " + std::to_string(prog.minutosSaida) + " min antes da primeira viagem; recolhida: " +
+         std::to_string(prog.minutosRecolhida) + " min depois da última.\n";
+    s += "Linhas (número = rota do feed: route_id, route_short_name, route_long_name):\n";
+    for (const LinhaImportada& l : prog.linhas) {
+        s += "  " + std::to_string(l.numero) + " = " + TextoLivre(l.routeId) + ", \"" + TextoLivre(l.nomeCurto) +
+             "\", \"" + TextoLivre(l.nomeLongo) + "\"\n";
+    }
+    s += "Pontos de rendição (número = paradas do feed: stop_name, stop_id):\n";
+    for (const PontoImportado& p : prog.pontos) {
+        s += "  " + std::to_string(p.numero) + " = \"" + TextoLivre(p.nome) + "\":";
+        for (const std::string& id : p.paradas) s += " " + TextoLivre(id);
+        s += "\n";
+    }
+    int n = 0;
+    for (const VeiculoVei& v : prog.veiculos) {
+        s += "Veiculo: " + std::to_string(++n) + "\n";
+        s += "Linha " + Rotulo(v.rotulo) + "\n";
+        for (const RegistroVei& r : v.registros) {
+            s += std::to_string(r.marca) + "\t" + std::to_string(r.pIni) + "\t" + MinutosParaTexto(r.hIni) + "\t" +
+                 std::to_string(r.pFim) + "\t" + MinutosParaTexto(r.hFim) + "\t0\t" + std::to_string(r.espera) + "\t" +
+                 std::to_string(r.linha) + (r.marca == 0 ? "\tx\n" : "\n");
+        }
+        s += "----------------------------------------\n";
+    }
+    s += "FIM\n";
+    return s;
+}
+
+bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& caminho, PortaMensagens& porta) {
+    EscritorTexto e;
+    e << TextoVei(prog);
+    std::string erro;
+    if (!e.Gravar(caminho, &erro)) {
+        porta.Erro("O arquivo da programação de veículos " + caminho.string() + " não pode ser gravado (" + erro + ")!");
+        return false;
+    }
+    return true;
+}
+
+bool MontarProgVei(const ProgramacaoImportada& prog, const TParQztED& par, TProgVei& progVei, PortaMensagens& porta) {
+    return LerProgVeiTexto(progVei, par, TextoVei(prog), "(importada do feed GTFS)", porta);
+}
+
+}  // namespace qzt

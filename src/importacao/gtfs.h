@@ -1,0 +1,114 @@
+#pragma once
+// GTFS import: the vehicle schedule of one service day from a GTFS feed (a .zip
+// archive or a folder), in the records of the vehicle schedule file (.vei).
+//
+// What it builds:
+// - the trips of the day: those whose service_id runs on the date by
+//   calendar.txt (weekday and date range) as changed by calendar_dates.txt
+//   (exception 1 adds, 2 removes); either file may be missing, not both;
+//   optionally only the routes named (route_id or route_short_name); a trip
+//   listed in frequencies.txt runs from each start_time every headway_secs
+//   before end_time, its stop times shifted, each run a trip without block;
+// - relief points numbered 1, 2, ... (0 is the garage): the first and last stops
+//   of the day's trips (or, as an option, every timepoint too), where stops
+//   that share a parent_station or stand within `raioMetros` of each other are
+//   one point; numbered in the order of their smallest stop_id;
+// - one vehicle per block_id, its trips in time order, the layover of a
+//   record being the next record's start minus its end; a gap of at least
+//   `intervaloGaragem` minutes inside a block sends the vehicle to the garage:
+//   the block goes on as a new vehicle (label "<block_id>/2", ...);
+// - trips without a block_id are chained, route by route and in order of
+//   departure: a trip follows, on the same route, the chain whose last trip
+//   arrived at its starting point at most `esperaMaximaSemBloco` minutes
+//   before it (of several, the one that arrived last); otherwise it starts a
+//   vehicle of its own. A warning says how many trips were chained so;
+// - a pull-out record from the garage (point 0) of `minutosSaida` minutes that
+//   ends at the first departure and a pull-in record of `minutosRecolhida`
+//   minutes from the last arrival (none when the minutes are 0);
+// - times in whole minutes from the day's midnight (seconds dropped, 24:00 and
+//   beyond kept); line numbers from route_short_name when it is a whole number
+//   from 1 to 999999999, otherwise numbered from the next thousand above the
+//   largest such number, in route_id order over the whole routes.txt (so the
+//   same route gets the same number whatever the date or routes chosen).
+//
+// Refused feeds (one error message naming the file, the line and the column;
+// nothing is handed over): a path that is neither a folder nor a zip archive,
+// a missing required table or column, malformed quoting, an unknown route,
+// stop or trip reference, a time that is not H:MM:SS, a trip of the day
+// without stop times (or with one) or whose times run backwards, a missing
+// time at a trip's first or last stop (times missing at the stops between are
+// skipped), trips of one block that overlap by a minute or more (once the
+// seconds are dropped), a date without service.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/mensagens.h"
+
+namespace qzt {
+
+enum class PontosRendicao { Terminais, TodosHorarios };
+
+struct OpcoesGtfs {
+    std::filesystem::path feed;
+    std::string data;                 // AAAA-MM-DD
+    std::vector<std::string> rotas;   // route_id or route_short_name; empty: every route
+    PontosRendicao pontos = PontosRendicao::Terminais;
+    int32_t raioMetros = 150;         // stops this close are one relief point
+    int32_t minutosSaida = 15;        // pull-out from the garage
+    int32_t minutosRecolhida = 15;    // pull-in to the garage
+    int32_t intervaloGaragem = 120;   // a gap this long inside a block: to the garage and back (0: never)
+    int32_t esperaMaximaSemBloco = 60;
+};
+
+// One record of the .vei file.
+struct RegistroVei {
+    int32_t marca = 1;  // 0 on the vehicle's last record
+    int32_t pIni = 0;
+    int32_t hIni = 0;
+    int32_t pFim = 0;
+    int32_t hFim = 0;
+    int32_t espera = 0;
+    int32_t linha = 0;
+};
+
+struct VeiculoVei {
+    std::string rotulo;  // the block_id it comes from
+    std::vector<RegistroVei> registros;
+};
+
+struct LinhaImportada {
+    int32_t numero = 0;
+    std::string routeId;
+    std::string nomeCurto;
+    std::string nomeLongo;
+};
+
+struct PontoImportado {
+    int32_t numero = 0;
+    std::string nome;                  // stop_name of its first stop
+    std::vector<std::string> paradas;  // stop_ids, sorted
+};
+
+struct ProgramacaoImportada {
+    std::string data;  // AAAA-MM-DD
+    std::vector<VeiculoVei> veiculos;
+    std::vector<LinhaImportada> linhas;  // the lines of the day's trips, by number
+    std::vector<PontoImportado> pontos;
+    int32_t viagens = 0;  // revenue trips of the day
+    int32_t blocos = 0;   // distinct block_id values among them
+    int32_t minutosSaida = 0;
+    int32_t minutosRecolhida = 0;
+    std::vector<std::string> avisos;
+};
+
+// Imports the feed. On success fills `destino` (replacing what it held) and
+// returns true; the warnings are in destino.avisos for the caller to show. On
+// failure shows one error on `porta`, leaves `destino` untouched and returns false.
+bool ImportarGtfs(const OpcoesGtfs& opcoes, ProgramacaoImportada& destino, PortaMensagens& porta);
+
+// Checks a date AAAA-MM-DD; false when it is not a real date.
+bool DataValida(const std::string& data);
+
+}  // namespace qzt

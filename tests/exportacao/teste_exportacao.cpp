@@ -1,0 +1,146 @@
+#include "exportacao/exportacao.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <string>
+
+#include "comum/fabrica_escalas.h"
+#include "comum/pasta_teste.h"
+#include "modelo/arqescmensal.h"
+
+namespace qzt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MembroZip(const fs::path& arquivo, const std::string& nome) {
+    int erro = 0;
+    zip_t* z = zip_open(arquivo.string().c_str(), ZIP_RDONLY, &erro);
+    if (!z) return "<não é zip>";
+    std::string r;
+    if (zip_file_t* f = zip_fopen(z, nome.c_str(), 0)) {
+        char b[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, b, sizeof b)) > 0) r.append(b, static_cast<size_t>(n));
+        zip_fclose(f);
+    } else {
+        r = "<sem " + nome + ">";
+    }
+    zip_discard(z);
+    return r;
+}
+
+TEST(Exportacao, DiariaEmCsv) {
+    auto esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, teste::ParExemplo(), teste::PesosExemplo());
+    auto planilhas = PlanilhasDiarias(*esc);
+    ASSERT_EQ(planilhas.size(), 2u);
+    EXPECT_EQ(planilhas[0].linhas.size(), 6u);  // one row per task
+    EXPECT_EQ(planilhas[1].linhas.size(), 5u);  // one row per crew, empty ones too
+    // A label that needs quoting.
+    planilhas[0].linhas[0][8] = Celula::Txt("A;\"B\"");
+    EXPECT_EQ(TextoCsv(planilhas[0]),
+              "\xEF\xBB\xBFTripulação;Tarefa;Veículo;Início;Fim;Ponto inicial;Ponto final;Espera acumulada (min);"
+              "Linha inicial;Linha final\r\n"
+              "1;0;1;06:00;08:00;10;10;10;\"A;\"\"B\"\"\";101\r\n"
+              "1;1;2;08:10;10:00;10;20;5;101;102\r\n"
+              "1;2;2;10:20;14:30;30;10;0;205;205\r\n"
+              "2;0;4;05:00;09:00;10;10;12;310;310\r\n"
+              "2;1;4;13:00;17:00;20;20;0;311;311\r\n"
+              "4;0;3;23:50;25:00;20;30;7;311;311\r\n");
+    // The crew sheet carries the evaluation's figures.
+    const TTripED& t1 = *esc->tripulacoes[1];
+    const auto& l1 = planilhas[1].linhas[1];
+    EXPECT_EQ(l1[1].valor, 3);
+    EXPECT_EQ(l1[2].valor, 360);
+    EXPECT_EQ(l1[3].valor, std::max(870, t1.hFimTV));
+    EXPECT_EQ(l1[4].valor, t1.tTrab);
+    EXPECT_EQ(l1.back().valor, t1.custo);
+}
+
+TEST(Exportacao, PastaDeTrabalhoComHorasReaisCabecalhoEPainelCongelado) {
+    teste::PastaTeste pasta(false);
+    auto esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, teste::ParExemplo(), teste::PesosExemplo());
+    PortaGravadora porta;
+    const fs::path xlsx = pasta.Raiz() / "dia.XLSX";
+    ASSERT_TRUE(Exportar(PlanilhasDiarias(*esc), xlsx, porta));
+    EXPECT_TRUE(porta.registros.empty());
+    const std::string livro = MembroZip(xlsx, "xl/workbook.xml");
+    EXPECT_NE(livro.find("name=\"Tarefas\""), std::string::npos);
+    EXPECT_NE(livro.find("name=\"Tripulações\""), std::string::npos);
+    const std::string folha = MembroZip(xlsx, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(folha.find("ySplit=\"1\""), std::string::npos);
+    EXPECT_NE(folha.find("state=\"frozen\""), std::string::npos);
+    // 06:00 is a quarter of a day, 25:00 more than one, in the [h]:mm format.
+    EXPECT_NE(folha.find("<c r=\"D2\" s=\"2\"><v>0.25</v>"), std::string::npos) << folha.substr(0, 3000);
+    EXPECT_NE(folha.find("<v>1.0416666666666"), std::string::npos);
+    EXPECT_NE(MembroZip(xlsx, "xl/styles.xml").find("[h]:mm"), std::string::npos);
+    EXPECT_NE(MembroZip(xlsx, "xl/sharedStrings.xml").find("Espera acumulada (min)"), std::string::npos);
+}
+
+TEST(Exportacao, FalhaNaoDeixaArquivoPelaMetade) {
+    teste::PastaTeste pasta(false);
+    auto esc = teste::EscalaFixture();
+    const auto planilhas = PlanilhasDiarias(*esc);
+    struct Caso {
+        fs::path caminho;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {pasta.Raiz() / "nao" / "existe" / "dia.csv", "não pode ser gravado"},
+        {pasta.Raiz() / "nao" / "existe" / "dia.xlsx", "não pode ser gravado"},
+        {pasta.Raiz() / "dia.ods", "a extensão deve ser .csv ou .xlsx"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho.string());
+        PortaGravadora porta;
+        EXPECT_FALSE(Exportar(planilhas, c.caminho, porta));
+        ASSERT_EQ(porta.registros.size(), 1u);
+        EXPECT_NE(porta.registros[0].texto.find(c.mensagem), std::string::npos) << porta.registros[0].texto;
+        EXPECT_FALSE(fs::exists(c.caminho));
+    }
+    // An existing file stays as it was when the new one cannot be written.
+    const fs::path existente = pasta.Raiz() / "ro" / "dia.csv";
+    pasta.Escrever("ro/dia.csv", "antigo");
+    fs::permissions(pasta.Raiz() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    PortaGravadora porta;
+    const bool gravou = Exportar(planilhas, existente, porta);
+    fs::permissions(pasta.Raiz() / "ro", fs::perms::owner_all);
+    if (!gravou) {  // root writes anyway
+        EXPECT_EQ(teste::LerBytes(existente), "antigo");
+    }
+}
+
+TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {
+    TEscMensal esc;
+    TEstruturaMes est;
+    PortaGravadora porta;
+    ASSERT_TRUE(LerAux(esc, est, fs::path(QZT_TESTES_FONTE) / "dados" / "mensal" / "EscM.aux", porta));
+    const auto planilhas = PlanilhasMensais(esc, est);
+    ASSERT_EQ(planilhas.size(), 1u);
+    const Planilha& p = planilhas[0];
+    const int32_t dias = DiasDoMes(est.ano, est.mes);
+    ASSERT_EQ(p.cabecalho.size(), static_cast<size_t>(1 + dias + 7));
+    EXPECT_EQ(p.cabecalho[1], "01 Sáb");  // 1 November 2003
+    ASSERT_EQ(p.linhas.size(), esc.tripulacoes.size());
+    for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& l = p.linhas[i];
+        ASSERT_EQ(l.size(), p.cabecalho.size());
+        // Day by day, what the crew's plan says for that day's run.
+        size_t col = 1;
+        for (const TDias& d : esc.tripulacoes[i]->dias) {
+            for (int32_t n = 0; n < d.nDias; ++n, ++col) {
+                EXPECT_EQ(l[col].texto, d.iJornada < 0 ? std::string("Folga")
+                                                       : std::string(1, GrupoDoTipo(d.tipo)) + std::to_string(d.iJornada));
+            }
+        }
+        EXPECT_EQ(col, static_cast<size_t>(dias) + 1);
+    }
+    EXPECT_NE(TextoCsv(p).find("\r\n0;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qzt

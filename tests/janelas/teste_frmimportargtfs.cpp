@@ -1,0 +1,84 @@
+// The "Importar GTFS..." dialog, driven as a user would under the offscreen
+// platform, over the recording ports.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "apoio.h"
+#include "app/janelas_falsas.h"
+#include "comum/pasta_teste.h"
+#include "gerador/gerador_gtfs.h"
+#include "janelas/frmimportargtfs.h"
+
+namespace qzt {
+namespace {
+
+using teste::Clicar;
+using teste::Digitar;
+using teste::Filho;
+
+TEST(FrmImportarGtfs, ImportaMostraAsTabelasESalvaComoVei) {
+    teste::PastaTeste pasta;
+    PortaGravadora porta;
+    teste::JanelasFalsas janelas;
+    TAplicacao app{porta, janelas};
+    OpcoesGeradorGtfs og;
+    og.nRotas = 8;
+    og.paradas = 4;
+    std::string erro;
+    ASSERT_TRUE(GravarFeedGtfs(GerarFeedGtfs(og), pasta.Raiz() / "feed.zip", erro)) << erro;
+    porta.registros.clear();
+
+    TFrmImportarGtfs dlg(nullptr, app);
+    auto* importar = Filho<QPushButton>(&dlg, "BBtnImportar");
+    auto* salvar = Filho<QPushButton>(&dlg, "BBtnSalvarVei");
+    EXPECT_FALSE(salvar->isEnabled());
+    Clicar(importar);  // no feed yet
+    ASSERT_EQ(porta.registros.size(), 1u);
+    EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Aviso);
+
+    janelas.respostasAbrir.push_back({pasta.Raiz() / "feed.zip", 1});
+    Clicar(Filho<QAbstractButton>(&dlg, "BtnFeedZip"));
+    EXPECT_EQ(Filho<QLineEdit>(&dlg, "EdtFeed")->text().toStdString(), (pasta.Raiz() / "feed.zip").string());
+    Filho<QCalendarWidget>(&dlg, "CalData")->setSelectedDate(QDate(2024, 3, 5));
+    Digitar(Filho<QLineEdit>(&dlg, "EdtRotas"), QStringLiteral("101, N7"));
+    Filho<QSpinBox>(&dlg, "SpnSaida")->setValue(10);
+    const OpcoesGtfs op = dlg.Opcoes();
+    EXPECT_EQ(op.data, "2024-03-05");
+    EXPECT_EQ(op.rotas, (std::vector<std::string>{"101", "N7"}));
+    EXPECT_EQ(op.minutosSaida, 10);
+    EXPECT_EQ(op.minutosRecolhida, 15);
+
+    porta.registros.clear();
+    Clicar(importar);
+    ASSERT_FALSE(porta.registros.empty());
+    EXPECT_EQ(porta.registros.back().tipo, TipoMensagem::Informacao) << porta.registros.back().texto;
+    EXPECT_TRUE(app.progVeiLida);
+    ASSERT_TRUE(app.progVei);
+    EXPECT_FALSE(app.progVei->tarefas.empty());
+    const QString tabela = Filho<QPlainTextEdit>(&dlg, "MemResultado")->toPlainText();
+    EXPECT_TRUE(tabela.contains(QStringLiteral("101 = R1"))) << tabela.toStdString();
+    EXPECT_TRUE(tabela.contains(QStringLiteral("1001 = R7"))) << tabela.toStdString();
+    EXPECT_FALSE(tabela.contains(QStringLiteral("102 = R2")));
+    ASSERT_TRUE(salvar->isEnabled());
+
+    janelas.respostasSalvar.push_back({pasta.Raiz() / "dia.vei", 1});
+    Clicar(salvar);
+    EXPECT_EQ(porta.registros.back().texto, std::string("O arquivo da programação de veículos foi gravado com sucesso!"));
+    EXPECT_NE(teste::LerBytes(pasta.Raiz() / "dia.vei").find("FIM\r\n"), std::string::npos);
+
+    // A date without service: the import's error; nothing to save.
+    Filho<QCalendarWidget>(&dlg, "CalData")->setSelectedDate(QDate(2024, 3, 10));
+    porta.registros.clear();
+    Clicar(importar);
+    ASSERT_EQ(porta.registros.size(), 1u);
+    EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Erro);
+    EXPECT_FALSE(app.progVeiLida);
+    EXPECT_FALSE(salvar->isEnabled());
+}
+
+}  // namespace
+}  // namespace qzt
