@@ -383,7 +383,7 @@ private:
                               (c.duplaPegada ? dualDP_ : 0.0);
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
             ++noInicio;
-            if (noInicio <= op_.maxPorInicio) candidatas_.push_back(std::move(c));
+            doInicio_.push_back(std::move(c));
         } else {
             menor_ = std::min(menor_, rc);
         }
@@ -396,6 +396,18 @@ private:
     }
 
     void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
+        doInicio_.clear();
+        BuscarDe(f, res);
+        // The best few duties that start with f.
+        std::sort(doInicio_.begin(), doInicio_.end(),
+                  [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+        if (static_cast<int32_t>(doInicio_.size()) > op_.maxPorInicio) {
+            doInicio_.resize(static_cast<size_t>(op_.maxPorInicio));
+        }
+        for (auto& c : doInicio_) candidatas_.push_back(std::move(c));
+    }
+
+    void BuscarDe(int32_t f, ResultadoPrecificacao& res) {
         for (int32_t v : tocados_) porNo_[static_cast<size_t>(v)].clear();
         tocados_.clear();
         rot_.clear();
@@ -499,6 +511,7 @@ private:
     std::vector<std::vector<int32_t>> suc_;
     std::vector<double> futuro_;
     std::vector<ColunaDuty> candidatas_;
+    std::vector<ColunaDuty> doInicio_;
 };
 
 }  // namespace
