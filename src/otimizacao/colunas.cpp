@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -199,6 +201,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         ResultadoPrecificacao res = Precificar(inst, y, nu, opp);
         if (res.colunas.empty() && !interrompido()) {
             opp.exata = true;
+            opp.maxColunas = 1000;
             res = Precificar(inst, y, nu, opp);
             if (res.completa) {
                 double soma = nu * par.nMTDP;
@@ -208,6 +211,11 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                 limite = std::max(limite, soma + k * res.menorCustoReduzido);
                 if (res.colunas.empty()) convergiu = true;
             }
+        }
+        if (std::getenv("QZT_EXATO_DEPURAR")) {
+            std::fprintf(stderr, "it %d t=%.1f lp=%.1f exata=%d completa=%d cols=%zu menor=%.1f rot=%lld lim=%.1f\n",
+                         r.iteracoes, segundos(), solver->ValorLP(), opp.exata ? 1 : 0, res.completa ? 1 : 0,
+                         res.colunas.size(), res.menorCustoReduzido, static_cast<long long>(res.rotulos), limite);
         }
         for (const auto& c : res.colunas) colunas.Adicionar(c.tarefas, novas);
         const bool nada = novas.empty();
@@ -231,7 +239,24 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
             eventos();
             return !interrompido() && AgoraDias() < prazo;
         };
-        if (solver->ResolverInteiro(melhor, resta, continuar, escolha, otimo, limiteInteiro)) {
+        // The columns the LP prices lowest (and every task alone), so that
+        // the search stays small.
+        std::vector<int32_t> permitidas;
+        if (solver->ResolverLP()) {
+            const std::vector<double> rc = solver->CustosReduzidos();
+            std::vector<int32_t> idx(rc.size());
+            for (size_t j = 0; j < idx.size(); ++j) idx[j] = static_cast<int32_t>(j);
+            constexpr size_t kMaxInteiro = 4000;
+            if (idx.size() > kMaxInteiro) {
+                std::stable_sort(idx.begin(), idx.end(), [&](int32_t a, int32_t b) {
+                    return rc[static_cast<size_t>(a)] < rc[static_cast<size_t>(b)];
+                });
+                idx.resize(kMaxInteiro);
+                permitidas = idx;
+                permitidas.insert(permitidas.end(), sozinhas.begin(), sozinhas.end());
+            }
+        }
+        if (solver->ResolverInteiro(melhor, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             if (colunas.Particao(escolha)) {
                 const int64_t v = colunas.Valor(escolha);
                 if (v < melhorValor) {

@@ -80,6 +80,7 @@ struct Rotulo {
     uint64_t mascara; // tasks taken from the group of v's start
     uint8_t E, P, nTrocas;
     bool morto;
+    int32_t f;        // first task (heuristic search)
 };
 
 }  // namespace
@@ -176,17 +177,23 @@ public:
         penP_ = static_cast<double>(std::llabs(int64_t{p.pTPPer} - p.pTPPro));
         pGood_ = p.pTPPer <= p.pTPPro;
         iSat_ = inst.par.iTRA;
+        kD_ = static_cast<double>(p.pTO) + p.pHE + p.pETTT;
+        kI_ = kD_;
         for (const auto& t : inst.t) {
             if (t.fAcu < 0) iSat_ = std::numeric_limits<int32_t>::max();
         }
         porNo_.assign(static_cast<size_t>(n_), {});
         MontarSucessores();
-        CalcularFuturo();
+        MontarArcos();
     }
 
     ResultadoPrecificacao Executar() {
         ResultadoPrecificacao res;
         res.completa = op_.exata;
+        if (!op_.exata) {
+            ExecutarHeuristica(res);
+            return res;
+        }
         for (int32_t f = 0; f < n_; ++f) {
             if ((f & 7) == 0 && Parar()) {
                 res.completa = false;
@@ -232,7 +239,7 @@ private:
         if (op_.exata) return;
         // Heuristic: from each task, the next few tasks that start after it
         // ends, and the next few after a split break.
-        const int32_t K = 10;
+        const int32_t K = 15;
         suc_.assign(static_cast<size_t>(n_), {});
         for (int32_t v = 0; v < n_; ++v) {
             const int32_t fim = inst_.t[static_cast<size_t>(v)].hFim;
@@ -256,35 +263,172 @@ private:
         }
     }
 
-    // futuro_[v]: a lower bound on what the arcs and duals after v can add to
-    // a duty that has reached v (0 when it stops there).
-    void CalcularFuturo() {
-        futuro_.assign(static_cast<size_t>(n_), 0.0);
+    // The reduced arc costs (arc cost less the dual of w; +inf when closed)
+    // of the exact search, kept in a matrix while it fits in a few tens of MB.
+    void MontarArcos() {
+        if (!op_.exata || n_ > 2000) return;
+        arcos_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), kFechado);
+        for (int32_t v = 0; v < n_; ++v) {
+            const int32_t ini = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(v)])];
+            for (int32_t w = ini; w < n_; ++w) {
+                if (w == v) continue;
+                arcos_[Pos(v, w)] = ArcoReduzido(v, w);
+            }
+        }
+    }
+    size_t Pos(int32_t v, int32_t w) const { return static_cast<size_t>(v) * static_cast<size_t>(n_) + w; }
+    double ArcoReduzido(int32_t v, int32_t w) const {
+        const Arco a = CalcularArco(inst_, v, w);
+        if (!ArcoAberto(a, v, w)) return kFechado;
+        return static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)];
+    }
+    double Reduzido(int32_t v, int32_t w) const { return arcos_.empty() ? ArcoReduzido(v, w) : arcos_[Pos(v, w)]; }
+
+    // futuro_[v], for duties that start with task f: a lower bound on what the
+    // arcs and duals after v, and the rest lacking between duties at the last
+    // task, add to a duty that has reached v (the other closing terms are never
+    // below 0, the point-change bonus aside, counted in Podar).
+    void CalcularFuturo(int32_t f) {
+        if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
+        if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
+        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        const TParQztED& par = inst_.par;
+        auto fim = [&](int32_t v) {
+            const int32_t S = inst_.t[static_cast<size_t>(v)].hFim - h0;
+            const int32_t tEJ = std::max(0, 1440 - S);
+            return static_cast<double>(inst_.pesos.pFTEJ) * std::max(0, par.tMEJ - tEJ);
+        };
         const int32_t nb = static_cast<int32_t>(inst_.inicioBloco.size()) - 1;
-        std::vector<double> saida(static_cast<size_t>(n_), 0.0);
-        for (int32_t b = nb - 1; b >= 0; --b) {
+        const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
+        for (int32_t b = nb - 1; b >= bf; --b) {
             const int32_t ini = inst_.inicioBloco[static_cast<size_t>(b)];
-            const int32_t fim = inst_.inicioBloco[static_cast<size_t>(b) + 1];
-            double melhorSaida = 0, somaNeg = 0;
-            for (int32_t v = ini; v < fim; ++v) {
-                double m = 0;
-                for (int32_t w = fim; w < n_; ++w) {
-                    const Arco a = CalcularArco(inst_, v, w);
-                    if (!ArcoAberto(a, v, w)) continue;
-                    m = std::min(m, static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)] +
-                                        futuro_[static_cast<size_t>(w)]);
+            const int32_t fimB = inst_.inicioBloco[static_cast<size_t>(b) + 1];
+            double melhorSaida = std::numeric_limits<double>::infinity(), somaNeg = 0;
+            for (int32_t v = ini; v < fimB; ++v) {
+                double m = fim(v);
+                if (op_.exata) {
+                    for (int32_t w = fimB; w < n_; ++w) {
+                        const double a = Reduzido(v, w);
+                        if (a >= kFechado) continue;
+                        m = std::min(m, a + futuro_[static_cast<size_t>(w)]);
+                    }
+                } else {
+                    for (int32_t w : suc_[static_cast<size_t>(v)]) {
+                        m = std::min(m, ArcoReduzido(v, w) + futuro_[static_cast<size_t>(w)]);
+                    }
                 }
-                saida[static_cast<size_t>(v)] = m;
+                saida_[static_cast<size_t>(v)] = m;
                 melhorSaida = std::min(melhorSaida, m);
                 somaNeg += std::min(0.0, -pi_[static_cast<size_t>(v)]);
             }
-            for (int32_t v = ini; v < fim; ++v) {
+            for (int32_t v = ini; v < fimB; ++v) {
                 const double outros = somaNeg - std::min(0.0, -pi_[static_cast<size_t>(v)]);
                 futuro_[static_cast<size_t>(v)] =
-                    fim - ini == 1 ? saida[static_cast<size_t>(v)]
-                                   : std::min(saida[static_cast<size_t>(v)], outros + melhorSaida);
+                    fimB - ini == 1 ? saida_[static_cast<size_t>(v)]
+                                    : std::min(saida_[static_cast<size_t>(v)], outros + melhorSaida);
             }
         }
+    }
+
+    // The heuristic search: one pass over the tasks in order with the labels
+    // of every first task together, at most a few labels per task (the ones
+    // that would close cheapest), along the short arcs only.
+    void ExecutarHeuristica(ResultadoPrecificacao& res) {
+        constexpr size_t kPorTarefa = 12;
+        rot_.clear();
+        std::vector<std::vector<std::pair<double, int32_t>>> noh(static_cast<size_t>(n_));
+        std::vector<std::pair<double, int32_t>> fechadas;
+        auto colocar = [&](const Rotulo& r) {
+            const double fecha = Fechar(r, r.f);
+            auto& l = noh[static_cast<size_t>(r.v)];
+            if (l.size() >= kPorTarefa) {
+                auto pior = std::max_element(l.begin(), l.end());
+                if (pior->first <= fecha) return;
+                *pior = {fecha, static_cast<int32_t>(rot_.size())};
+            } else {
+                l.emplace_back(fecha, static_cast<int32_t>(rot_.size()));
+            }
+            rot_.push_back(r);
+        };
+        for (int32_t v = 0; v < n_; ++v) {
+            if ((v & 63) == 0 && Parar()) break;
+            const TarefaCompacta& tv = inst_.t[static_cast<size_t>(v)];
+            Rotulo r0{v, -1, -pi_[static_cast<size_t>(v)], tv.fAcu, 0, 0, 0, 0, 0, false, v};
+            colocar(r0);
+            const auto daTarefa = noh[static_cast<size_t>(v)];
+            for (const auto& [fecha, id] : daTarefa) {
+                if (fecha < -1e-6) fechadas.emplace_back(fecha, id);
+                for (int32_t w : suc_[static_cast<size_t>(v)]) {
+                    Rotulo n{};
+                    const Rotulo r = rot_[static_cast<size_t>(id)];
+                    if (!Extensao(r, id, w, r.f, n)) continue;
+                    colocar(n);
+                }
+            }
+        }
+        std::sort(fechadas.begin(), fechadas.end());
+        std::vector<int32_t> porInicio(static_cast<size_t>(n_), 0);
+        for (const auto& [fecha, id] : fechadas) {
+            if (static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas) break;
+            const int32_t f = rot_[static_cast<size_t>(id)].f;
+            if (porInicio[static_cast<size_t>(f)] >= op_.maxPorInicio) continue;
+            std::vector<int32_t> duty;
+            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+                duty.push_back(rot_[static_cast<size_t>(k)].v);
+            }
+            std::reverse(duty.begin(), duty.end());
+            TTripED fig;
+            ColunaDuty c;
+            c.custo = AvaliarDuty(inst_, duty, fig);
+            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) continue;
+            c.duplaPegada = fig.duplaPegada != 0;
+            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - pi_SomaDuty(duty) -
+                              (c.duplaPegada ? dualDP_ : 0.0);
+            if (std::fabs(c.custoReduzido - fecha) > 1e-6 * (1.0 + std::fabs(fecha))) ++res.divergencias;
+            if (c.custoReduzido >= -1e-6) continue;
+            c.tarefas = std::move(duty);
+            ++porInicio[static_cast<size_t>(f)];
+            menor_ = std::min(menor_, c.custoReduzido);
+            candidatas_.push_back(std::move(c));
+        }
+        res.rotulos = static_cast<int64_t>(rot_.size());
+        res.colunas = std::move(candidatas_);
+        res.menorCustoReduzido = std::min(0.0, menor_);
+    }
+
+    // The label that extends label r (index id, first task f) to task w;
+    // false when the arc is closed.
+    bool Extensao(const Rotulo& r, int32_t id, int32_t w, int32_t f, Rotulo& n) const {
+        const int32_t v = r.v;
+        const Arco a = CalcularArco(inst_, v, w);
+        if (!ArcoAberto(a, v, w)) return false;
+        const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
+        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        if (inst_.somenteValidas && tw.hFim - h0 > 1440 - inst_.par.tMEJ) return false;
+        n.v = w;
+        n.pai = id;
+        n.A = r.A + static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)];
+        n.I = r.I + std::max(0, a.intervalo) + tw.fAcu;
+        n.D = r.D;
+        n.P = r.P;
+        if (a.intervalo > inst_.par.tIDP) {
+            if (a.intervalo > r.D) {
+                n.D = a.intervalo;
+                n.P = a.trocaPonto;
+            } else if (a.intervalo == r.D) {
+                n.P = static_cast<uint8_t>(r.P | a.trocaPonto);
+            }
+        }
+        n.E = static_cast<uint8_t>(r.E | (a.intervalo >= inst_.par.sICRA));
+        n.nTrocas = static_cast<uint8_t>(std::min(2, r.nTrocas + (a.trocaPonto ? 1 : 0)));
+        if (inst_.somenteValidas && n.nTrocas > 1) return false;
+        const int32_t bv = inst_.bloco[static_cast<size_t>(v)];
+        const int32_t bw = inst_.bloco[static_cast<size_t>(w)];
+        n.mascara = bw == bv ? (r.mascara | (uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bv)])))
+                             : uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bw)]);
+        n.morto = false;
+        n.f = r.f;
+        return true;
     }
 
     // Does label a cost no more than label b after every extension?
@@ -293,22 +437,30 @@ private:
         if (a.E < b.E) return false;
         const bool sa = a.D > 0, sb = b.D > 0;
         if (sa != sb) return false;
+        if (inst_.somenteValidas && a.nTrocas != b.nTrocas) return false;
         double extra = 0;
         if (sa) {
-            if (a.D < b.D) return false;
             if (inst_.somenteValidas) {
-                if (a.nTrocas != b.nTrocas) return false;
+                // Validity depends on the work time (S - D) and on where the
+                // point change sits: only a larger break is surely no worse.
+                if (a.D < b.D) return false;
                 if (a.nTrocas > 0 && (a.D != b.D || a.P != b.P)) return false;
             }
+            // The split cost falls with the break by at most kD a minute; the
+            // break only grows, to the same value for both once an extension
+            // passes it.
+            if (a.D < b.D) extra += kD_ * (b.D - a.D);
             if (!((pGood_ && a.P) || (!pGood_ && !a.P) || (a.D == b.D && a.P == b.P))) extra += penP_;
             extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
-        } else {
-            if (inst_.somenteValidas && a.nTrocas != b.nTrocas) return false;
-            if (a.I >= iSat_ && b.I >= iSat_) {
-                extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
-            } else if (a.I != b.I) {
-                return false;
-            }
+        } else if (a.I >= iSat_ && b.I >= iSat_) {
+            extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
+        } else if (a.I != b.I) {
+            // Below iTRA the unsplit closing cost moves with the idle sum by at
+            // most kI a minute, plus one step of pTO * sICRA where the virtual
+            // task stops taking the continuous rest; a validity that may
+            // depend on it is not compared.
+            if (inst_.somenteValidas || iSat_ == std::numeric_limits<int32_t>::max()) return false;
+            extra += kI_ * std::abs(a.I - b.I) + static_cast<double>(inst_.pesos.pTO) * inst_.par.sICRA;
         }
         return a.A + extra <= b.A;
     }
@@ -408,13 +560,14 @@ private:
     }
 
     void BuscarDe(int32_t f, ResultadoPrecificacao& res) {
+        CalcularFuturo(f);
         for (int32_t v : tocados_) porNo_[static_cast<size_t>(v)].clear();
         tocados_.clear();
         rot_.clear();
         const TarefaCompacta& tf = inst_.t[static_cast<size_t>(f)];
         const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
         const int32_t iniBf = inst_.inicioBloco[static_cast<size_t>(bf)];
-        Rotulo r0{f, -1, -pi_[static_cast<size_t>(f)], tf.fAcu, 0, uint64_t{1} << (f - iniBf), 0, 0, 0, false};
+        Rotulo r0{f, -1, -pi_[static_cast<size_t>(f)], tf.fAcu, 0, uint64_t{1} << (f - iniBf), 0, 0, 0, false, f};
         int32_t noInicio = 0;
         const int32_t id0 = Inserir(r0);
         Registrar(id0, f, res, noInicio);
@@ -445,35 +598,10 @@ private:
         const int32_t bv = inst_.bloco[static_cast<size_t>(v)];
         const int32_t iniBv = inst_.inicioBloco[static_cast<size_t>(bv)];
         const int32_t fimBv = inst_.inicioBloco[static_cast<size_t>(bv) + 1];
-        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
         auto tentar = [&](int32_t w) {
-            const Rotulo r = rot_[static_cast<size_t>(id)];
-            const Arco a = CalcularArco(inst_, v, w);
-            if (!ArcoAberto(a, v, w)) return;
-            const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
-            if (inst_.somenteValidas && tw.hFim - h0 > 1440 - inst_.par.tMEJ) return;
             Rotulo n{};
-            n.v = w;
-            n.pai = id;
-            n.A = r.A + static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)];
-            n.I = r.I + std::max(0, a.intervalo) + tw.fAcu;
-            n.D = r.D;
-            n.P = r.P;
-            if (a.intervalo > inst_.par.tIDP) {
-                if (a.intervalo > r.D) {
-                    n.D = a.intervalo;
-                    n.P = a.trocaPonto;
-                } else if (a.intervalo == r.D) {
-                    n.P = static_cast<uint8_t>(r.P | a.trocaPonto);
-                }
-            }
-            n.E = static_cast<uint8_t>(r.E | (a.intervalo >= inst_.par.sICRA));
-            n.nTrocas = static_cast<uint8_t>(std::min(2, r.nTrocas + (a.trocaPonto ? 1 : 0)));
-            if (inst_.somenteValidas && n.nTrocas > 1) return;
+            if (!Extensao(rot_[static_cast<size_t>(id)], id, w, f, n)) return;
             const int32_t bw = inst_.bloco[static_cast<size_t>(w)];
-            n.mascara = bw == bv ? (r.mascara | (uint64_t{1} << (w - iniBv)))
-                                 : uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bw)]);
-            n.morto = false;
             if (Podar(n)) {
                 return;
             }
@@ -502,6 +630,7 @@ private:
     double penP_ = 0;
     bool pGood_ = true;
     int32_t iSat_ = 0;
+    double kD_ = 0, kI_ = 0;
     bool parou_ = false;
     double menor_ = 0;
     std::vector<Rotulo> rot_;
@@ -509,7 +638,9 @@ private:
     std::vector<int32_t> tocados_;
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
-    std::vector<double> futuro_;
+    std::vector<double> futuro_, saida_;
+    std::vector<double> arcos_;
+    static constexpr double kFechado = 1e300;
     std::vector<ColunaDuty> candidatas_;
     std::vector<ColunaDuty> doInicio_;
 };

@@ -80,11 +80,25 @@ public:
         return std::vector<double>(x + 1, x + 1 + nColunas_);
     }
 
-    bool ResolverInteiro(const std::vector<int32_t>& inicial, double segundos,
+    std::vector<double> CustosReduzidos() const override {
+        const double* d = lp_->getReducedCost();
+        return std::vector<double>(d + 1, d + 1 + nColunas_);
+    }
+
+    bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas,
+                         double segundos,
                          const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas,
                          bool& provadoOtimo, double& limiteInteiro) override {
         OsiClpSolverInterface copia(*lp_);
         for (int j = 1; j <= nColunas_; ++j) copia.setInteger(j);
+        if (!permitidas.empty()) {
+            std::vector<char> ok(static_cast<size_t>(nColunas_), 0);
+            for (int32_t j : permitidas) ok[static_cast<size_t>(j)] = 1;
+            for (int32_t j : inicial) ok[static_cast<size_t>(j)] = 1;
+            for (int j = 0; j < nColunas_; ++j) {
+                if (!ok[static_cast<size_t>(j)]) copia.setColUpper(j + 1, 0.0);
+            }
+        }
         CbcModel modelo(copia);
         modelo.setLogLevel(0);
         modelo.messageHandler()->setLogLevel(0);

@@ -33,11 +33,15 @@ public:
     virtual std::vector<double> Duais() const = 0;
     // LP values of the columns added, in order.
     virtual std::vector<double> Primal() const = 0;
+    // LP reduced costs of the columns added, in order.
+    virtual std::vector<double> CustosReduzidos() const = 0;
     // Integer solution over the columns so far, starting from `inicial`
-    // (indices of columns at 1; empty: none), for at most `segundos`.
+    // (indices of columns at 1; empty: none), for at most `segundos`; only
+    // the columns of `permitidas` may be chosen (empty: all).
     // `continuar` is called now and then; returning false stops the search.
     // Fills `escolhidas` with the best solution found; false when none.
-    virtual bool ResolverInteiro(const std::vector<int32_t>& inicial, double segundos,
+    virtual bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas,
+                                 double segundos,
                                  const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas,
                                  bool& provadoOtimo, double& limiteInteiro) = 0;
 };
