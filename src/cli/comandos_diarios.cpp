@@ -223,11 +223,15 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
         char gap[32];
         std::snprintf(gap, sizeof gap, "%.6f", exato.gap);
         ctx.saida << "metodo: exato\n"
+                  << "fObjSA: " << exato.fObjInicial << "\n"
                   << "limiteInferior: " << exato.limiteInferior << "\n"
                   << "gap: " << gap << "\n"
                   << "limiteProvado: " << (exato.limiteProvado ? "true" : "false") << "\n"
                   << "segundosExato: " << TextoSegundos(exato.segundos / kSegundosPorDia) << "\n"
                   << "colunas: " << exato.colunas << "\n";
+        auto quando = [](double s) { return s < 0 ? std::string("-") : TextoSegundos(s / kSegundosPorDia); };
+        ctx.saida << "segundosGap1: " << quando(exato.segundosGap1) << "\n"
+                  << "segundosGap05: " << quando(exato.segundosGap05) << "\n";
     }
     return kSucesso;
 }

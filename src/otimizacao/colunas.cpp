@@ -163,6 +163,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     if (op.somenteValidas && incumbente.empty()) incumbente = sozinhas;
 
     int64_t melhorValor = colunas.Valor(incumbente);
+    r.fObjInicial = esc.fObj;
     std::vector<int32_t> melhor = incumbente;
 
     auto solver = CriarSolverCoin();
@@ -171,10 +172,15 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     novas.clear();
 
     double limite = -std::numeric_limits<double>::infinity();
+    auto marcarGap = [&](double gap) {
+        if (gap <= 0.01 && r.segundosGap1 < 0) r.segundosGap1 = segundos();
+        if (gap <= 0.005 && r.segundosGap05 < 0) r.segundosGap05 = segundos();
+    };
     auto relatar = [&] {
-        if (obs == nullptr) return;
         const int64_t li = std::isfinite(limite) ? std::max<int64_t>(0, Arredondar(limite)) : 0;
-        obs->Progresso(melhorValor, li, std::isfinite(limite) ? Gap(melhorValor, li) : 1.0, segundos());
+        const double gap = std::isfinite(limite) ? Gap(melhorValor, li) : 1.0;
+        marcarGap(gap);
+        if (obs != nullptr) obs->Progresso(melhorValor, li, gap, segundos());
     };
     std::function<void()> eventos = [&] {
         if (obs != nullptr) obs->ProcessarEventos();
@@ -300,6 +306,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     r.gap = r.limiteProvado ? Gap(r.fObj, r.limiteInferior) : 1.0;
     r.segundos = segundos();
     r.colunas = colunas.Tamanho();
+    marcarGap(r.gap);
     if (obs != nullptr) obs->Progresso(r.fObj, r.limiteInferior, r.gap, r.segundos);
     return r;
 }

@@ -61,6 +61,9 @@ struct ResultadoExato {
     double segundos = 0;
     int32_t colunas = 0;           // duties generated
     int32_t iteracoes = 0;         // rounds of the master
+    int64_t fObjInicial = 0;       // objective of the starting schedule
+    double segundosGap1 = -1;      // when the gap first reached 1 % (-1: never)
+    double segundosGap05 = -1;     // when the gap first reached 0.5 % (-1: never)
     // Tasks that cannot be valid even alone (only-valid option): their text.
     std::vector<std::string> tarefasInvalidas;
 };
