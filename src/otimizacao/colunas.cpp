@@ -6,8 +6,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -218,11 +216,6 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                 if (res.colunas.empty()) convergiu = true;
             }
         }
-        if (std::getenv("QZT_EXATO_DEPURAR")) {
-            std::fprintf(stderr, "it %d t=%.1f lp=%.1f exata=%d completa=%d cols=%zu menor=%.1f rot=%lld lim=%.1f\n",
-                         r.iteracoes, segundos(), solver->ValorLP(), opp.exata ? 1 : 0, res.completa ? 1 : 0,
-                         res.colunas.size(), res.menorCustoReduzido, static_cast<long long>(res.rotulos), limite);
-        }
         for (const auto& c : res.colunas) colunas.Adicionar(c.tarefas, novas);
         const bool nada = novas.empty();
         solver->AdicionarColunas(novas);
@@ -231,13 +224,9 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         eventos();
         if (convergiu || nada) break;
     }
-    if (!convergiu && !interrompido() && r.iteracoes > 0) {
-        // One last exact pricing would prove a bound; keep the one we have.
-    }
 
     // Integer duties over the columns made, from the incumbent.
     if (!interrompido()) {
-        const double resta = std::max(1.0, (prazo - AgoraDias()) * kDia);
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
@@ -245,6 +234,15 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
             eventos();
             return !interrompido() && AgoraDias() < prazo;
         };
+        // A dive first: a good schedule fast, the start of the integer search.
+        if (solver->Mergulhar(continuar, escolha) && colunas.Particao(escolha)) {
+            const int64_t v = colunas.Valor(escolha);
+            if (v < melhorValor) {
+                melhorValor = v;
+                melhor = escolha;
+                relatar();
+            }
+        }
         // The columns the LP prices lowest (and every task alone), so that
         // the search stays small.
         std::vector<int32_t> permitidas;
@@ -262,6 +260,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                 permitidas.insert(permitidas.end(), sozinhas.begin(), sozinhas.end());
             }
         }
+        const double resta = std::max(1.0, (prazo - AgoraDias()) * kDia);
         if (solver->ResolverInteiro(melhor, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             if (colunas.Particao(escolha)) {
                 const int64_t v = colunas.Valor(escolha);

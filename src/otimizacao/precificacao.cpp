@@ -612,10 +612,20 @@ private:
         };
         if (op_.exata) {
             const uint64_t m = rot_[static_cast<size_t>(id)].mascara;
+            // An arc whose best completion cannot go below zero is not taken
+            // (the test of Podar, before the label is made).
+            const double base = rot_[static_cast<size_t>(id)].A + static_cast<double>(inst_.pesos.pNTrip) +
+                                static_cast<double>(bonusMin_);
+            auto promissor = [&](int32_t w) {
+                const double a = Reduzido(v, w);
+                return a < kFechado && base + a + futuro_[static_cast<size_t>(w)] < -1e-9;
+            };
             for (int32_t w = iniBv; w < fimBv; ++w) {
-                if (((m >> (w - iniBv)) & 1) == 0) tentar(w);
+                if (((m >> (w - iniBv)) & 1) == 0 && promissor(w)) tentar(w);
             }
-            for (int32_t w = fimBv; w < n_; ++w) tentar(w);
+            for (int32_t w = fimBv; w < n_; ++w) {
+                if (promissor(w)) tentar(w);
+            }
         } else {
             for (int32_t w : suc_[static_cast<size_t>(v)]) tentar(w);
         }

@@ -80,6 +80,44 @@ public:
         return std::vector<double>(x + 1, x + 1 + nColunas_);
     }
 
+    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
+        OsiClpSolverInterface m(*lp_);
+        m.messageHandler()->setLogLevel(0);
+        m.getModelPtr()->setLogLevel(0);
+        m.resolve();
+        for (;;) {
+            if (!m.isProvenOptimal()) return false;
+            if (continuar && !continuar()) return false;
+            const double* x = m.getColSolution();
+            const double* lo = m.getColLower();
+            int melhor = -1;
+            double maior = 0;
+            bool inteira = true;
+            int fixadas = 0;
+            for (int j = 1; j <= nColunas_; ++j) {
+                if (lo[j] > 0.5) continue;
+                const double v = x[j];
+                if (v > 1e-6 && v < 1 - 1e-6) inteira = false;
+                if (v > 0.9 && v < 1 - 1e-6) {
+                    m.setColLower(j, 1.0);
+                    ++fixadas;
+                } else if (v > maior && v < 1 - 1e-6) {
+                    maior = v;
+                    melhor = j;
+                }
+            }
+            if (inteira) break;
+            if (fixadas == 0 && melhor >= 0) m.setColLower(melhor, 1.0);
+            m.resolve();
+        }
+        const double* x = m.getColSolution();
+        escolhidas.clear();
+        for (int j = 1; j <= nColunas_; ++j) {
+            if (x[j] > 0.5) escolhidas.push_back(j - 1);
+        }
+        return true;
+    }
+
     std::vector<double> CustosReduzidos() const override {
         const double* d = lp_->getReducedCost();
         return std::vector<double>(d + 1, d + 1 + nColunas_);

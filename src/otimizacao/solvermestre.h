@@ -33,6 +33,10 @@ public:
     virtual std::vector<double> Duais() const = 0;
     // LP values of the columns added, in order.
     virtual std::vector<double> Primal() const = 0;
+    // A dive on a copy of the relaxation: fixes at 1 the columns at their
+    // largest LP values and solves again until the LP solution is integer.
+    // Fills `escolhidas`; false when it fails or `continuar` says stop.
+    virtual bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) = 0;
     // LP reduced costs of the columns added, in order.
     virtual std::vector<double> CustosReduzidos() const = 0;
     // Integer solution over the columns so far, starting from `inicial`
