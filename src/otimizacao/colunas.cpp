@@ -158,7 +158,11 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         }
         sozinhas[static_cast<size_t>(i)] = colunas.Adicionar(duty, novas);
     }
-    if (op.somenteValidas && incumbente.empty()) incumbente = sozinhas;
+    // Without a valid starting schedule, every task alone stands in for one;
+    // a run interrupted before anything better was found leaves the schedule
+    // as it was.
+    const bool semIncumbente = op.somenteValidas && incumbente.empty();
+    if (semIncumbente) incumbente = sozinhas;
 
     int64_t melhorValor = colunas.Valor(incumbente);
     r.fObjInicial = esc.fObj;
@@ -272,6 +276,21 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         }
     }
     r.interrompido = interrompido();
+    auto fecharLimite = [&] {
+        r.limiteProvado = std::isfinite(limite);
+        r.limiteInferior = r.limiteProvado ? std::max<int64_t>(0, Arredondar(limite)) : 0;
+        r.gap = r.limiteProvado ? Gap(r.fObj, r.limiteInferior) : 1.0;
+        r.segundos = segundos();
+        r.colunas = colunas.Tamanho();
+        marcarGap(r.gap);
+        if (obs != nullptr) obs->Progresso(r.fObj, r.limiteInferior, r.gap, r.segundos);
+    };
+    if (semIncumbente && r.interrompido && melhor == sozinhas) {
+        r.ok = true;
+        r.fObj = esc.fObj;
+        fecharLimite();
+        return r;
+    }
 
     // The schedule: the chosen duties as crews, in order of their first task.
     std::sort(melhor.begin(), melhor.end(), [&](int32_t a, int32_t b) {
@@ -300,13 +319,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
 
     r.ok = true;
     r.fObj = esc.fObj;
-    r.limiteProvado = std::isfinite(limite);
-    r.limiteInferior = r.limiteProvado ? std::max<int64_t>(0, Arredondar(limite)) : 0;
-    r.gap = r.limiteProvado ? Gap(r.fObj, r.limiteInferior) : 1.0;
-    r.segundos = segundos();
-    r.colunas = colunas.Tamanho();
-    marcarGap(r.gap);
-    if (obs != nullptr) obs->Progresso(r.fObj, r.limiteInferior, r.gap, r.segundos);
+    fecharLimite();
     return r;
 }
 
