@@ -357,12 +357,17 @@ TEST(Exato, InterrompidoGuardaAMelhorEscala) {
     AvaliarEscala(*esc, par, pesos);
     const int64_t antes = esc->fObj;
     volatile int32_t interromper = 1;
-    OpcoesExato op;
-    const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, &interromper);
-    ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.interrompido);
-    EXPECT_EQ(r.fObj, antes);
-    EXPECT_EQ(ContarTarefas(*esc), 30);
+    for (const bool validas : {false, true}) {
+        OpcoesExato op;
+        op.somenteValidas = validas;
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, &interromper);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.interrompido);
+        EXPECT_EQ(r.fObj, antes) << validas;
+        EXPECT_EQ(ContarTarefas(*esc), 30);
+        AvaliarEscala(*esc, par, pesos);
+        EXPECT_EQ(esc->fObj, antes);
+    }
 }
 
 }  // namespace
