@@ -191,6 +191,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     // Column generation, for at most three quarters of the time.
     const double prazoColunas = inicio + 0.75 * op.tempoLimite / kDia;
     bool convergiu = false;
+    int32_t inicioExato = 0;  // where the next exact search starts
     while (!interrompido() && AgoraDias() < prazoColunas) {
         if (!solver->ResolverLP()) {
             r.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
@@ -210,7 +211,10 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         if (res.colunas.empty() && !interrompido()) {
             opp.exata = true;
             opp.maxColunas = 1000;
+            opp.parcial = true;
+            opp.inicio = inicioExato;
             res = Precificar(inst, y, nu, opp);
+            inicioExato = res.proximoInicio;
             if (res.completa) {
                 double soma = nu * par.nMTDP;
                 for (double v : y) soma += v;

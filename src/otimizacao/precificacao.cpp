@@ -194,14 +194,21 @@ public:
             ExecutarHeuristica(res);
             return res;
         }
-        for (int32_t f = 0; f < n_; ++f) {
-            if ((f & 7) == 0 && Parar()) {
+        const int32_t inicio = n_ > 0 ? ((op_.inicio % n_) + n_) % n_ : 0;
+        for (int32_t k = 0; k < n_; ++k) {
+            const int32_t f = (inicio + k) % n_;
+            if ((k & 7) == 0 && Parar()) {
                 res.completa = false;
                 break;
             }
             ExecutarDe(f, res);
             if (parou_) {
                 res.completa = false;
+                break;
+            }
+            if (op_.parcial && static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas && k + 1 < n_) {
+                res.completa = false;
+                res.proximoInicio = (f + 1) % n_;
                 break;
             }
         }

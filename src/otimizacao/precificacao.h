@@ -87,7 +87,8 @@ struct ResultadoPrecificacao {
     double menorCustoReduzido = 0;    // min(0, least reduced cost); exact when `completa`
     bool completa = false;            // exact search that ran to its end
     int64_t rotulos = 0;              // labels kept
-    int64_t divergencias = 0;         // columns whose search cost differs from the crew rules' (must be 0)
+    int64_t divergencias = 0;
+    int32_t proximoInicio = 0;        // where a partial search stopped         // columns whose search cost differs from the crew rules' (must be 0)
 };
 
 struct OpcoesPrecificacao {
@@ -97,6 +98,11 @@ struct OpcoesPrecificacao {
     double prazoDias = 0;          // AgoraDias() deadline; 0: none
     const volatile int32_t* interromper = nullptr;  // stops when it becomes nonzero
     std::function<void()> eventos;                  // called now and then (window events)
+    // Exact search: the first task to start from, and whether to stop once
+    // maxColunas columns are found (the search is then not complete; the
+    // next one goes on from `proximoInicio`).
+    int32_t inicio = 0;
+    bool parcial = false;
 };
 
 // Prices with the duals of the task rows (`duais`, one per task of the
