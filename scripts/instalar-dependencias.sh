@@ -4,6 +4,7 @@
 set -euo pipefail
 
 PACOTES=(
+  coinor-libclp-dev coinor-libcbc-dev
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev

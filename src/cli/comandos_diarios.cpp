@@ -2,17 +2,21 @@
 // of a saved daily schedule. Same steps, parameter files, messages and report
 // files as the desktop application's daily commands.
 #include <cctype>
+#include <cstdio>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/aleatorio.h"
+#include "base/datahora.h"
+#include "base/tempo.h"
 #include "cli/comandos.h"
 #include "modelo/escdiaria.h"
 #include "modelo/escdiaria_arquivo.h"
 #include "modelo/grupos.h"
 #include "modelo/progvei.h"
+#include "otimizacao/colunas.h"
 #include "otimizacao/saed.h"
 #include "resultados/resultadoed.h"
 
@@ -95,6 +99,57 @@ void MostrarResumo(std::ostream& o, int64_t fObjInicial, const TEscDiaria& esc, 
       << "interrompido: " << (interrompido ? "true" : "false") << "\n";
 }
 
+// What `--metodo exato` adds: its settings, read before any file.
+struct MetodoDiaria {
+    bool exato = false;
+    OpcoesExato opcoes;
+};
+
+MetodoDiaria LerMetodo(const Opcoes& op) {
+    MetodoDiaria m;
+    const std::string* metodo = op.Valor("--metodo");
+    if (metodo != nullptr && *metodo != "sa" && *metodo != "exato") {
+        throw ErroUso("o método deve ser sa ou exato: " + *metodo);
+    }
+    m.exato = metodo != nullptr && *metodo == "exato";
+    const std::string* limite = op.Valor("--tempo-limite");
+    if (!m.exato && (limite != nullptr || op.Valor("--somente-validas") != nullptr)) {
+        throw ErroUso("--tempo-limite e --somente-validas valem só com --metodo exato");
+    }
+    if (limite != nullptr) {
+        int32_t s = 0;
+        if (!TentarTextoParaInteiro(*limite, s) || s < 1 || s > 86400) {
+            throw ErroUso("o tempo limite deve ser um número inteiro de segundos entre 1 e 86400: " + *limite);
+        }
+        m.opcoes.tempoLimite = s;
+    }
+    m.opcoes.somenteValidas = op.Valor("--somente-validas") != nullptr;
+    return m;
+}
+
+// Progress of the exact method on the error stream, at most once a second.
+class ObservadorExatoCli : public ObservadorExato {
+public:
+    explicit ObservadorExatoCli(std::ostream& erro) : erro_(erro) {}
+    void Progresso(int64_t incumbente, int64_t limite, double gap, double segundos) override {
+        if (segundos - ultimo_ < 1.0) return;
+        ultimo_ = segundos;
+        char g[32];
+        std::snprintf(g, sizeof g, "%.4f", gap);
+        erro_ << "exato: melhor " << incumbente << ", limite " << limite << ", gap " << g << ", tempo "
+              << static_cast<int64_t>(segundos) << " s\n"
+              << std::flush;
+    }
+    void ProcessarEventos() override {
+        if (GuardaInterrupcao::Pedida()) interromper = 1;
+    }
+    volatile int32_t interromper = 0;
+
+private:
+    std::ostream& erro_;
+    double ultimo_ = -1;
+};
+
 }  // namespace
 
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
@@ -105,6 +160,7 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
     const std::string* resultado = op.Valor("--resultado");
     const std::string* semente = op.Valor("--semente");
     const uint64_t valorSemente = semente ? LerSemente(*semente) : 0;
+    const MetodoDiaria metodo = LerMetodo(op);
 
     TParQztED par;
     TPesosED pesos;
@@ -140,6 +196,23 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
         return kFalha;
     }
 
+    // The exact method starts from the annealing's schedule.
+    ResultadoExato exato;
+    if (metodo.exato && r.fim != FimSA::Interrompido) {
+        ObservadorExatoCli obsExato(ctx.erro);
+        GuardaInterrupcao guarda;
+        exato = ExecutarExato(par, pesos, esc, metodo.opcoes, &obsExato, &obsExato.interromper);
+        if (!exato.ok) {
+            ctx.porta.Erro(exato.erro);
+            return kFalha;
+        }
+        for (const auto& t : exato.tarefasInvalidas) {
+            ctx.erro << "Tarefa que não pode ser válida nem sozinha (mantida numa jornada própria): " << t << "\n";
+        }
+        sa.tExec += exato.segundos / kSegundosPorDia;
+        if (exato.interrompido) r.fim = FimSA::Interrompido;
+    }
+
     if (!GravarEscDiaria(esc, saida ? std::filesystem::path(*saida) : std::filesystem::path(), ctx.porta)) {
         return kFalha;
     }
@@ -150,6 +223,20 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
         return kFalha;
     }
     MostrarResumo(ctx.saida, fObjInicial, esc, r.iteracoes, sa, r.fim == FimSA::Interrompido);
+    if (metodo.exato) {
+        char gap[32];
+        std::snprintf(gap, sizeof gap, "%.6f", exato.gap);
+        ctx.saida << "metodo: exato\n"
+                  << "fObjSA: " << exato.fObjInicial << "\n"
+                  << "limiteInferior: " << exato.limiteInferior << "\n"
+                  << "gap: " << gap << "\n"
+                  << "limiteProvado: " << (exato.limiteProvado ? "true" : "false") << "\n"
+                  << "segundosExato: " << TextoSegundos(exato.segundos / kSegundosPorDia) << "\n"
+                  << "colunas: " << exato.colunas << "\n";
+        auto quando = [](double s) { return s < 0 ? std::string("-") : TextoSegundos(s / kSegundosPorDia); };
+        ctx.saida << "segundosGap1: " << quando(exato.segundosGap1) << "\n"
+                  << "segundosGap05: " << quando(exato.segundosGap05) << "\n";
+    }
     return kSucesso;
 }
 

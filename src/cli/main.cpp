@@ -18,8 +18,9 @@ const std::vector<Comando>& Comandos() {
     static const std::vector<Comando> comandos = {
         {"diaria",
          "diaria --vei ARQ.vei --tipo U|D|S [--grupo L1,L2,...]... [--saida ARQ.esd] [--resultado ARQ.red] "
-         "[--semente N]",
-         {"--vei", "--tipo", "--grupo*", "--saida", "--resultado", "--semente"},
+         "[--semente N] [--metodo sa|exato] [--tempo-limite SEGUNDOS] [--somente-validas]",
+         {"--vei", "--tipo", "--grupo*", "--saida", "--resultado", "--semente", "--metodo", "--tempo-limite",
+          "--somente-validas!"},
          ExecutarDiaria},
         {"avaliar-diaria", "avaliar-diaria --esd ARQ.esd [--grupo L1,L2,...]... [--resultado ARQ.red]",
          {"--esd", "--grupo*", "--resultado"},
@@ -65,17 +66,24 @@ Opcoes LerOpcoes(const Comando& cmd, const std::vector<std::string>& args, size_
     Opcoes op;
     for (size_t i = inicio; i < args.size(); ++i) {
         const std::string& nome = args[i];
-        bool aceita = false, repetivel = false;
+        bool aceita = false, repetivel = false, semValor = false;
         for (std::string_view o : cmd.opcoes) {
             const bool rep = !o.empty() && o.back() == '*';
-            if (rep) o.remove_suffix(1);
+            const bool chave = !o.empty() && o.back() == '!';  // a switch: takes no value
+            if (rep || chave) o.remove_suffix(1);
             if (nome == o) {
                 aceita = true;
                 repetivel = rep;
+                semValor = chave;
             }
         }
         const bool ehPasta = nome == "--pasta";
         if (!aceita && !ehPasta) throw ErroUso("opção desconhecida para " + std::string(cmd.nome) + ": " + nome);
+        if (semValor) {
+            if (op.Valor(nome)) throw ErroUso("a opção " + nome + " foi dada mais de uma vez");
+            op.pares.emplace_back(nome, "1");
+            continue;
+        }
         if (i + 1 >= args.size()) throw ErroUso("falta o valor da opção " + nome);
         const std::string& valor = args[++i];
         if (ehPasta) {

@@ -127,11 +127,14 @@ QPushButton* TControleSA::AdicionarMetodo(const char* nome, const QString& texto
     connect(b, &QPushButton::clicked, this, [this, executar = std::move(executar)] {
         if (emExecucao_) return;
         emExecucao_ = true;
+        // The annealing's "&Executar" is as it was before this run.
+        const bool executarAntes = c_.executar->isEnabled();
         const PassosExecucao passos = Passos(executar);
         passos.iniciar();
         passos.rodar();
         passos.terminar();
         Terminar();
+        c_.executar->setEnabled(executarAntes);
     });
     return b;
 }

@@ -1,19 +1,93 @@
 #include "janelas/frmescdiaria.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+
 #include "app/escdiaria_janela.h"
 #include "janelas/frmaltescdiaria.h"
 #include "janelas/frmresultadoed.h"
 #include "janelas/frmtarefas.h"
+#include "janelas/controlesa.h"
 
 namespace qzt {
 
 TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TPesosED& pesosED,
                              TSimAnn& simAnn, const TSistema& sistema, PortaMensagens& porta,
-                             PortaJanelas& janelas)
+                             PortaJanelas& janelas, OpcoesExato opcoesExato)
     : TFrmExecucao(pai, DescricaoEscDiaria(esc, parQztED, pesosED, simAnn, janelas, porta), simAnn, sistema, porta,
                    janelas),
-      esc_(esc), parQztED_(parQztED), pesosED_(pesosED), simAnn_(simAnn) {
+      opcoesExato_(opcoesExato), esc_(esc), parQztED_(parQztED), pesosED_(pesosED), simAnn_(simAnn) {
+    Controle().AdicionarMetodo("BBtnExato", QStringLiteral("Otimizar (e&xato)"),
+                               [this](ObservadorSA& obs) { return ExecutarExato(obs); });
+    lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
+    lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
     Iniciar();
+}
+
+namespace {
+
+QString TextoGap(double gap) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f %%", 100.0 * gap);
+    return QString::fromUtf8(b);
+}
+
+// The exact method's progress in the run panel: the best schedule as the
+// objectives, the bound and the gap in their labels, and the window's events
+// at most every 15 ms.
+class ObservadorExatoJanela : public ObservadorExato {
+public:
+    ObservadorExatoJanela(ObservadorSA& painel, QLabel* limite, QLabel* gap)
+        : painel_(painel), limite_(limite), gap_(gap) {}
+    void Progresso(int64_t incumbente, int64_t limite, double gap, double) override {
+        painel_.MostrarAtual(incumbente);
+        painel_.MostrarMelhor(incumbente);
+        limite_->setText(limite > 0 ? QString::number(limite) : QString());
+        gap_->setText(limite > 0 ? TextoGap(gap) : QString());
+        ProcessarEventos();
+    }
+    void ProcessarEventos() override {
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora < proximo_) return;
+        // The panel looks at the clock once in a few hundred calls.
+        for (int i = 0; i < 256; ++i) painel_.ProcessarEventos();
+        proximo_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
+    }
+
+private:
+    ObservadorSA& painel_;
+    QLabel* limite_;
+    QLabel* gap_;
+    std::chrono::steady_clock::time_point proximo_{};
+};
+
+}  // namespace
+
+ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
+    simAnn_.interromper = 0;
+    ObservadorExatoJanela adaptador(obs, lblLimite_, lblGap_);
+    const ResultadoExato r = qzt::ExecutarExato(parQztED_, pesosED_, esc_, opcoesExato_, &adaptador,
+                                                &simAnn_.interromper);
+    simAnn_.interromper = 0;
+    ExecucaoUnica e;
+    if (!r.ok) {
+        porta_.Erro(r.erro);
+        return e;
+    }
+    if (!r.tarefasInvalidas.empty()) {
+        std::string texto = "Tarefas que não podem ser válidas nem sozinhas (cada uma ficou numa jornada própria):";
+        for (const auto& t : r.tarefasInvalidas) texto += "\n" + t;
+        porta_.Aviso(texto);
+    }
+    obs.MostrarAtual(r.fObj);
+    obs.MostrarMelhor(r.fObj);
+    lblLimite_->setText(r.limiteProvado ? QString::number(r.limiteInferior) : QString());
+    lblGap_->setText(r.limiteProvado ? TextoGap(r.gap) : QString());
+    e.fim = r.interrompido ? FimSA::Interrompido : FimSA::CriterioDeParada;
+    return e;
 }
 
 void TFrmEscDiaria::AbrirEditor() {

@@ -1,16 +1,22 @@
 #pragma once
 // The daily schedule window: the run window shape (TFrmExecucao) over the
 // current daily schedule, with the daily editor, the daily result window and
-// the task viewer.
+// the task viewer. Beside the annealing, a second run command runs the exact
+// method ("Otimizar (exato)") with the settings given, under the same run
+// control, showing its bound and gap.
 #include "janelas/frmexecucao.h"
 #include "modelo/escdiaria.h"
+#include "otimizacao/colunas.h"
+
+class QLabel;
 
 namespace qzt {
 
 class TFrmEscDiaria : public TFrmExecucao {
 public:
     TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TPesosED& pesosED,
-                  TSimAnn& simAnn, const TSistema& sistema, PortaMensagens& porta, PortaJanelas& janelas);
+                  TSimAnn& simAnn, const TSistema& sistema, PortaMensagens& porta, PortaJanelas& janelas,
+                  OpcoesExato opcoesExato = {});
 
 protected:
     void AbrirEditor() override;
@@ -18,6 +24,11 @@ protected:
     void AbrirTripulacao(int i) override;
 
 private:
+    ExecucaoUnica ExecutarExato(ObservadorSA& obs);
+
+    OpcoesExato opcoesExato_;
+    QLabel* lblLimite_ = nullptr;
+    QLabel* lblGap_ = nullptr;
     TEscDiaria& esc_;
     const TParQztED& parQztED_;
     const TPesosED& pesosED_;

@@ -28,6 +28,7 @@
 #include "janelas/frmimportargtfs.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
+#include "janelas/frmexato.h"
 #include "janelas/imagens.h"
 
 namespace qzt {
@@ -172,7 +173,13 @@ void TFrmPrincipal::CriarMenus() {
     mensal->addSeparator();
     mensal->addAction(acao("ActExecEM"));
 
-    menu("MItMetodos", "Mé&todos")->addAction(acao("ActSimAnn"));
+    QMenu* metodos = menu("MItMetodos", "Mé&todos");
+    metodos->addAction(acao("ActSimAnn"));
+    // The exact daily method's settings (kept by this window for the run of
+    // the application).
+    QAction* exato = metodos->addAction(QStringLiteral("Método e&xato"));
+    exato->setObjectName(QStringLiteral("ActExato"));
+    connect(exato, &QAction::triggered, this, [this] { TFrmExato(this, opcoesExato_).exec(); });
     QMenu* opcoes = menu("MItOpcoes", "&Opções");
     opcoes->addAction(acao("ActSistema"));
     opcoes->addAction(acao("ActAlterarPadrao"));
@@ -296,7 +303,7 @@ bool TFrmPrincipal::AbrirAgruparLinhas(TEscDiaria& esc) {
 
 void TFrmPrincipal::AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
                                    TSistema& sistema) {
-    TFrmEscDiaria(this, esc, parQztED, pesosED, simAnn, sistema, porta_, *this).exec();
+    TFrmEscDiaria(this, esc, parQztED, pesosED, simAnn, sistema, porta_, *this, opcoesExato_).exec();
 }
 
 void TFrmPrincipal::AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) {

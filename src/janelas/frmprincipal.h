@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/aplicacao.h"
+#include "otimizacao/colunas.h"
 
 class QLabel;
 class QTimer;
@@ -58,6 +59,7 @@ private:
     QLabel* paineis_[3] = {};
     QTimer* tmrRelogio_ = nullptr;
     std::unique_ptr<TAplicacao> app_;
+    OpcoesExato opcoesExato_;  // "Métodos" > "Método exato"
 };
 
 }  // namespace qzt

@@ -142,6 +142,18 @@ TEST(QztCli, UsoIncorreto) {
           "10"},
          "mais de 9 grupos"},
         {{"--pasta", raiz, "avaliar-diaria", "--esd", "x.esd", "--grupo", ""}, "linha vazia"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "cg"}, "o método deve ser sa ou exato"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--tempo-limite", "10"},
+         "valem só com --metodo exato"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "sa", "--somente-validas"},
+         "valem só com --metodo exato"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "exato", "--tempo-limite", "0"},
+         "o tempo limite deve ser"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "exato", "--tempo-limite", "1.5"},
+         "o tempo limite deve ser"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "exato", "--somente-validas",
+          "--somente-validas"},
+         "mais de uma vez"},
     };
     for (const auto& [args, trecho] : casos) {
         SCOPED_TRACE(trecho);
@@ -153,6 +165,37 @@ TEST(QztCli, UsoIncorreto) {
     }
     EXPECT_EQ(Rodar({"--help"}).status, 0);
     EXPECT_EQ(Rodar({"--version"}).saida.rfind("qzt_cli ", 0), 0u);
+}
+
+// The exact method after the annealing: the schedule written is the one
+// reported, every task once, the bound below it, the added keys present.
+TEST(QztCli, DiariaExata) {
+    Ambiente amb;
+    const fs::path esd = amb.pasta.Raiz() / "dia.esd";
+    const std::string raiz = amb.pasta.Raiz().string();
+    const Saida sa = Rodar({"--pasta", raiz, "diaria", "--vei", kVei.string(), "--tipo", "U"});
+    ASSERT_EQ(sa.status, 0) << sa.erro;
+    EXPECT_EQ(sa.chaves.count("metodo"), 0u);
+    for (const bool validas : {false, true}) {
+        std::vector<std::string> args = {"--pasta", raiz, "diaria", "--vei", kVei.string(), "--tipo", "U",
+                                         "--metodo", "exato", "--tempo-limite", "30", "--saida", esd.string()};
+        if (validas) args.push_back("--somente-validas");
+        const Saida s = Rodar(args);
+        ASSERT_EQ(s.status, 0) << s.erro;
+        EXPECT_EQ(s.chaves.at("metodo"), "exato");
+        EXPECT_EQ(s.chaves.at("fObjSA"), sa.chaves.at("fObj"));
+        const int64_t fObj = std::stoll(s.chaves.at("fObj")), limite = std::stoll(s.chaves.at("limiteInferior"));
+        if (!validas) EXPECT_LE(fObj, std::stoll(sa.chaves.at("fObj")));
+        EXPECT_LE(limite, fObj);
+        EXPECT_NEAR(std::stod(s.chaves.at("gap")), fObj > 0 ? double(fObj - limite) / double(fObj) : 0.0, 1e-6);
+        EXPECT_EQ(s.chaves.at("nTarefas"), sa.chaves.at("nTarefas"));
+
+        // The file re-evaluates to the same objective.
+        const Saida av = Rodar({"--pasta", raiz, "avaliar-diaria", "--esd", esd.string()});
+        ASSERT_EQ(av.status, 0) << av.erro;
+        EXPECT_EQ(av.chaves.at("fObj"), s.chaves.at("fObj"));
+        EXPECT_EQ(av.chaves.at("viavel"), s.chaves.at("viavel"));
+    }
 }
 
 // Refused inputs and runs: the application's message on standard error,

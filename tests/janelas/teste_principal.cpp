@@ -78,7 +78,7 @@ TEST(Principal, MenusBarraDeFerramentasEPaineisComoDesenhados) {
               QStringList({"Dia &útil", "&Domingo e feriado", "&Sábado"}));
     EXPECT_EQ(Itens(menu(1)),
               QStringList({"&Parâmetros", "&Ler escalas diárias", "Pe&sos", "&Carregar", "-", "&Executar"}));
-    EXPECT_EQ(Itens(menu(2)), QStringList({"&Simulated Annealing"}));
+    EXPECT_EQ(Itens(menu(2)), QStringList({"&Simulated Annealing", "Método e&xato"}));
     EXPECT_EQ(Itens(menu(3)), QStringList({"Alterar &cores", "Alterar valores &padrão"}));
     EXPECT_EQ(Itens(menu(4)), QStringList({"&Ajuda", "-", "&Sobre"}));
     EXPECT_EQ(Itens(menu(5)), QStringList({"&Sair"}));

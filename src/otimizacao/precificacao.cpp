@@ -1,0 +1,673 @@
+#include "otimizacao/precificacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "base/datahora.h"
+#include "modelo/regras_tripulacao.h"
+
+namespace qzt {
+
+namespace {
+
+// The instance's tasks at the positions of one duty, for the crew rules.
+struct DutyParaRegras {
+    const InstanciaDuties& inst;
+    const std::vector<int32_t>& d;
+    const TarefaCompacta& T(int32_t i) const { return inst.t[static_cast<size_t>(d[static_cast<size_t>(i)])]; }
+    int32_t hIni(int32_t i) const { return T(i).hIni; }
+    int32_t hFim(int32_t i) const { return T(i).hFim; }
+    int32_t nVei(int32_t i) const { return T(i).nVei; }
+    int32_t pIni(int32_t i) const { return T(i).pIni; }
+    int32_t pFim(int32_t i) const { return T(i).pFim; }
+    int32_t fAcu(int32_t i) const { return T(i).fAcu; }
+    bool MesmaLinha(int32_t i) const { return T(i + 1).lIni == T(i).lFim; }
+    bool MesmoGrupo(int32_t i) const {
+        const int32_t a = T(i).lFim, b = T(i + 1).lIni;
+        return ((a ^ b) & 0x1FF) == 0 && (a & 0x100) == 0;
+    }
+};
+
+int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {
+    const auto it = codigos.emplace(rotulo, static_cast<int32_t>(codigos.size())).first;
+    const int32_t ultimo = rotulo.empty() ? 256 : static_cast<unsigned char>(rotulo.back());
+    return (it->second << 9) | ultimo;
+}
+
+// What a pair (v, w) adds to a duty.
+struct Arco {
+    int64_t custo;      // overlap, vehicle, point and line changes at their weights
+    int32_t intervalo;  // hIni(w) - hFim(v)
+    bool trocaPonto;
+    bool linhaProibida;
+    int32_t sobrep;
+};
+
+inline Arco CalcularArco(const InstanciaDuties& inst, int32_t v, int32_t w) {
+    const TarefaCompacta& a = inst.t[static_cast<size_t>(v)];
+    const TarefaCompacta& b = inst.t[static_cast<size_t>(w)];
+    const TParQztED& par = inst.par;
+    const TPesosED& p = inst.pesos;
+    Arco r{};
+    r.intervalo = b.hIni - a.hFim;
+    const bool trocaVeiculo = a.nVei != b.nVei;
+    if (trocaVeiculo) {
+        r.sobrep = r.intervalo < 0 ? par.tTTrip - r.intervalo : std::max(0, par.tTTrip - r.intervalo);
+    } else {
+        r.sobrep = std::max(0, -r.intervalo);
+    }
+    r.trocaPonto = a.pFim != b.pIni;
+    int64_t linha = 0;
+    if (b.lIni != a.lFim) {
+        const bool grupo = ((a.lFim ^ b.lIni) & 0x1FF) == 0 && (a.lFim & 0x100) == 0;
+        r.linhaProibida = !grupo;
+        linha = grupo ? p.pTLPer : p.pTLPro;
+    }
+    r.custo = int64_t{p.pTS} * r.sobrep + (trocaVeiculo ? int64_t{p.pTVei} : 0) +
+              (r.trocaPonto ? int64_t{p.pTPPro} : 0) + linha;
+    return r;
+}
+
+struct Rotulo {
+    int32_t v;        // last task
+    int32_t pai;      // previous label, -1 at the first task
+    double A;         // pairs' cost less the duals of the tasks
+    int32_t I;        // idle sum
+    int32_t D;        // split break (0: not split)
+    uint64_t mascara; // tasks taken from the group of v's start
+    uint8_t E, P, nTrocas;
+    bool morto;
+    int32_t f;        // first task (heuristic search)
+};
+
+}  // namespace
+
+int64_t CustoFechamento(const TParQztED& par, const TPesosED& pesos, int32_t S, int32_t I, int32_t D, bool E,
+                        bool P) {
+    const int32_t duplaPegada = D > 0 ? 1 : 0;
+    int32_t tEntreJorn = 1440 - S;
+    if (tEntreJorn < 0) tEntreJorn = 0;
+    int32_t tTrab = S - D;
+    int32_t tOcioso = duplaPegada == 0 ? I + std::max(0, par.tNT + par.iTRA - tTrab)
+                                       : I - D + std::max(0, par.tNT - tTrab);
+    if (duplaPegada == 0) {
+        if (tTrab <= par.tNT) {
+            tTrab += par.iTRA;
+            tOcioso -= par.iTRA;
+        } else if (E) {
+            if (tOcioso >= par.iTRA) {
+                tOcioso -= par.iTRA;
+            } else {
+                tTrab += par.iTRA - tOcioso;
+                tOcioso = 0;
+            }
+        } else if (tOcioso >= par.iTRA) {
+            tTrab += par.sICRA;
+            tOcioso -= par.iTRA;
+        } else {
+            tOcioso += par.sICRA;
+            tTrab += par.sICRA + std::max(0, par.iTRA - tOcioso);
+            tOcioso = std::max(0, tOcioso - par.iTRA);
+        }
+    }
+    const int32_t hExtra =
+        duplaPegada == 0 ? std::max(0, tTrab - (par.tNT + par.iTRA)) : std::max(0, tTrab - par.tNT);
+    const int64_t bonus = (duplaPegada != 0 && P) ? int64_t{pesos.pTPPer} - pesos.pTPPro : 0;
+    return int64_t{pesos.pTO} * tOcioso + int64_t{pesos.pHE} * hExtra +
+           int64_t{pesos.pETTT} * std::max(0, tTrab - par.tMT) +
+           int64_t{pesos.pFTEJ} * std::max(0, par.tMEJ - tEntreJorn) + bonus;
+}
+
+bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED& par, const TPesosED& pesos,
+                     char tipoDia, bool somenteValidas, InstanciaDuties& inst, std::vector<int32_t>& ordem) {
+    const int32_t n = static_cast<int32_t>(tarefas.size());
+    ordem.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) ordem[static_cast<size_t>(i)] = i;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int32_t a, int32_t b) {
+        return tarefas[static_cast<size_t>(a)]->hIni < tarefas[static_cast<size_t>(b)]->hIni;
+    });
+    InstanciaDuties r;
+    r.par = par;
+    r.pesos = pesos;
+    r.tipoDia = tipoDia;
+    r.somenteValidas = somenteValidas;
+    std::unordered_map<std::string, int32_t> codigos;
+    for (int32_t k : ordem) {
+        const TTarefa& t = *tarefas[static_cast<size_t>(k)];
+        r.t.push_back({t.hIni, t.hFim, t.nVei, t.pIni, t.pFim, t.fAcu, Codigo(codigos, t.lIni),
+                       Codigo(codigos, t.lFim)});
+    }
+    r.bloco.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        if (i == 0 || r.t[static_cast<size_t>(i)].hIni != r.t[static_cast<size_t>(i - 1)].hIni) {
+            r.inicioBloco.push_back(i);
+        }
+        r.bloco[static_cast<size_t>(i)] = static_cast<int32_t>(r.inicioBloco.size()) - 1;
+    }
+    r.inicioBloco.push_back(n);
+    for (size_t b = 0; b + 1 < r.inicioBloco.size(); ++b) {
+        if (r.inicioBloco[b + 1] - r.inicioBloco[b] > 64) return false;
+    }
+    inst = std::move(r);
+    return true;
+}
+
+int64_t AvaliarDuty(const InstanciaDuties& inst, const std::vector<int32_t>& duty, TTripED& figuras) {
+    AvaliarSequencia(DutyParaRegras{inst, duty}, static_cast<int32_t>(duty.size()), inst.par, inst.pesos, figuras);
+    return figuras.custo;
+}
+
+bool DutyValida(const TTripED& f, const TParQztED& par, char tipoDia) {
+    return f.tEntreJorn >= par.tMEJ && f.tSobrep == 0 && f.nTPPro == 0 && f.nTLPro == 0 && f.tTrab <= par.tMT &&
+           (tipoDia == 'U' || f.duplaPegada == 0);
+}
+
+namespace {
+
+class Pesquisa {
+public:
+    Pesquisa(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+             const OpcoesPrecificacao& op)
+        : inst_(inst), pi_(duais), dualDP_(dualDP), op_(op), n_(inst.Tamanho()) {
+        const TPesosED& p = inst.pesos;
+        bonusMin_ = std::min<int64_t>(0, int64_t{p.pTPPer} - p.pTPPro);
+        penP_ = static_cast<double>(std::llabs(int64_t{p.pTPPer} - p.pTPPro));
+        pGood_ = p.pTPPer <= p.pTPPro;
+        iSat_ = inst.par.iTRA;
+        kD_ = static_cast<double>(p.pTO) + p.pHE + p.pETTT;
+        kI_ = kD_;
+        for (const auto& t : inst.t) {
+            if (t.fAcu < 0) iSat_ = std::numeric_limits<int32_t>::max();
+        }
+        porNo_.assign(static_cast<size_t>(n_), {});
+        MontarSucessores();
+        MontarArcos();
+    }
+
+    ResultadoPrecificacao Executar() {
+        ResultadoPrecificacao res;
+        res.completa = op_.exata;
+        if (!op_.exata) {
+            ExecutarHeuristica(res);
+            return res;
+        }
+        const int32_t inicio = n_ > 0 ? ((op_.inicio % n_) + n_) % n_ : 0;
+        for (int32_t k = 0; k < n_; ++k) {
+            const int32_t f = (inicio + k) % n_;
+            if ((k & 7) == 0 && Parar()) {
+                res.completa = false;
+                break;
+            }
+            ExecutarDe(f, res);
+            if (parou_) {
+                res.completa = false;
+                break;
+            }
+            if (op_.parcial && static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas && k + 1 < n_) {
+                res.completa = false;
+                res.proximoInicio = (f + 1) % n_;
+                break;
+            }
+        }
+        std::sort(candidatas_.begin(), candidatas_.end(),
+                  [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+        if (static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) {
+            candidatas_.resize(static_cast<size_t>(op_.maxColunas));
+        }
+        res.colunas = std::move(candidatas_);
+        res.menorCustoReduzido = std::min(0.0, menor_);
+        return res;
+    }
+
+private:
+    bool Parar() {
+        if (op_.eventos) op_.eventos();
+        if (op_.interromper != nullptr && *op_.interromper != 0) return parou_ = true;
+        if (op_.prazoDias > 0 && AgoraDias() > op_.prazoDias) return parou_ = true;
+        return false;
+    }
+
+    // Is the arc v -> w open to the search (the order of the tasks is checked
+    // by the caller)?
+    bool ArcoAberto(const Arco& a, int32_t v, int32_t w) const {
+        if (!inst_.somenteValidas) return true;
+        const TParQztED& par = inst_.par;
+        (void)v;
+        if (a.sobrep > 0 || a.linhaProibida) return false;
+        if (inst_.tipoDia != 'U' && a.intervalo > par.tIDP) return false;
+        (void)w;
+        return true;
+    }
+
+    void MontarSucessores() {
+        if (op_.exata) return;
+        // Heuristic: from each task, the next few tasks that start after it
+        // ends, and the next few after a split break.
+        const int32_t K = 15;
+        suc_.assign(static_cast<size_t>(n_), {});
+        for (int32_t v = 0; v < n_; ++v) {
+            const int32_t fim = inst_.t[static_cast<size_t>(v)].hFim;
+            int32_t c1 = 0, c2 = 0;
+            for (int32_t w = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(v)]) + 1];
+                 w < n_ && (c1 < K || c2 < K); ++w) {
+                const int32_t gap = inst_.t[static_cast<size_t>(w)].hIni - fim;
+                if (gap < 0) continue;
+                const Arco a = CalcularArco(inst_, v, w);
+                if (!ArcoAberto(a, v, w)) continue;
+                if (gap <= inst_.par.tIDP) {
+                    if (c1 < K) {
+                        suc_[static_cast<size_t>(v)].push_back(w);
+                        ++c1;
+                    }
+                } else if (c2 < K) {
+                    suc_[static_cast<size_t>(v)].push_back(w);
+                    ++c2;
+                }
+            }
+        }
+    }
+
+    // The reduced arc costs (arc cost less the dual of w; +inf when closed)
+    // of the exact search, kept in a matrix while it fits in a few tens of MB.
+    void MontarArcos() {
+        if (!op_.exata || n_ > 2000) return;
+        arcos_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), kFechado);
+        for (int32_t v = 0; v < n_; ++v) {
+            const int32_t ini = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(v)])];
+            for (int32_t w = ini; w < n_; ++w) {
+                if (w == v) continue;
+                arcos_[Pos(v, w)] = ArcoReduzido(v, w);
+            }
+        }
+    }
+    size_t Pos(int32_t v, int32_t w) const { return static_cast<size_t>(v) * static_cast<size_t>(n_) + w; }
+    double ArcoReduzido(int32_t v, int32_t w) const {
+        const Arco a = CalcularArco(inst_, v, w);
+        if (!ArcoAberto(a, v, w)) return kFechado;
+        return static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)];
+    }
+    double Reduzido(int32_t v, int32_t w) const { return arcos_.empty() ? ArcoReduzido(v, w) : arcos_[Pos(v, w)]; }
+
+    // futuro_[v], for duties that start with task f: a lower bound on what the
+    // arcs and duals after v, and the rest lacking between duties at the last
+    // task, add to a duty that has reached v (the other closing terms are never
+    // below 0, the point-change bonus aside, counted in Podar).
+    void CalcularFuturo(int32_t f) {
+        if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
+        if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
+        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        const TParQztED& par = inst_.par;
+        auto fim = [&](int32_t v) {
+            const int32_t S = inst_.t[static_cast<size_t>(v)].hFim - h0;
+            const int32_t tEJ = std::max(0, 1440 - S);
+            return static_cast<double>(inst_.pesos.pFTEJ) * std::max(0, par.tMEJ - tEJ);
+        };
+        const int32_t nb = static_cast<int32_t>(inst_.inicioBloco.size()) - 1;
+        const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
+        for (int32_t b = nb - 1; b >= bf; --b) {
+            const int32_t ini = inst_.inicioBloco[static_cast<size_t>(b)];
+            const int32_t fimB = inst_.inicioBloco[static_cast<size_t>(b) + 1];
+            double melhorSaida = std::numeric_limits<double>::infinity(), somaNeg = 0;
+            for (int32_t v = ini; v < fimB; ++v) {
+                double m = fim(v);
+                if (op_.exata) {
+                    for (int32_t w = fimB; w < n_; ++w) {
+                        const double a = Reduzido(v, w);
+                        if (a >= kFechado) continue;
+                        m = std::min(m, a + futuro_[static_cast<size_t>(w)]);
+                    }
+                } else {
+                    for (int32_t w : suc_[static_cast<size_t>(v)]) {
+                        m = std::min(m, ArcoReduzido(v, w) + futuro_[static_cast<size_t>(w)]);
+                    }
+                }
+                saida_[static_cast<size_t>(v)] = m;
+                melhorSaida = std::min(melhorSaida, m);
+                somaNeg += std::min(0.0, -pi_[static_cast<size_t>(v)]);
+            }
+            for (int32_t v = ini; v < fimB; ++v) {
+                const double outros = somaNeg - std::min(0.0, -pi_[static_cast<size_t>(v)]);
+                futuro_[static_cast<size_t>(v)] =
+                    fimB - ini == 1 ? saida_[static_cast<size_t>(v)]
+                                    : std::min(saida_[static_cast<size_t>(v)], outros + melhorSaida);
+            }
+        }
+    }
+
+    // The heuristic search: one pass over the tasks in order with the labels
+    // of every first task together, at most a few labels per task (the ones
+    // that would close cheapest), along the short arcs only.
+    void ExecutarHeuristica(ResultadoPrecificacao& res) {
+        constexpr size_t kPorTarefa = 12;
+        rot_.clear();
+        std::vector<std::vector<std::pair<double, int32_t>>> noh(static_cast<size_t>(n_));
+        std::vector<std::pair<double, int32_t>> fechadas;
+        auto colocar = [&](const Rotulo& r) {
+            const double fecha = Fechar(r, r.f);
+            auto& l = noh[static_cast<size_t>(r.v)];
+            if (l.size() >= kPorTarefa) {
+                auto pior = std::max_element(l.begin(), l.end());
+                if (pior->first <= fecha) return;
+                *pior = {fecha, static_cast<int32_t>(rot_.size())};
+            } else {
+                l.emplace_back(fecha, static_cast<int32_t>(rot_.size()));
+            }
+            rot_.push_back(r);
+        };
+        for (int32_t v = 0; v < n_; ++v) {
+            if ((v & 63) == 0 && Parar()) break;
+            const TarefaCompacta& tv = inst_.t[static_cast<size_t>(v)];
+            Rotulo r0{v, -1, -pi_[static_cast<size_t>(v)], tv.fAcu, 0, 0, 0, 0, 0, false, v};
+            colocar(r0);
+            const auto daTarefa = noh[static_cast<size_t>(v)];
+            for (const auto& [fecha, id] : daTarefa) {
+                if (fecha < -1e-6) fechadas.emplace_back(fecha, id);
+                for (int32_t w : suc_[static_cast<size_t>(v)]) {
+                    Rotulo n{};
+                    const Rotulo r = rot_[static_cast<size_t>(id)];
+                    if (!Extensao(r, id, w, r.f, n)) continue;
+                    colocar(n);
+                }
+            }
+        }
+        std::sort(fechadas.begin(), fechadas.end());
+        std::vector<int32_t> porInicio(static_cast<size_t>(n_), 0);
+        for (const auto& [fecha, id] : fechadas) {
+            if (static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas) break;
+            const int32_t f = rot_[static_cast<size_t>(id)].f;
+            if (porInicio[static_cast<size_t>(f)] >= op_.maxPorInicio) continue;
+            std::vector<int32_t> duty;
+            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+                duty.push_back(rot_[static_cast<size_t>(k)].v);
+            }
+            std::reverse(duty.begin(), duty.end());
+            TTripED fig;
+            ColunaDuty c;
+            c.custo = AvaliarDuty(inst_, duty, fig);
+            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) continue;
+            c.duplaPegada = fig.duplaPegada != 0;
+            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - pi_SomaDuty(duty) -
+                              (c.duplaPegada ? dualDP_ : 0.0);
+            if (std::fabs(c.custoReduzido - fecha) > 1e-6 * (1.0 + std::fabs(fecha))) ++res.divergencias;
+            if (c.custoReduzido >= -1e-6) continue;
+            c.tarefas = std::move(duty);
+            ++porInicio[static_cast<size_t>(f)];
+            menor_ = std::min(menor_, c.custoReduzido);
+            candidatas_.push_back(std::move(c));
+        }
+        res.rotulos = static_cast<int64_t>(rot_.size());
+        res.colunas = std::move(candidatas_);
+        res.menorCustoReduzido = std::min(0.0, menor_);
+    }
+
+    // The label that extends label r (index id, first task f) to task w;
+    // false when the arc is closed.
+    bool Extensao(const Rotulo& r, int32_t id, int32_t w, int32_t f, Rotulo& n) const {
+        const int32_t v = r.v;
+        const Arco a = CalcularArco(inst_, v, w);
+        if (!ArcoAberto(a, v, w)) return false;
+        const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
+        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        if (inst_.somenteValidas && tw.hFim - h0 > 1440 - inst_.par.tMEJ) return false;
+        n.v = w;
+        n.pai = id;
+        n.A = r.A + static_cast<double>(a.custo) - pi_[static_cast<size_t>(w)];
+        n.I = r.I + std::max(0, a.intervalo) + tw.fAcu;
+        n.D = r.D;
+        n.P = r.P;
+        if (a.intervalo > inst_.par.tIDP) {
+            if (a.intervalo > r.D) {
+                n.D = a.intervalo;
+                n.P = a.trocaPonto;
+            } else if (a.intervalo == r.D) {
+                n.P = static_cast<uint8_t>(r.P | a.trocaPonto);
+            }
+        }
+        n.E = static_cast<uint8_t>(r.E | (a.intervalo >= inst_.par.sICRA));
+        n.nTrocas = static_cast<uint8_t>(std::min(2, r.nTrocas + (a.trocaPonto ? 1 : 0)));
+        if (inst_.somenteValidas && n.nTrocas > 1) return false;
+        const int32_t bv = inst_.bloco[static_cast<size_t>(v)];
+        const int32_t bw = inst_.bloco[static_cast<size_t>(w)];
+        n.mascara = bw == bv ? (r.mascara | (uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bv)])))
+                             : uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bw)]);
+        n.morto = false;
+        n.f = r.f;
+        return true;
+    }
+
+    // Does label a cost no more than label b after every extension?
+    bool Domina(const Rotulo& a, const Rotulo& b) const {
+        if ((a.mascara & ~b.mascara) != 0) return false;
+        if (a.E < b.E) return false;
+        const bool sa = a.D > 0, sb = b.D > 0;
+        if (sa != sb) return false;
+        if (inst_.somenteValidas && a.nTrocas != b.nTrocas) return false;
+        double extra = 0;
+        if (sa) {
+            if (inst_.somenteValidas) {
+                // Validity depends on the work time (S - D) and on where the
+                // point change sits: only a larger break is surely no worse.
+                if (a.D < b.D) return false;
+                if (a.nTrocas > 0 && (a.D != b.D || a.P != b.P)) return false;
+            }
+            // The split cost falls with the break by at most kD a minute; the
+            // break only grows, to the same value for both once an extension
+            // passes it.
+            if (a.D < b.D) extra += kD_ * (b.D - a.D);
+            if (!((pGood_ && a.P) || (!pGood_ && !a.P) || (a.D == b.D && a.P == b.P))) extra += penP_;
+            extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
+        } else if (a.I >= iSat_ && b.I >= iSat_) {
+            extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
+        } else if (a.I != b.I) {
+            // Below iTRA the unsplit closing cost moves with the idle sum by at
+            // most kI a minute, plus one step of pTO * sICRA where the virtual
+            // task stops taking the continuous rest; a validity that may
+            // depend on it is not compared.
+            if (inst_.somenteValidas || iSat_ == std::numeric_limits<int32_t>::max()) return false;
+            extra += kI_ * std::abs(a.I - b.I) + static_cast<double>(inst_.pesos.pTO) * inst_.par.sICRA;
+        }
+        return a.A + extra <= b.A;
+    }
+
+    // Inserts label `r` at its task unless dominated; returns its index or -1.
+    int32_t Inserir(const Rotulo& r) {
+        auto& lista = porNo_[static_cast<size_t>(r.v)];
+        for (int32_t k : lista) {
+            const Rotulo& o = rot_[static_cast<size_t>(k)];
+            if (!o.morto && Domina(o, r)) return -1;
+        }
+        const int32_t id = static_cast<int32_t>(rot_.size());
+        size_t j = 0;
+        for (size_t k = 0; k < lista.size(); ++k) {
+            Rotulo& o = rot_[static_cast<size_t>(lista[k])];
+            if (o.morto) continue;
+            if (Domina(r, o)) {
+                o.morto = true;
+                continue;
+            }
+            lista[j++] = lista[k];
+        }
+        lista.resize(j);
+        if (!op_.exata && static_cast<int32_t>(lista.size()) >= 6) {
+            // Heuristic: keep the cheapest few.
+            size_t pior = 0;
+            for (size_t k = 1; k < lista.size(); ++k) {
+                if (rot_[static_cast<size_t>(lista[k])].A > rot_[static_cast<size_t>(lista[pior])].A) pior = k;
+            }
+            if (rot_[static_cast<size_t>(lista[pior])].A <= r.A) return -1;
+            rot_[static_cast<size_t>(lista[pior])].morto = true;
+            lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(pior));
+        }
+        rot_.push_back(r);
+        lista.push_back(id);
+        tocados_.push_back(r.v);
+        return id;
+    }
+
+    // The reduced cost of closing label r as a duty.
+    double Fechar(const Rotulo& r, int32_t f) const {
+        const int32_t S = inst_.t[static_cast<size_t>(r.v)].hFim - inst_.t[static_cast<size_t>(f)].hIni;
+        const int64_t c = CustoFechamento(inst_.par, inst_.pesos, S, r.I, r.D, r.E != 0, r.P != 0);
+        return r.A + static_cast<double>(c) + static_cast<double>(inst_.pesos.pNTrip) - (r.D > 0 ? dualDP_ : 0.0);
+    }
+
+    bool Podar(const Rotulo& r) const {
+        const double lb = r.A + static_cast<double>(inst_.pesos.pNTrip) + futuro_[static_cast<size_t>(r.v)] +
+                          static_cast<double>(bonusMin_);
+        return lb >= -1e-9;
+    }
+
+    void Registrar(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
+        const Rotulo& r = rot_[static_cast<size_t>(id)];
+        const double rc = Fechar(r, f);
+        if (inst_.somenteValidas || rc < -1e-6) {
+            std::vector<int32_t> duty;
+            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+                duty.push_back(rot_[static_cast<size_t>(k)].v);
+            }
+            std::reverse(duty.begin(), duty.end());
+            TTripED fig;
+            const int64_t custo = AvaliarDuty(inst_, duty, fig);
+            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) return;
+            menor_ = std::min(menor_, rc);
+            if (rc >= -1e-6) return;
+            ColunaDuty c;
+            c.tarefas = std::move(duty);
+            c.custo = custo;
+            c.duplaPegada = fig.duplaPegada != 0;
+            c.custoReduzido = static_cast<double>(custo) + inst_.pesos.pNTrip - pi_SomaDuty(c.tarefas) -
+                              (c.duplaPegada ? dualDP_ : 0.0);
+            if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
+            ++noInicio;
+            doInicio_.push_back(std::move(c));
+        } else {
+            menor_ = std::min(menor_, rc);
+        }
+    }
+
+    double pi_SomaDuty(const std::vector<int32_t>& d) const {
+        double s = 0;
+        for (int32_t k : d) s += pi_[static_cast<size_t>(k)];
+        return s;
+    }
+
+    void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
+        doInicio_.clear();
+        BuscarDe(f, res);
+        // The best few duties that start with f.
+        std::sort(doInicio_.begin(), doInicio_.end(),
+                  [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+        if (static_cast<int32_t>(doInicio_.size()) > op_.maxPorInicio) {
+            doInicio_.resize(static_cast<size_t>(op_.maxPorInicio));
+        }
+        for (auto& c : doInicio_) candidatas_.push_back(std::move(c));
+    }
+
+    void BuscarDe(int32_t f, ResultadoPrecificacao& res) {
+        CalcularFuturo(f);
+        for (int32_t v : tocados_) porNo_[static_cast<size_t>(v)].clear();
+        tocados_.clear();
+        rot_.clear();
+        const TarefaCompacta& tf = inst_.t[static_cast<size_t>(f)];
+        const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
+        const int32_t iniBf = inst_.inicioBloco[static_cast<size_t>(bf)];
+        Rotulo r0{f, -1, -pi_[static_cast<size_t>(f)], tf.fAcu, 0, uint64_t{1} << (f - iniBf), 0, 0, 0, false, f};
+        int32_t noInicio = 0;
+        const int32_t id0 = Inserir(r0);
+        Registrar(id0, f, res, noInicio);
+        // Labels are extended block by block; within a block, in the order made.
+        const int32_t nb = static_cast<int32_t>(inst_.inicioBloco.size()) - 1;
+        std::vector<std::vector<int32_t>>& pend = pendentes_;
+        if (static_cast<int32_t>(pend.size()) < nb) pend.resize(static_cast<size_t>(nb));
+        pend[static_cast<size_t>(bf)].push_back(id0);
+        int64_t passos = 0;
+        for (int32_t b = bf; b < nb; ++b) {
+            auto& fila = pend[static_cast<size_t>(b)];
+            for (size_t q = 0; q < fila.size(); ++q) {
+                const int32_t id = fila[q];
+                if (rot_[static_cast<size_t>(id)].morto) continue;
+                if (((++passos) & 1023) == 0 && Parar()) {
+                    for (int32_t bb = b; bb < nb; ++bb) pend[static_cast<size_t>(bb)].clear();
+                    return;
+                }
+                Estender(id, f, res, noInicio);
+            }
+            fila.clear();
+        }
+        res.rotulos += static_cast<int64_t>(rot_.size());
+    }
+
+    void Estender(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
+        const int32_t v = rot_[static_cast<size_t>(id)].v;
+        const int32_t bv = inst_.bloco[static_cast<size_t>(v)];
+        const int32_t iniBv = inst_.inicioBloco[static_cast<size_t>(bv)];
+        const int32_t fimBv = inst_.inicioBloco[static_cast<size_t>(bv) + 1];
+        auto tentar = [&](int32_t w) {
+            Rotulo n{};
+            if (!Extensao(rot_[static_cast<size_t>(id)], id, w, f, n)) return;
+            const int32_t bw = inst_.bloco[static_cast<size_t>(w)];
+            if (Podar(n)) {
+                return;
+            }
+            const int32_t nid = Inserir(n);
+            if (nid < 0) return;
+            Registrar(nid, f, res, noInicio);
+            pendentes_[static_cast<size_t>(bw)].push_back(nid);
+        };
+        if (op_.exata) {
+            const uint64_t m = rot_[static_cast<size_t>(id)].mascara;
+            // An arc whose best completion cannot go below zero is not taken
+            // (the test of Podar, before the label is made).
+            const double base = rot_[static_cast<size_t>(id)].A + static_cast<double>(inst_.pesos.pNTrip) +
+                                static_cast<double>(bonusMin_);
+            auto promissor = [&](int32_t w) {
+                const double a = Reduzido(v, w);
+                return a < kFechado && base + a + futuro_[static_cast<size_t>(w)] < -1e-9;
+            };
+            for (int32_t w = iniBv; w < fimBv; ++w) {
+                if (((m >> (w - iniBv)) & 1) == 0 && promissor(w)) tentar(w);
+            }
+            for (int32_t w = fimBv; w < n_; ++w) {
+                if (promissor(w)) tentar(w);
+            }
+        } else {
+            for (int32_t w : suc_[static_cast<size_t>(v)]) tentar(w);
+        }
+    }
+
+    const InstanciaDuties& inst_;
+    const std::vector<double>& pi_;
+    double dualDP_;
+    const OpcoesPrecificacao& op_;
+    int32_t n_;
+    int64_t bonusMin_ = 0;
+    double penP_ = 0;
+    bool pGood_ = true;
+    int32_t iSat_ = 0;
+    double kD_ = 0, kI_ = 0;
+    bool parou_ = false;
+    double menor_ = 0;
+    std::vector<Rotulo> rot_;
+    std::vector<std::vector<int32_t>> porNo_;
+    std::vector<int32_t> tocados_;
+    std::vector<std::vector<int32_t>> pendentes_;
+    std::vector<std::vector<int32_t>> suc_;
+    std::vector<double> futuro_, saida_;
+    std::vector<double> arcos_;
+    static constexpr double kFechado = 1e300;
+    std::vector<ColunaDuty> candidatas_;
+    std::vector<ColunaDuty> doInicio_;
+};
+
+}  // namespace
+
+ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+                                 const OpcoesPrecificacao& op) {
+    Pesquisa p(inst, duais, dualDP, op);
+    return p.Executar();
+}
+
+}  // namespace qzt

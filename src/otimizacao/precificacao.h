@@ -1,0 +1,118 @@
+#pragma once
+// Pricing of duties for the column-generation method: a labelling search over
+// the tasks in start-time order that finds the duties of least reduced cost
+//
+//     custo(duty) + pNTrip - sum of the task duals - dualDP * duplaPegada
+//
+// where custo is the crew cost of the daily evaluation (AvaliarSequencia).
+//
+// A duty is any set of tasks in start-time order (tasks that start at the same
+// minute in any order): overlapping tasks, long spreads and duties that breach
+// the rules are all duties. The cost of a sequence splits into a sum over its
+// consecutive pairs (overlap, vehicle, relief-point and line changes) and a
+// closing term of five figures: the spread S, the idle sum I (positive gaps
+// plus layovers), the split break D, whether a gap holds the continuous rest
+// (E) and whether a relief-point change sits at the split break (P). A label
+// holds those figures for a partial duty; extending two labels that end at the
+// same task with the same first task adds the same pairs and the same gaps to
+// both. So a label may be dropped only when another one, for every extension,
+// ends no dearer:
+//   - same task, same first task, and a subset of the tasks tied at the
+//     current start time (so every extension of the one is open to the other);
+//   - E at least as good (a gap holding the continuous rest never costs more);
+//   - both split or both not: a split break only grows with an extension, and
+//     with a larger break the split cost is never higher; the point-change
+//     bonus at the break, when it may differ, counted at its full size;
+//   - the idle sum: the closing cost is pTO * I plus a function of the other
+//     figures once I >= iTRA, and always for a split duty (the idle only
+//     grows when every layover is >= 0), so those labels compare their idle
+//     at its exact price; an unsplit label below iTRA is compared only with an
+//     equal idle sum.
+// With the search exact in that sense (`exata`), the least reduced cost it
+// returns is the least over every duty, which makes the bound of the master a
+// proven bound. A label is also left out when even the most favourable rest
+// of the day (every later dual, arc costs at their least) cannot bring its
+// reduced cost below zero: such a label leads to no column that matters.
+//
+// In the heuristic mode the search follows only short arcs and keeps a few
+// labels per task: it finds good columns fast, proves nothing.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "modelo/tripulacoes.h"
+#include "otimizacao/saed.h"
+#include "parametros/parametros.h"
+
+namespace qzt {
+
+// The tasks of a daily schedule in start-time order, as the pricing sees them.
+struct InstanciaDuties {
+    std::vector<TarefaCompacta> t;    // in start-time order, equal starts by original position
+    std::vector<int32_t> bloco;       // index of the group of tasks with the same start
+    std::vector<int32_t> inicioBloco; // first task of each group, plus one past the end
+    TParQztED par;
+    TPesosED pesos;
+    char tipoDia = 'U';
+    bool somenteValidas = false;
+
+    int32_t Tamanho() const { return static_cast<int32_t>(t.size()); }
+};
+
+// Builds the instance from tasks given in any order; `ordem` receives, for
+// each position of the instance, the position of the task in `tarefas`.
+// Groups of more than 64 tasks with the same start are refused (returns
+// false): the search keeps the tasks of a group in one 64-bit mask.
+bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED& par, const TPesosED& pesos,
+                     char tipoDia, bool somenteValidas, InstanciaDuties& inst, std::vector<int32_t>& ordem);
+
+// The crew figures of a duty (positions of the instance in start-time order),
+// computed by the crew rules; returns custo.
+int64_t AvaliarDuty(const InstanciaDuties& inst, const std::vector<int32_t>& duty, TTripED& figuras);
+
+// Does a duty with these figures keep a schedule valid (no rest lacking, no
+// overlap, no forbidden point or line change, no work beyond tMT, no split
+// duty outside working days)?
+bool DutyValida(const TTripED& figuras, const TParQztED& par, char tipoDia);
+
+struct ColunaDuty {
+    std::vector<int32_t> tarefas;  // positions in the instance, in duty order
+    int64_t custo = 0;             // crew cost (without pNTrip)
+    bool duplaPegada = false;
+    double custoReduzido = 0;
+};
+
+struct ResultadoPrecificacao {
+    std::vector<ColunaDuty> colunas;  // negative reduced cost, least first
+    double menorCustoReduzido = 0;    // min(0, least reduced cost); exact when `completa`
+    bool completa = false;            // exact search that ran to its end
+    int64_t rotulos = 0;              // labels kept
+    int64_t divergencias = 0;
+    int32_t proximoInicio = 0;        // where a partial search stopped         // columns whose search cost differs from the crew rules' (must be 0)
+};
+
+struct OpcoesPrecificacao {
+    bool exata = true;
+    int32_t maxColunas = 300;      // columns returned at most
+    int32_t maxPorInicio = 6;      // columns per first task at most
+    double prazoDias = 0;          // AgoraDias() deadline; 0: none
+    const volatile int32_t* interromper = nullptr;  // stops when it becomes nonzero
+    std::function<void()> eventos;                  // called now and then (window events)
+    // Exact search: the first task to start from, and whether to stop once
+    // maxColunas columns are found (the search is then not complete; the
+    // next one goes on from `proximoInicio`).
+    int32_t inicio = 0;
+    bool parcial = false;
+};
+
+// Prices with the duals of the task rows (`duais`, one per task of the
+// instance) and of the split-duty row (`dualDP`, <= 0).
+ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+                                 const OpcoesPrecificacao& op);
+
+// The closing cost of a partial duty (see above): the crew cost less the sum
+// over the pairs. Exposed for the tests that hold it to the crew rules.
+int64_t CustoFechamento(const TParQztED& par, const TPesosED& pesos, int32_t S, int32_t I, int32_t D, bool E,
+                        bool P);
+
+}  // namespace qzt

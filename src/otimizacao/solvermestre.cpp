@@ -1,0 +1,192 @@
+#include "otimizacao/solvermestre.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CoinPackedVector.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <cmath>
+
+namespace qzt {
+
+namespace {
+
+class EventosCbc : public CbcEventHandler {
+public:
+    explicit EventosCbc(std::function<bool()> continuar) : continuar_(std::move(continuar)) {}
+    CbcAction event(CbcEvent) override { return continuar_ && !continuar_() ? stop : noAction; }
+    CbcEventHandler* clone() const override { return new EventosCbc(*this); }
+
+private:
+    std::function<bool()> continuar_;
+};
+
+class SolverCoin : public SolverMestre {
+public:
+    void Iniciar(int32_t nTarefas, double limiteDP, double custoFolga) override {
+        n_ = nTarefas;
+        lp_ = std::make_unique<OsiClpSolverInterface>();
+        lp_->messageHandler()->setLogLevel(0);
+        lp_->getModelPtr()->setLogLevel(0);
+        std::vector<double> lo(static_cast<size_t>(n_) + 1, 1.0), hi(static_cast<size_t>(n_) + 1, 1.0);
+        lo[static_cast<size_t>(n_)] = -COIN_DBL_MAX;
+        hi[static_cast<size_t>(n_)] = limiteDP;
+        // One column: the surplus s of the split row.
+        CoinPackedMatrix m(true, 0, 0);
+        m.setDimensions(n_ + 1, 0);
+        const int idx = n_;
+        const double val = -1.0;
+        CoinPackedVector c(1, &idx, &val);
+        m.appendCol(c);
+        const double clo = 0, chi = COIN_DBL_MAX, cobj = custoFolga;
+        lp_->loadProblem(m, &clo, &chi, &cobj, lo.data(), hi.data());
+        nColunas_ = 0;
+        resolvido_ = false;
+    }
+
+    void AdicionarColunas(const std::vector<ColunaMestre>& colunas) override {
+        for (const auto& col : colunas) {
+            std::vector<int> idx(col.linhas.begin(), col.linhas.end());
+            std::vector<double> val(idx.size(), 1.0);
+            if (col.duplaPegada) {
+                idx.push_back(n_);
+                val.push_back(1.0);
+            }
+            CoinPackedVector v(static_cast<int>(idx.size()), idx.data(), val.data());
+            lp_->addCol(v, 0.0, COIN_DBL_MAX, col.custo);
+            ++nColunas_;
+        }
+    }
+
+    bool ResolverLP() override {
+        if (!resolvido_) {
+            lp_->initialSolve();
+            resolvido_ = true;
+        } else {
+            lp_->resolve();
+        }
+        return lp_->isProvenOptimal();
+    }
+
+    double ValorLP() const override { return lp_->getObjValue(); }
+
+    std::vector<double> Duais() const override {
+        const double* y = lp_->getRowPrice();
+        return std::vector<double>(y, y + n_ + 1);
+    }
+
+    std::vector<double> Primal() const override {
+        const double* x = lp_->getColSolution();
+        return std::vector<double>(x + 1, x + 1 + nColunas_);
+    }
+
+    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
+        OsiClpSolverInterface m(*lp_);
+        m.messageHandler()->setLogLevel(0);
+        m.getModelPtr()->setLogLevel(0);
+        m.resolve();
+        for (;;) {
+            if (!m.isProvenOptimal()) return false;
+            if (continuar && !continuar()) return false;
+            const double* x = m.getColSolution();
+            const double* lo = m.getColLower();
+            int melhor = -1;
+            double maior = 0;
+            bool inteira = true;
+            int fixadas = 0;
+            for (int j = 1; j <= nColunas_; ++j) {
+                if (lo[j] > 0.5) continue;
+                const double v = x[j];
+                if (v > 1e-6 && v < 1 - 1e-6) inteira = false;
+                if (v > 0.9 && v < 1 - 1e-6) {
+                    m.setColLower(j, 1.0);
+                    ++fixadas;
+                } else if (v > maior && v < 1 - 1e-6) {
+                    maior = v;
+                    melhor = j;
+                }
+            }
+            if (inteira) break;
+            if (fixadas == 0 && melhor >= 0) m.setColLower(melhor, 1.0);
+            m.resolve();
+        }
+        const double* x = m.getColSolution();
+        escolhidas.clear();
+        for (int j = 1; j <= nColunas_; ++j) {
+            if (x[j] > 0.5) escolhidas.push_back(j - 1);
+        }
+        return true;
+    }
+
+    std::vector<double> CustosReduzidos() const override {
+        const double* d = lp_->getReducedCost();
+        return std::vector<double>(d + 1, d + 1 + nColunas_);
+    }
+
+    bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas,
+                         double segundos,
+                         const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas,
+                         bool& provadoOtimo, double& limiteInteiro) override {
+        OsiClpSolverInterface copia(*lp_);
+        for (int j = 1; j <= nColunas_; ++j) copia.setInteger(j);
+        if (!permitidas.empty()) {
+            std::vector<char> ok(static_cast<size_t>(nColunas_), 0);
+            for (int32_t j : permitidas) ok[static_cast<size_t>(j)] = 1;
+            for (int32_t j : inicial) ok[static_cast<size_t>(j)] = 1;
+            for (int j = 0; j < nColunas_; ++j) {
+                if (!ok[static_cast<size_t>(j)]) copia.setColUpper(j + 1, 0.0);
+            }
+        }
+        CbcModel modelo(copia);
+        modelo.setLogLevel(0);
+        modelo.messageHandler()->setLogLevel(0);
+        modelo.setMaximumSeconds(std::max(0.5, segundos));
+        modelo.setNumberThreads(0);
+        EventosCbc eventos(continuar);
+        modelo.passInEventHandler(&eventos);
+        if (!inicial.empty()) {
+            std::vector<double> x(static_cast<size_t>(nColunas_) + 1, 0.0);
+            const double* obj = copia.getObjCoefficients();
+            double valor = 0;
+            double dp = 0;
+            for (int32_t j : inicial) {
+                x[static_cast<size_t>(j) + 1] = 1.0;
+                valor += obj[j + 1];
+            }
+            // The split surplus of this solution.
+            const CoinPackedMatrix* col = copia.getMatrixByCol();
+            for (int32_t j : inicial) {
+                const CoinShallowPackedVector v = col->getVector(j + 1);
+                for (int k = 0; k < v.getNumElements(); ++k) {
+                    if (v.getIndices()[k] == n_) dp += v.getElements()[k];
+                }
+            }
+            const double s = std::max(0.0, dp - copia.getRowUpper()[n_]);
+            x[0] = s;
+            valor += obj[0] * s;
+            modelo.setBestSolution(x.data(), nColunas_ + 1, valor, true);
+        }
+        modelo.branchAndBound();
+        limiteInteiro = modelo.getBestPossibleObjValue();
+        provadoOtimo = modelo.isProvenOptimal();
+        const double* melhor = modelo.bestSolution();
+        if (melhor == nullptr) return false;
+        escolhidas.clear();
+        for (int j = 1; j <= nColunas_; ++j) {
+            if (melhor[j] > 0.5) escolhidas.push_back(j - 1);
+        }
+        return true;
+    }
+
+private:
+    int32_t n_ = 0;
+    int32_t nColunas_ = 0;
+    bool resolvido_ = false;
+    std::unique_ptr<OsiClpSolverInterface> lp_;
+};
+
+}  // namespace
+
+std::unique_ptr<SolverMestre> CriarSolverCoin() { return std::make_unique<SolverCoin>(); }
+
+}  // namespace qzt

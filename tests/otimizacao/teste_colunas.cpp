@@ -1,0 +1,374 @@
+// The exact daily method against brute force on small schedules: the pricing
+// finds the least reduced cost over every duty (every subset of tasks, equal
+// starts in any order), and the method's bound never passes the optimum of all
+// partitions while its schedule re-evaluates to the objective it reports.
+#include "otimizacao/colunas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <vector>
+
+#include "base/aleatorio.h"
+#include "comum/fabrica_escalas.h"
+#include "otimizacao/precificacao.h"
+#include "resultados/resultadoed.h"
+
+namespace qzt {
+namespace {
+
+constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
+
+int32_t Sorteio(int32_t a, int32_t b) { return a + Aleatorio(b - a + 1); }
+
+// Random rules and weights around the factory values; both point-change
+// weight orders, split limits from 0.
+void SortearRegras(TParQztED& par, TPesosED& pesos) {
+    const int32_t tNT = Sorteio(300, 420);
+    par.Atribuir(Sorteio(600, 700), 10, Sorteio(0, 10), Sorteio(0, 2), Sorteio(30, 60), Sorteio(15, 30),
+                 tNT + Sorteio(60, 180), tNT, Sorteio(60, 150));
+    pesos.Atribuir(Sorteio(0, 60), Sorteio(0, 800), Sorteio(0, 5), Sorteio(0, 60), Sorteio(0, 10), Sorteio(0, 100),
+                   Sorteio(0, 300), Sorteio(0, 300), Sorteio(0, 100), Sorteio(0, 10), Sorteio(0, 20), Sorteio(0, 300));
+}
+
+// n tasks over the day, a few sharing their start time.
+ListaTarefas SortearTarefas(int n) {
+    static const char* const kLinhas[] = {"101.0", "101.1", "102.1", "103.0"};
+    ListaTarefas l;
+    for (int i = 0; i < n; ++i) {
+        int32_t ini = 5 * Sorteio(60, 200);
+        if (i > 0 && Aleatorio(5) == 0) ini = l.back()->hIni;
+        const int32_t fim = ini + Sorteio(30, 300);
+        l.push_back(std::make_unique<TTarefa>(ini, fim, kLinhas[Aleatorio(4)], kLinhas[Aleatorio(4)],
+                                              Sorteio(1, 3), Sorteio(1, 3), Sorteio(1, 3), Sorteio(0, 15)));
+    }
+    return l;
+}
+
+// For every subset of the instance's tasks, the least crew cost over the
+// orders a crew may hold them in (start-time order, equal starts in any
+// order), split and unsplit apart; kInf where no order gives that kind (or,
+// with `validas`, no valid order).
+struct Subconjuntos {
+    std::vector<int64_t> custo[2];
+};
+
+Subconjuntos Enumerar(const InstanciaDuties& inst, bool validas) {
+    const int n = inst.Tamanho();
+    Subconjuntos s;
+    s.custo[0].assign(size_t{1} << n, kInf);
+    s.custo[1].assign(size_t{1} << n, kInf);
+    for (uint32_t m = 1; m < (1u << n); ++m) {
+        std::vector<int32_t> seq;
+        for (int i = 0; i < n; ++i) {
+            if (m & (1u << i)) seq.push_back(i);
+        }
+        do {
+            bool ordenada = true;
+            for (size_t k = 1; k < seq.size(); ++k) {
+                ordenada &= inst.t[static_cast<size_t>(seq[k - 1])].hIni <= inst.t[static_cast<size_t>(seq[k])].hIni;
+            }
+            if (!ordenada) continue;
+            TTripED fig;
+            const int64_t c = AvaliarDuty(inst, seq, fig);
+            if (validas && !DutyValida(fig, inst.par, inst.tipoDia)) continue;
+            int64_t& alvo = s.custo[fig.duplaPegada][m];
+            alvo = std::min(alvo, c);
+        } while (std::next_permutation(seq.begin(), seq.end()));
+    }
+    return s;
+}
+
+// The least fObj over every partition (each part at its cheapest order, the
+// split-duty term exact): a dynamic program over (tasks covered, split duties).
+// `sozinhas`: a task with no valid duty of its own may stand alone anyway.
+int64_t OtimoPorForcaBruta(const InstanciaDuties& inst, const Subconjuntos& s, const Subconjuntos* sozinhas) {
+    const int n = inst.Tamanho();
+    const uint32_t total = (1u << n) - 1;
+    std::vector<std::vector<int64_t>> f(size_t{1} << n, std::vector<int64_t>(static_cast<size_t>(n) + 1, kInf));
+    f[0][0] = 0;
+    for (uint32_t m = 0; m < total; ++m) {
+        const uint32_t resto = total & ~m;
+        const uint32_t menor = resto & (~resto + 1);
+        for (uint32_t sub = resto; sub != 0; sub = (sub - 1) & resto) {
+            if (!(sub & menor)) continue;
+            for (int dp = 0; dp < 2; ++dp) {
+                int64_t c = s.custo[dp][sub];
+                if (c >= kInf && sozinhas != nullptr && (sub & (sub - 1)) == 0 && s.custo[0][sub] >= kInf &&
+                    s.custo[1][sub] >= kInf) {
+                    c = sozinhas->custo[dp][sub];
+                }
+                if (c >= kInf) continue;
+                for (int k = 0; k + dp <= n; ++k) {
+                    if (f[m][static_cast<size_t>(k)] >= kInf) continue;
+                    int64_t& alvo = f[m | sub][static_cast<size_t>(k + dp)];
+                    alvo = std::min(alvo, f[m][static_cast<size_t>(k)] + c + inst.pesos.pNTrip);
+                }
+            }
+        }
+    }
+    int64_t melhor = kInf;
+    for (int k = 0; k <= n; ++k) {
+        if (f[total][static_cast<size_t>(k)] >= kInf) continue;
+        melhor = std::min(melhor, f[total][static_cast<size_t>(k)] +
+                                      int64_t{inst.pesos.pETDP} * std::max(0, k - inst.par.nMTDP));
+    }
+    return melhor;
+}
+
+// A schedule holding the tasks, dealt to crews at random.
+std::unique_ptr<TEscDiaria> Escala(ListaTarefas tarefas, char tipoDia, int nTrip) {
+    auto esc = std::make_unique<TEscDiaria>();
+    esc->tipoDia = tipoDia;
+    CriarTripulacoes(*esc, nTrip);
+    DistribuirTarefas(*esc, tarefas);
+    return esc;
+}
+
+std::vector<const TTarefa*> Ponteiros(const TEscDiaria& esc) {
+    std::vector<const TTarefa*> v;
+    for (const auto& trip : esc.tripulacoes) {
+        for (const auto& t : trip->tarefas) v.push_back(t.get());
+    }
+    return v;
+}
+
+TEST(Precificacao, CustoDaBuscaIgualAoDasRegrasDaTripulacao) {
+    // Closing cost plus pair costs, as the search forms them, against the crew
+    // rules: exact prices are reported by the pricing itself (`divergencias`),
+    // so run an exact pricing with duals that make almost every duty negative.
+    RestaurarEstadoAleatorio(11);
+    for (int caso = 0; caso < 40; ++caso) {
+        TParQztED par;
+        TPesosED pesos;
+        SortearRegras(par, pesos);
+        auto esc = Escala(SortearTarefas(7), 'U', 3);
+        InstanciaDuties inst;
+        std::vector<int32_t> ordem;
+        ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
+        std::vector<double> duais(7, 1e6);
+        OpcoesPrecificacao op;
+        op.maxColunas = 100000;
+        op.maxPorInicio = 100000;
+        const ResultadoPrecificacao r = Precificar(inst, duais, 0, op);
+        EXPECT_TRUE(r.completa);
+        EXPECT_FALSE(r.colunas.empty());
+        EXPECT_EQ(r.divergencias, 0) << "caso " << caso;
+    }
+}
+
+TEST(Precificacao, MenorCustoReduzidoExatoContraForcaBruta) {
+    RestaurarEstadoAleatorio(2024);
+    for (int caso = 0; caso < 60; ++caso) {
+        TParQztED par;
+        TPesosED pesos;
+        SortearRegras(par, pesos);
+        const bool validas = caso % 3 == 2;
+        const char tipo = caso % 6 == 5 ? 'S' : 'U';
+        const int n = 7;
+        auto esc = Escala(SortearTarefas(n), tipo, 3);
+        InstanciaDuties inst;
+        std::vector<int32_t> ordem;
+        ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, tipo, validas, inst, ordem));
+        const Subconjuntos s = Enumerar(inst, validas);
+        for (int rodada = 0; rodada < 3; ++rodada) {
+            std::vector<double> duais;
+            for (int i = 0; i < n; ++i) duais.push_back(Sorteio(0, 1500) + 0.25 * Aleatorio(4));
+            const double nu = -static_cast<double>(Aleatorio(pesos.pETDP + 1));
+            double esperado = 0;
+            for (uint32_t m = 1; m < (1u << n); ++m) {
+                double soma = 0;
+                for (int i = 0; i < n; ++i) {
+                    if (m & (1u << i)) soma += duais[static_cast<size_t>(i)];
+                }
+                for (int dp = 0; dp < 2; ++dp) {
+                    if (s.custo[dp][m] >= kInf) continue;
+                    esperado = std::min(esperado, static_cast<double>(s.custo[dp][m]) + pesos.pNTrip - soma -
+                                                      (dp ? nu : 0.0));
+                }
+            }
+            OpcoesPrecificacao op;
+            const ResultadoPrecificacao r = Precificar(inst, duais, nu, op);
+            ASSERT_TRUE(r.completa);
+            EXPECT_NEAR(r.menorCustoReduzido, esperado, 1e-6) << "caso " << caso << " rodada " << rodada;
+            EXPECT_EQ(r.divergencias, 0);
+            if (esperado < -1e-6) {
+                ASSERT_FALSE(r.colunas.empty());
+                EXPECT_NEAR(r.colunas.front().custoReduzido, esperado, 1e-6);
+            }
+        }
+    }
+}
+
+TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
+    RestaurarEstadoAleatorio(77);
+    int otimos = 0;
+    const int casos = 30;
+    for (int caso = 0; caso < casos; ++caso) {
+        TParQztED par;
+        TPesosED pesos;
+        SortearRegras(par, pesos);
+        const int n = 8;
+        auto esc = Escala(SortearTarefas(n), 'U', 4);
+        AvaliarEscala(*esc, par, pesos);
+        const int64_t antes = esc->fObj;
+        std::set<const TTarefa*> tarefas;
+        for (const TTarefa* t : Ponteiros(*esc)) tarefas.insert(t);
+
+        InstanciaDuties inst;
+        std::vector<int32_t> ordem;
+        ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
+        const int64_t otimo = OtimoPorForcaBruta(inst, Enumerar(inst, false), nullptr);
+
+        OpcoesExato op;
+        op.tempoLimite = 20;
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr);
+        ASSERT_TRUE(r.ok) << r.erro;
+        EXPECT_TRUE(r.limiteProvado);
+        EXPECT_LE(r.limiteInferior, otimo) << "caso " << caso;
+        EXPECT_GE(r.fObj, otimo);
+        EXPECT_LE(r.fObj, antes);
+        otimos += r.fObj == otimo;
+
+        // Every task exactly once, the crews kept, the objective as evaluated.
+        std::set<const TTarefa*> depois;
+        for (const TTarefa* t : Ponteiros(*esc)) EXPECT_TRUE(depois.insert(t).second);
+        EXPECT_EQ(depois, tarefas);
+        EXPECT_GE(esc->tripulacoes.size(), 4u);
+        for (const auto& trip : esc->tripulacoes) EXPECT_TRUE(OrdenadaPorInicio(trip->tarefas));
+        const int64_t informado = esc->fObj;
+        AvaliarEscala(*esc, par, pesos);
+        EXPECT_EQ(esc->fObj, informado);
+        EXPECT_EQ(esc->fObj, r.fObj);
+        EXPECT_NEAR(r.gap, r.fObj > 0 ? static_cast<double>(r.fObj - r.limiteInferior) / r.fObj : 0.0, 1e-12);
+    }
+    // On schedules this small the method closes the gap nearly always.
+    EXPECT_GE(otimos, casos * 9 / 10);
+}
+
+TEST(Exato, SomenteValidasDaEscalaValidaQuandoHaUma) {
+    RestaurarEstadoAleatorio(5);
+    int comValida = 0;
+    for (int caso = 0; caso < 30; ++caso) {
+        TParQztED par;
+        TPesosED pesos;
+        SortearRegras(par, pesos);
+        const char tipo = caso % 2 ? 'S' : 'U';
+        auto esc = Escala(SortearTarefas(7), tipo, 4);
+        AvaliarEscala(*esc, par, pesos);
+        InstanciaDuties inst;
+        std::vector<int32_t> ordem;
+        ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, tipo, true, inst, ordem));
+        const Subconjuntos validas = Enumerar(inst, true);
+        const Subconjuntos todas = Enumerar(inst, false);
+        const int64_t otimoValido = OtimoPorForcaBruta(inst, validas, nullptr);
+        const int64_t otimoComSozinhas = OtimoPorForcaBruta(inst, validas, &todas);
+
+        OpcoesExato op;
+        op.tempoLimite = 20;
+        op.somenteValidas = true;
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr);
+        ASSERT_TRUE(r.ok) << r.erro;
+        EXPECT_LE(r.limiteInferior, otimoComSozinhas);
+        TResultadoED res;
+        TSimAnn sa;
+        res.Calcular(*esc, par, sa);
+        if (otimoValido < kInf) {
+            ++comValida;
+            EXPECT_TRUE(esc->viavel) << "caso " << caso;
+            EXPECT_TRUE(r.tarefasInvalidas.empty());
+        } else {
+            EXPECT_FALSE(esc->viavel);
+        }
+    }
+    EXPECT_GT(comValida, 5);
+}
+
+TEST(Exato, TarefaQueNaoPodeSerValidaSozinhaENomeadaEFicaSozinha) {
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    ListaTarefas l;
+    l.push_back(teste::Tarefa(360, 480));
+    l.push_back(teste::Tarefa(490, 600));
+    l.push_back(teste::Tarefa(300, 300 + 700, 7, 10, 10, 0, "205.0", "205.0"));  // beyond tMT alone
+    auto esc = Escala(std::move(l), 'U', 3);
+    AvaliarEscala(*esc, par, pesos);
+    OpcoesExato op;
+    op.tempoLimite = 10;
+    op.somenteValidas = true;
+    const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.tarefasInvalidas.size(), 1u);
+    EXPECT_EQ(r.tarefasInvalidas[0], "veículo 7, 05:00-16:40, 205.0-205.0");
+    bool sozinha = false;
+    for (const auto& trip : esc->tripulacoes) {
+        if (trip->tarefas.size() == 1 && trip->tarefas[0]->nVei == 7) sozinha = true;
+    }
+    EXPECT_TRUE(sozinha);
+}
+
+TEST(Exato, EntradaRecusadaDeixaAEscalaComoEstava) {
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    struct Caso {
+        const char* nome;
+        double tempo;
+        int32_t tNT;
+        int32_t pTO;
+        int nTarefas;
+        const char* erro;
+    } casos[] = {
+        {"tempo zero", 0, 420, 1, 4, "O tempo limite do método exato deve estar entre 1 segundo e 24 horas!"},
+        {"tNT zero", 10, 0, 1, 4,
+         "Os parâmetros ou os pesos da escala diária são inválidos! Corrija-os antes de executar o método exato."},
+        {"peso negativo", 10, 420, -1, 4,
+         "Os parâmetros ou os pesos da escala diária são inválidos! Corrija-os antes de executar o método exato."},
+        {"sem tarefas", 10, 420, 1, 0, "A escala diária não tem tarefas!"},
+    };
+    for (const auto& c : casos) {
+        TParQztED p = par;
+        p.tNT = c.tNT;
+        TPesosED w = pesos;
+        w.pTO = c.pTO;
+        RestaurarEstadoAleatorio(3);
+        auto esc = Escala(SortearTarefas(c.nTarefas), 'U', 2);
+        AvaliarEscala(*esc, par, pesos);
+        const auto copia = CopiarEscala(*esc);
+        OpcoesExato op;
+        op.tempoLimite = c.tempo;
+        const ResultadoExato r = ExecutarExato(p, w, *esc, op, nullptr, nullptr);
+        EXPECT_FALSE(r.ok) << c.nome;
+        EXPECT_EQ(r.erro, c.erro) << c.nome;
+        ASSERT_EQ(esc->tripulacoes.size(), copia->tripulacoes.size());
+        for (size_t k = 0; k < copia->tripulacoes.size(); ++k) {
+            EXPECT_EQ(esc->tripulacoes[k]->tarefas.size(), copia->tripulacoes[k]->tarefas.size()) << c.nome;
+        }
+    }
+}
+
+TEST(Exato, InterrompidoGuardaAMelhorEscala) {
+    RestaurarEstadoAleatorio(9);
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    auto esc = Escala(SortearTarefas(30), 'U', 12);
+    AvaliarEscala(*esc, par, pesos);
+    const int64_t antes = esc->fObj;
+    volatile int32_t interromper = 1;
+    for (const bool validas : {false, true}) {
+        OpcoesExato op;
+        op.somenteValidas = validas;
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, &interromper);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.interrompido);
+        EXPECT_EQ(r.fObj, antes) << validas;
+        EXPECT_EQ(ContarTarefas(*esc), 30);
+        AvaliarEscala(*esc, par, pesos);
+        EXPECT_EQ(esc->fObj, antes);
+    }
+}
+
+}  // namespace
+}  // namespace qzt
