@@ -103,7 +103,8 @@ void TGrade::Preencher(const std::vector<std::string>& cabecalhos, const std::ve
     for (const auto& linha : linhas) l.push_back(ParaQt(linha));
     const bool novasColunas = static_cast<qsizetype>(cabecalhos.size()) != modelo_->cabecalhos.size();
     modelo_->Trocar(ParaQt(cabecalhos), std::move(l));
-    if (novasColunas) AjustarLarguras();
+    (void)novasColunas;
+    AjustarLarguras();
     // Column 0 as wide as its widest title.
     int titulo = larguras_.empty() ? 70 : larguras_[0];
     const QFontMetrics fm = verticalHeader()->fontMetrics();
@@ -139,7 +140,16 @@ void TGrade::AjustarLarguras() {
                 cabecalho = std::max(cabecalho, fm.horizontalAdvance(palavra) + 14);
             }
         }
-        setColumnWidth(c - 1, std::max(pedida, cabecalho));
+        // Nor narrower than its texts (those of the first rows: a long grid
+        // is not measured whole).
+        int conteudo = 0;
+        const QFontMetrics fc = fontMetrics();
+        const size_t n = std::min<size_t>(modelo_->linhas.size(), 500);
+        for (size_t r = 0; r < n; ++r) {
+            const QStringList& linha = modelo_->linhas[r];
+            if (c < linha.size()) conteudo = std::max(conteudo, fc.horizontalAdvance(linha[c]) + 12);
+        }
+        setColumnWidth(c - 1, std::max({pedida, cabecalho, conteudo}));
     }
     if (!larguras_.empty()) verticalHeader()->setFixedWidth(larguras_[0]);
 }
