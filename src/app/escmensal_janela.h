@@ -100,7 +100,6 @@ DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, con
                                            PortaJanelas& janelas, PortaMensagens& porta);
 
 // ---- The monthly roster editor ----
-inline constexpr const char* kMsgSelecionarDuasTripulacoes = "Você deve selecionar as duas tripulações!";
 inline constexpr const char* kMsgSelecionarJornada = "Você deve selecionar uma jornada!";
 
 }  // namespace qzt

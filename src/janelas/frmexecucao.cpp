@@ -195,6 +195,11 @@ void TFrmExecucao::AjustarColunas(int disponivel) {
     std::vector<int> larguras = d_.larguras;
     for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = static_cast<int>(larguras[c] * fator);
     strGTripulacoes_->DefinirLarguras(larguras);
+    // Still too wide: every column as narrow as its heading and texts allow.
+    if (strGTripulacoes_->LarguraNecessaria() > disponivel) {
+        for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = 0;
+        strGTripulacoes_->DefinirLarguras(larguras);
+    }
 }
 
 bool TFrmExecucao::Alterada() const { return d_.linhas() != linhasSalvas_; }

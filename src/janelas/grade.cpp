@@ -112,6 +112,8 @@ void TGrade::Preencher(const std::vector<std::string>& cabecalhos, const std::ve
         if (!linha.isEmpty()) titulo = std::max(titulo, fm.horizontalAdvance(linha[0]) + 14);
     }
     verticalHeader()->setFixedWidth(titulo);
+    // The headings and the cells follow the heading column's new width.
+    updateGeometries();
 }
 
 void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
