@@ -116,10 +116,13 @@ void TFrmAltEscala::Iniciar() {
                         findChild<QFrame*>(QStringLiteral("PnlTripulacoes"))->sizeHint().width() + 54;
     QSize tamanho = QSize(largura, 600).expandedTo(projetado).expandedTo(minimumSizeHint());
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(40, 80)).expandedTo(projetado);
+        const QRect area = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(area.size() - QSize(40, 80)).expandedTo(projetado);
+        resize(tamanho);
+        move(area.center() - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    } else {
+        resize(tamanho);
     }
-    resize(tamanho);
-    CentrarNaTela(this);
     PreencherListas(NTripulacoes());
 }
 

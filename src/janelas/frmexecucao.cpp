@@ -195,8 +195,10 @@ void TFrmExecucao::AjustarColunas(int disponivel) {
     std::vector<int> larguras = d_.larguras;
     for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = static_cast<int>(larguras[c] * fator);
     strGTripulacoes_->DefinirLarguras(larguras);
-    // Still too wide: every column as narrow as its heading and texts allow.
+    // Still too wide: headings over three lines, every column as narrow as
+    // its heading and texts then allow.
     if (strGTripulacoes_->LarguraNecessaria() > disponivel) {
+        strGTripulacoes_->QuebrarCabecalhos(3);
         for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = 0;
         strGTripulacoes_->DefinirLarguras(larguras);
     }

@@ -121,10 +121,10 @@ void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
     AjustarLarguras();
 }
 
-void TGrade::QuebrarCabecalhos() {
-    quebrar_ = true;
+void TGrade::QuebrarCabecalhos(int linhas) {
+    linhasCabecalho_ = std::max(2, linhas);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
-    horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    horizontalHeader()->setFixedHeight(linhasCabecalho_ * horizontalHeader()->fontMetrics().lineSpacing() + 8);
     AjustarLarguras();
 }
 
@@ -134,10 +134,10 @@ void TGrade::AjustarLarguras() {
         const int pedida = c < static_cast<int>(larguras_.size()) ? larguras_[static_cast<size_t>(c)] : 70;
         const QString texto = modelo_->cabecalhos.value(c);
         int cabecalho = fm.horizontalAdvance(texto) + 14;
-        if (quebrar_) {
-            // Two lines at most: the text needs at least half its width, and
-            // its longest word whole.
-            cabecalho = cabecalho / 2 + 14;
+        if (linhasCabecalho_ > 1) {
+            // Over n lines at most: the text needs at least 1/n of its width,
+            // and its longest word whole.
+            cabecalho = cabecalho / linhasCabecalho_ + 14;
             for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 cabecalho = std::max(cabecalho, fm.horizontalAdvance(palavra) + 14);
             }
