@@ -14,8 +14,8 @@
 
 namespace qzt {
 
-TFrmAltEscala::TFrmAltEscala(QWidget* pai, const Descricao& d, const TSistema& sistema, PortaMensagens& porta)
-    : QDialog(pai), porta_(porta), d_(d), sistema_(sistema) {
+TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema, PortaMensagens& porta)
+    : QDialog(pai), d_(std::move(d)), sistema_(sistema), porta_(porta) {
     setObjectName(QString::fromLatin1(d_.nome));
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(NovoTitulo(QString::fromUtf8(d_.titulo), this));
@@ -98,15 +98,24 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, const Descricao& d, const TSistema& s
     SemBotaoPadrao(this);
 
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(inserir, &QPushButton::clicked, this, [this] { Inserir(); });
-    connect(remover, &QPushButton::clicked, this, [this] { Remover(); });
+    const auto mudarLista = [this](const std::function<void()>& f) {
+        const int antes = d_.nTripulacoes();
+        f();
+        const int depois = d_.nTripulacoes();
+        if (depois > antes) {
+            for (Lado& l : lados_)
+                for (int i = antes; i < depois; ++i) l.lista->addItem(QString::number(i));
+        } else if (depois < antes) {
+            PreencherListas(depois);
+        }
+    };
+    connect(inserir, &QPushButton::clicked, this, [this, mudarLista] { mudarLista(d_.inserir); });
+    connect(remover, &QPushButton::clicked, this, [this, mudarLista] { mudarLista(d_.remover); });
 
     setWindowTitle(d_.legenda);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-}
 
-void TFrmAltEscala::Iniciar() {
     PrepararGrade(lados_[0]);
     PrepararGrade(lados_[1]);
     // The designed size, grown to show every column of both grids where the
@@ -123,23 +132,23 @@ void TFrmAltEscala::Iniciar() {
     } else {
         resize(tamanho);
     }
-    PreencherListas(NTripulacoes());
+    PreencherListas(d_.nTripulacoes());
 }
 
 void TFrmAltEscala::done(int resultado) {
-    AvaliarTudo();
+    d_.avaliarTudo();
     QDialog::done(resultado);
 }
 
 void TFrmAltEscala::PrepararGrade(Lado& l) {
-    l.grade->Preencher(Cabecalhos(), {});
+    l.grade->Preencher(d_.cabecalhos, {});
     l.grade->DefinirCores(sistema_);
 }
 
 void TFrmAltEscala::PreencherGrade(Lado& l, int i) {
-    if (i < 0 || i >= NTripulacoes()) return;
-    l.grade->Preencher(Cabecalhos(), Linhas(i));
-    l.valor->setText(QString::number(Custo(i)));
+    if (i < 0 || i >= d_.nTripulacoes()) return;
+    l.grade->Preencher(d_.cabecalhos, d_.linhas(i));
+    l.valor->setText(QString::number(d_.custo(i)));
     l.rotulo->setText(QStringLiteral("Valor da função objetivo da tripulação ") + QString::number(i) +
                       QStringLiteral(": "));
 }
@@ -151,10 +160,6 @@ void TFrmAltEscala::PreencherListas(int n) {
     }
 }
 
-void TFrmAltEscala::AdicionarNaLista(int i) {
-    for (Lado& l : lados_) l.lista->addItem(QString::number(i));
-}
-
 int TFrmAltEscala::Selecionada(int k) const {
     const QList<QListWidgetItem*> itens = lados_[k].lista->selectedItems();
     return itens.isEmpty() ? -1 : lados_[k].lista->row(itens.first());
@@ -163,7 +168,9 @@ int TFrmAltEscala::Selecionada(int k) const {
 void TFrmAltEscala::SelecionarCelula(int k, int linha) {
     if (linha != 0) {
         // Rows are the crew's rows in order: the row number is the position.
-        sel_[k] = Selecionavel(k, linha - 1);
+        const int trip = Selecionada(k);
+        sel_[k] = d_.selecionavel(trip < d_.nTripulacoes() ? trip : -1, linha - 1, *lados_[k].grade,
+                                  *lados_[1 - k].grade);
         if (sel_[k]) iSel_ = linha - 1;
     }
     iTripOrigem_ = Selecionada(k);
@@ -175,12 +182,12 @@ void TFrmAltEscala::DuploClique(int k) {
         porta_.Aviso(kMsgSelecionarTripulacoes);
         return;
     }
-    const int n = NTripulacoes();
+    const int n = d_.nTripulacoes();
     // The recorded selection may name a crew or a row that no longer exists
     // (after earlier acts or removals): then there is nothing to act on.
     const bool valida = sel_[k] && iTripOrigem_ >= 0 && iTripOrigem_ < n && iTripDestino_ >= 0 &&
-                        iTripDestino_ < n && iSel_ >= 0 && Valida(iTripOrigem_, iTripDestino_, iSel_);
-    if (valida) Agir(iTripOrigem_, iTripDestino_, iSel_);
+                        iTripDestino_ < n && iSel_ >= 0 && d_.valida(iTripOrigem_, iTripDestino_, iSel_);
+    if (valida) d_.agir(iTripOrigem_, iTripDestino_, iSel_);
     else porta_.Aviso(d_.msgSelecionar);
     Reescrever();
 }

@@ -7,11 +7,12 @@
 // destination crew (the other list's) and the row. Closing (every way) ends
 // in done(), which evaluates the whole solution.
 //
-// What differs is a description (names, texts, sizes) and the virtual
-// operations: the grid of a crew, which rows can be chosen, what a double
-// click does, and "+" / "−".
+// What differs is a description: names, texts, sizes, and the operations
+// (the rows of a crew, which rows can be chosen, what a double click does,
+// "+" and "−").
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,6 @@ inline constexpr const char* kMsgSelecionarTripulacoes = "Você deve selecionar 
 
 class TFrmAltEscala : public QDialog {
 public:
-    // Every way of closing ("&Fechar", the close box, Escape) ends here.
-    void done(int resultado) override;
-
     struct Descricao {
         const char* nome = "";           // object name ("FrmAltEscDiaria")
         const char* titulo = "";         // the title block
@@ -42,34 +40,27 @@ public:
         const char* msgSelecionar = "";  // a double click without a row to act on
         std::vector<int> larguras;       // the grids' column widths (empty: the default)
         int largura = 631, altura = 425; // designed size
+
+        std::vector<std::string> cabecalhos;
+        std::function<int()> nTripulacoes;
+        std::function<LinhasGrade(int)> linhas;  // crew i's rows, in order
+        std::function<int64_t(int)> custo;
+        // Whether row r (0-based) of a grid that shows crew `trip` (-1: none)
+        // can be chosen, as that grid (`grade`) and the other one show it now.
+        std::function<bool(int trip, int r, const TGrade& grade, const TGrade& outra)> selecionavel;
+        // Whether the recorded choice still names a row to act on, and the act.
+        std::function<bool(int origem, int destino, int r)> valida;
+        std::function<void(int origem, int destino, int r)> agir;
+        // "+" and "−"; the lists are filled again afterwards.
+        std::function<void()> inserir, remover;
+        // The full evaluation when the editor closes.
+        std::function<void()> avaliarTudo;
     };
 
-protected:
-    TFrmAltEscala(QWidget* pai, const Descricao& d, const TSistema& sistema, PortaMensagens& porta);
-    // Fills the lists; the subclass calls it once its own members are set.
-    void Iniciar();
+    TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema, PortaMensagens& porta);
 
-    virtual const std::vector<std::string>& Cabecalhos() const = 0;
-    virtual int NTripulacoes() const = 0;
-    virtual LinhasGrade Linhas(int i) const = 0;
-    virtual int64_t Custo(int i) const = 0;
-    // Whether row `r` (0-based) of grid k (0 or 1) can be chosen, as the grids
-    // show it now.
-    virtual bool Selecionavel(int k, int r) const = 0;
-    // Whether the recorded choice still names a row to act on, and the act.
-    virtual bool Valida(int origem, int destino, int r) const = 0;
-    virtual void Agir(int origem, int destino, int r) = 0;
-    virtual void Inserir() = 0;
-    virtual void Remover() = 0;
-    virtual void AvaliarTudo() = 0;
-
-    // The crew chosen in list k, or -1.
-    int Selecionada(int k) const;
-    TGrade* Grade(int k) const { return lados_[k].grade; }
-    void PreencherListas(int n);
-    void AdicionarNaLista(int i);
-
-    PortaMensagens& porta_;
+    // Every way of closing ("&Fechar", the close box, Escape) ends here.
+    void done(int resultado) override;
 
 private:
     struct Lado {
@@ -79,6 +70,8 @@ private:
         QLabel* valor = nullptr;   // the crew's cost
     };
 
+    int Selecionada(int k) const;
+    void PreencherListas(int n);
     void PrepararGrade(Lado& l);
     void PreencherGrade(Lado& l, int i);
     void SelecionarCelula(int k, int linha);
@@ -87,6 +80,7 @@ private:
 
     Descricao d_;
     const TSistema& sistema_;
+    PortaMensagens& porta_;
     Lado lados_[2];
     int iTripOrigem_ = 0;
     int iTripDestino_ = 0;

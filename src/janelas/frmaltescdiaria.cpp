@@ -6,7 +6,8 @@ namespace qzt {
 
 namespace {
 
-TFrmAltEscala::Descricao DescricaoDiaria() {
+TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                                         PortaMensagens& porta) {
     TFrmAltEscala::Descricao d;
     d.nome = "FrmAltEscDiaria";
     d.titulo = "Alterar escala diária";
@@ -15,8 +16,36 @@ TFrmAltEscala::Descricao DescricaoDiaria() {
     d.prefixoGrade = "StrGTarTrip";
     d.dica = "Dê um  duplo clique em uma tarefa para mandá-la para a outra tripulação!";
     d.msgSelecionar = kMsgSelecionarTarefa;
-    d.largura = 631;
-    d.altura = 425;
+    d.cabecalhos = CabecalhosTarefas();
+    const auto trip = [&esc](int i) -> TTripED& { return *esc.tripulacoes[static_cast<size_t>(i)]; };
+    const auto nTarefas = [trip](int i) { return static_cast<int>(trip(i).tarefas.size()); };
+    d.nTripulacoes = [&esc] { return static_cast<int>(esc.tripulacoes.size()); };
+    d.linhas = [trip](int i) { return LinhasTarefas(trip(i)); };
+    d.custo = [trip](int i) { return trip(i).custo; };
+    // A task row: not the virtual task's row, not a blank grid's row.
+    d.selecionavel = [nTarefas](int i, int r, const TGrade&, const TGrade&) { return i >= 0 && r < nTarefas(i); };
+    d.valida = [nTarefas](int origem, int, int r) { return r < nTarefas(origem); };
+    d.agir = [trip, &par, &pesos](int origem, int destino, int r) {
+        MoverTarefa(trip(origem).tarefas, r, trip(destino).tarefas);
+        AvaliarTripulacao(trip(origem), par, pesos);
+        AvaliarTripulacao(trip(destino), par, pesos);
+    };
+    d.inserir = [&esc, &porta] {
+        esc.tripulacoes.push_back(std::make_unique<TTripED>());
+        porta.Informacao("Tripulação " + std::to_string(esc.tripulacoes.size() - 1) + " inserida com sucesso!");
+    };
+    // The highest-numbered crew without tasks. An empty task list, not the
+    // cached nTarefas, decides: a crew with tasks is never discarded.
+    d.remover = [&esc, &porta] {
+        for (size_t i = esc.tripulacoes.size(); i-- > 0;) {
+            if (!esc.tripulacoes[i]->tarefas.empty()) continue;
+            esc.tripulacoes.erase(esc.tripulacoes.begin() + static_cast<std::ptrdiff_t>(i));
+            porta.Informacao("Tripulação " + std::to_string(i) + " removida com sucesso!");
+            return;
+        }
+        porta.Informacao(kMsgSemTripulacoesVazias);
+    };
+    d.avaliarTudo = [&esc, &par, &pesos] { AvaliarEscala(esc, par, pesos); };
     return d;
 }
 
@@ -24,56 +53,6 @@ TFrmAltEscala::Descricao DescricaoDiaria() {
 
 TFrmAltEscDiaria::TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED,
                                    const TPesosED& pesosED, const TSistema& sistema, PortaMensagens& porta)
-    : TFrmAltEscala(pai, DescricaoDiaria(), sistema, porta), esc_(esc), parQztED_(parQztED), pesosED_(pesosED) {
-    Iniciar();
-}
-
-const std::vector<std::string>& TFrmAltEscDiaria::Cabecalhos() const { return CabecalhosTarefas(); }
-
-int TFrmAltEscDiaria::NTripulacoes() const { return static_cast<int>(esc_.tripulacoes.size()); }
-
-LinhasGrade TFrmAltEscDiaria::Linhas(int i) const { return LinhasTarefas(*esc_.tripulacoes[static_cast<size_t>(i)]); }
-
-int64_t TFrmAltEscDiaria::Custo(int i) const { return esc_.tripulacoes[static_cast<size_t>(i)]->custo; }
-
-bool TFrmAltEscDiaria::Selecionavel(int k, int r) const {
-    // A task row: not the virtual task's row, not a blank grid's row.
-    const int i = Selecionada(k);
-    return i >= 0 && i < NTripulacoes() && r < static_cast<int>(esc_.tripulacoes[static_cast<size_t>(i)]->tarefas.size());
-}
-
-bool TFrmAltEscDiaria::Valida(int origem, int, int r) const {
-    return r < static_cast<int>(esc_.tripulacoes[static_cast<size_t>(origem)]->tarefas.size());
-}
-
-void TFrmAltEscDiaria::Agir(int origem, int destino, int r) {
-    TTripED& de = *esc_.tripulacoes[static_cast<size_t>(origem)];
-    TTripED& para = *esc_.tripulacoes[static_cast<size_t>(destino)];
-    MoverTarefa(de.tarefas, r, para.tarefas);
-    AvaliarTripulacao(de, parQztED_, pesosED_);
-    AvaliarTripulacao(para, parQztED_, pesosED_);
-}
-
-void TFrmAltEscDiaria::Inserir() {
-    esc_.tripulacoes.push_back(std::make_unique<TTripED>());
-    const int numero = NTripulacoes() - 1;
-    AdicionarNaLista(numero);
-    porta_.Informacao("Tripulação " + std::to_string(numero) + " inserida com sucesso!");
-}
-
-void TFrmAltEscDiaria::Remover() {
-    // The highest-numbered crew without tasks. An empty task list, not the
-    // cached nTarefas, decides: a crew with tasks is never discarded.
-    for (int i = NTripulacoes() - 1; i >= 0; --i) {
-        if (!esc_.tripulacoes[static_cast<size_t>(i)]->tarefas.empty()) continue;
-        esc_.tripulacoes.erase(esc_.tripulacoes.begin() + i);
-        porta_.Informacao("Tripulação " + std::to_string(i) + " removida com sucesso!");
-        PreencherListas(NTripulacoes());
-        return;
-    }
-    porta_.Informacao(kMsgSemTripulacoesVazias);
-}
-
-void TFrmAltEscDiaria::AvaliarTudo() { AvaliarEscala(esc_, parQztED_, pesosED_); }
+    : TFrmAltEscala(pai, DescricaoDiaria(esc, parQztED, pesosED, porta), sistema, porta) {}
 
 }  // namespace qzt

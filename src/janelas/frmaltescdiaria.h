@@ -16,23 +16,6 @@ class TFrmAltEscDiaria : public TFrmAltEscala {
 public:
     TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TPesosED& pesosED,
                      const TSistema& sistema, PortaMensagens& porta);
-
-protected:
-    const std::vector<std::string>& Cabecalhos() const override;
-    int NTripulacoes() const override;
-    LinhasGrade Linhas(int i) const override;
-    int64_t Custo(int i) const override;
-    bool Selecionavel(int k, int r) const override;
-    bool Valida(int origem, int destino, int r) const override;
-    void Agir(int origem, int destino, int r) override;
-    void Inserir() override;
-    void Remover() override;
-    void AvaliarTudo() override;
-
-private:
-    TEscDiaria& esc_;
-    const TParQztED& parQztED_;
-    const TPesosED& pesosED_;
 };
 
 }  // namespace qzt

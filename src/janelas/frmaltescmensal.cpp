@@ -9,7 +9,8 @@ namespace qzt {
 
 namespace {
 
-TFrmAltEscala::Descricao DescricaoMensal() {
+TFrmAltEscala::Descricao DescricaoMensal(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos,
+                                         const TEstruturaMes& estMes, PortaMensagens& porta) {
     TFrmAltEscala::Descricao d;
     d.nome = "FrmAltEscMensal";
     d.titulo = "Alterar escala mensal";
@@ -20,6 +21,33 @@ TFrmAltEscala::Descricao DescricaoMensal() {
     d.larguras = std::vector<int>(13, 70);
     d.largura = 637;
     d.altura = 451;
+    d.cabecalhos = CabecalhosJornadas();
+    const auto trip = [&esc](int i) -> TTripEM& { return *esc.tripulacoes[static_cast<size_t>(i)]; };
+    d.nTripulacoes = [&esc] { return static_cast<int>(esc.tripulacoes.size()); };
+    d.linhas = [trip, &estMes](int i) { return LinhasJornadas(trip(i), estMes); };
+    d.custo = [trip](int i) { return trip(i).custo; };
+    // A run row that neither grid shows as a day off.
+    d.selecionavel = [](int, int r, const TGrade& grade, const TGrade& outra) {
+        const QString folga = QStringLiteral("Folga");
+        return !grade.Texto(r + 1, 0).isEmpty() && grade.Texto(r + 1, 3) != folga && outra.Texto(r + 1, 3) != folga;
+    };
+    // Both crews still work the recorded run: an exchange never moves a day off.
+    d.valida = [trip](int origem, int destino, int r) {
+        const auto& a = trip(origem).dias;
+        const auto& b = trip(destino).dias;
+        return r < static_cast<int>(a.size()) && r < static_cast<int>(b.size()) &&
+               a[static_cast<size_t>(r)].iJornada != -1 && b[static_cast<size_t>(r)].iJornada != -1;
+    };
+    d.agir = [trip, &esc, &par, &pesos, &estMes](int origem, int destino, int r) {
+        TrocarDias(trip(origem).dias, r, trip(destino).dias);
+        for (TTripEM* t : {&trip(origem), &trip(destino)}) {
+            t->tTrab = TempoTrabalhado(*t, estMes);
+            Avaliar(*t, esc.tMedio, estMes, par, pesos);
+        }
+    };
+    // Crews are neither added to nor removed from a monthly roster by hand.
+    d.inserir = d.remover = [&porta] { porta.Informacao(kRecursoIndisponivel); };
+    d.avaliarTudo = [&esc, &estMes, &par, &pesos] { Avaliar(esc, estMes, par, pesos); };
     return d;
 }
 
@@ -28,50 +56,6 @@ TFrmAltEscala::Descricao DescricaoMensal() {
 TFrmAltEscMensal::TFrmAltEscMensal(QWidget* pai, TEscMensal& esc, const TParQztEM& parQztEM,
                                    const TPesosEM& pesosEM, const TEstruturaMes& estMes, const TSistema& sistema,
                                    PortaMensagens& porta)
-    : TFrmAltEscala(pai, DescricaoMensal(), sistema, porta), esc_(esc), parQztEM_(parQztEM), pesosEM_(pesosEM),
-      estMes_(estMes) {
-    Iniciar();
-}
-
-const std::vector<std::string>& TFrmAltEscMensal::Cabecalhos() const { return CabecalhosJornadas(); }
-
-int TFrmAltEscMensal::NTripulacoes() const { return static_cast<int>(esc_.tripulacoes.size()); }
-
-LinhasGrade TFrmAltEscMensal::Linhas(int i) const {
-    return LinhasJornadas(*esc_.tripulacoes[static_cast<size_t>(i)], estMes_);
-}
-
-int64_t TFrmAltEscMensal::Custo(int i) const { return esc_.tripulacoes[static_cast<size_t>(i)]->custo; }
-
-bool TFrmAltEscMensal::Selecionavel(int k, int r) const {
-    // A run row that neither grid shows as a day off.
-    const QString folga = QStringLiteral("Folga");
-    return !Grade(k)->Texto(r + 1, 0).isEmpty() && Grade(k)->Texto(r + 1, 3) != folga &&
-           Grade(1 - k)->Texto(r + 1, 3) != folga;
-}
-
-bool TFrmAltEscMensal::Valida(int origem, int destino, int r) const {
-    // Both crews still work the recorded run: an exchange never moves a day off.
-    const auto& a = esc_.tripulacoes[static_cast<size_t>(origem)]->dias;
-    const auto& b = esc_.tripulacoes[static_cast<size_t>(destino)]->dias;
-    return r < static_cast<int>(a.size()) && r < static_cast<int>(b.size()) &&
-           a[static_cast<size_t>(r)].iJornada != -1 && b[static_cast<size_t>(r)].iJornada != -1;
-}
-
-void TFrmAltEscMensal::Agir(int origem, int destino, int r) {
-    TTripEM& de = *esc_.tripulacoes[static_cast<size_t>(origem)];
-    TTripEM& para = *esc_.tripulacoes[static_cast<size_t>(destino)];
-    TrocarDias(de.dias, r, para.dias);
-    for (TTripEM* t : {&de, &para}) {
-        t->tTrab = TempoTrabalhado(*t, estMes_);
-        Avaliar(*t, esc_.tMedio, estMes_, parQztEM_, pesosEM_);
-    }
-}
-
-void TFrmAltEscMensal::Inserir() { porta_.Informacao(kRecursoIndisponivel); }
-
-void TFrmAltEscMensal::Remover() { porta_.Informacao(kRecursoIndisponivel); }
-
-void TFrmAltEscMensal::AvaliarTudo() { Avaliar(esc_, estMes_, parQztEM_, pesosEM_); }
+    : TFrmAltEscala(pai, DescricaoMensal(esc, parQztEM, pesosEM, estMes, porta), sistema, porta) {}
 
 }  // namespace qzt

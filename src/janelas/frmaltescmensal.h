@@ -16,24 +16,6 @@ class TFrmAltEscMensal : public TFrmAltEscala {
 public:
     TFrmAltEscMensal(QWidget* pai, TEscMensal& esc, const TParQztEM& parQztEM, const TPesosEM& pesosEM,
                      const TEstruturaMes& estMes, const TSistema& sistema, PortaMensagens& porta);
-
-protected:
-    const std::vector<std::string>& Cabecalhos() const override;
-    int NTripulacoes() const override;
-    LinhasGrade Linhas(int i) const override;
-    int64_t Custo(int i) const override;
-    bool Selecionavel(int k, int r) const override;
-    bool Valida(int origem, int destino, int r) const override;
-    void Agir(int origem, int destino, int r) override;
-    void Inserir() override;
-    void Remover() override;
-    void AvaliarTudo() override;
-
-private:
-    TEscMensal& esc_;
-    const TParQztEM& parQztEM_;
-    const TPesosEM& pesosEM_;
-    const TEstruturaMes& estMes_;
 };
 
 }  // namespace qzt
