@@ -17,11 +17,11 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 janela() {
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/qzt_medir_resposta" "$vei" "$tipo"
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/ferramentas/qzt_medir_resposta" "$vei" "$tipo"
   elif [ -z "${DISPLAY:-}" ]; then
-    QT_QPA_PLATFORM=offscreen "$build/bin/qzt_medir_resposta" "$vei" "$tipo"
+    QT_QPA_PLATFORM=offscreen "$build/ferramentas/qzt_medir_resposta" "$vei" "$tipo"
   else
-    "$build/bin/qzt_medir_resposta" "$vei" "$tipo"
+    "$build/ferramentas/qzt_medir_resposta" "$vei" "$tipo"
   fi
 }
 taxa() { awk -F': ' -v k="$1" '$1 == k { print $2 }'; }

@@ -25,11 +25,11 @@ feriados=12,20,21
 janela() {
   local args=(mensal "$escalas/du.esd" "$escalas/sab.esd" "$escalas/df.esd" "$mes" "$feriados")
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/qzt_medir_resposta" "${args[@]}"
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
   elif [ -z "${DISPLAY:-}" ]; then
-    QT_QPA_PLATFORM=offscreen "$build/bin/qzt_medir_resposta" "${args[@]}"
+    QT_QPA_PLATFORM=offscreen "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
   else
-    "$build/bin/qzt_medir_resposta" "${args[@]}"
+    "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
   fi
 }
 lote() {

@@ -24,6 +24,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   import -window root "$QZT_CAPTURAS/00-tela-principal.png"
   kill "$app"
   wait "$app" 2>/dev/null || true
-  ./qzt_capturas "$QZT_CAPTURAS"
+  ../ferramentas/qzt_capturas "$QZT_CAPTURAS"
 ' 2>&1 | grep -v -e "^This plugin does not support" -e "^QStandardPaths" || true
 echo "Capturas em $pasta"

@@ -1,5 +1,7 @@
 // The monthly commands of the main window: the daily schedule loading dialog,
 // the monthly run and the monthly load.
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "app/aplicacao.h"
@@ -24,7 +26,20 @@ private:
     F fim_;
 };
 
+// True when the file holds the month line of an auxiliary file ("MÊS:", in
+// Windows-1252 or UTF-8); a file that cannot be read is left to the reader.
+bool PareceAuxiliar(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f) return true;
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return bytes.find("M\xCAS:") != std::string::npos || bytes.find("M\xC3\x8AS:") != std::string::npos;
+}
+
 }  // namespace
+
+std::string MsgNaoEhAuxiliar(const std::filesystem::path& arquivo) {
+    return "O arquivo \"" + arquivo.string() + "\" não é um arquivo auxiliar da escala mensal (.aux)!";
+}
 
 void TAplicacao::LerEDiarias() {
     if (janelas.AbrirLerEscDiarias(arqEscDU, arqEscDF, arqEscSab)) escDiariasLidas = true;
@@ -58,6 +73,12 @@ void TAplicacao::ExecutarEM() {
         AvaliarEscala(**esc, *parQztED, *pesosED);
     }
     if (!JornadasCompativeis(*escDU, *escDF, *escSab, mensagens)) return;
+    // Refused before the month is asked for: a working-day schedule without
+    // crews gives a roster without crews.
+    if (escDU->tripulacoes.empty()) {
+        mensagens.Erro(kMsgDUSemJornadas);
+        return;
+    }
 
     estMes = janelas.AbrirMesEscMensal(*escDU, *escDF, *escSab);
     mesDefinido = estMes != nullptr;
@@ -80,6 +101,12 @@ void TAplicacao::CarregEM() {
         LiberarEscala(escMensalAtual);
         LiberarMes(estMes);
     });
+    // A daily schedule chosen by mistake is named as such, rather than
+    // reported as an auxiliary file that ends too early.
+    if (!PareceAuxiliar(*arquivo)) {
+        mensagens.Erro(MsgNaoEhAuxiliar(*arquivo));
+        return;
+    }
     escMensalAtual = std::make_unique<TEscMensal>();
     estMes = std::make_unique<TEstruturaMes>();
     if (!LerAux(*escMensalAtual, *estMes, *arquivo, mensagens)) return;

@@ -99,13 +99,22 @@ std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, in
     return std::filesystem::path(nome);
 }
 
-bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
-    int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarEsd, filtro);
+bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutro,
+                const std::function<bool(const std::filesystem::path&)>& gravar, const char* sucesso,
+                PortaJanelas& janelas, PortaMensagens& porta) {
+    int indice = 1;
+    const auto escolhido = janelas.EscolherArquivoSalvar(filtro, indice);
     if (!escolhido) return false;
-    if (!GravarEscDiaria(esc, NomeComExtensao(*escolhido, filtro, ".esd", ".txt"), porta)) return false;
-    porta.Informacao(kMsgEscSalva);
+    if (!gravar(NomeComExtensao(*escolhido, indice, extPrimeiro, extOutro))) return false;
+    porta.Informacao(sucesso);
     return true;
+}
+
+bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
+    return SalvarComo(
+        kFiltroSalvarEsd, ".esd", ".txt",
+        [&](const std::filesystem::path& nome) { return GravarEscDiaria(esc, nome, porta); }, kMsgEscSalva, janelas,
+        porta);
 }
 
 void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
@@ -115,16 +124,14 @@ void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMens
 
 bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
-    int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarRed, filtro);
-    if (!escolhido) return false;
-    TResultadoED res;
-    res.Calcular(esc, par, sa);
-    if (!res.GravarRelatorio(esc, par, pesos, sa, NomeComExtensao(*escolhido, filtro, ".red", ".txt"), porta)) {
-        return false;
-    }
-    porta.Informacao(kMsgResSalvo);
-    return true;
+    return SalvarComo(
+        kFiltroSalvarRed, ".red", ".txt",
+        [&](const std::filesystem::path& nome) {
+            TResultadoED res;
+            res.Calcular(esc, par, sa);
+            return res.GravarRelatorio(esc, par, pesos, sa, nome, porta);
+        },
+        kMsgResSalvo, janelas, porta);
 }
 
 void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,

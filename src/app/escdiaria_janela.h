@@ -4,6 +4,7 @@
 // views of the schedule and of its result report, which reach the user only
 // through the two ports.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ LinhasGrade LinhasTarefas(const TTripED& trip);
 // filter was left selected (indiceFiltro 1), else `extOutro`.
 std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, int indiceFiltro,
                                       const char* extPrimeiro, const char* extOutro);
+
+// The saves of both run windows: asks for a name with `filtro`, makes it
+// with NomeComExtensao(`extPrimeiro`, `extOutro`), has `gravar` write it and,
+// when written, shows `sucesso`. Nothing happens when the user cancels; a
+// write that fails stops after the writer's message. True when written.
+bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutro,
+                const std::function<bool(const std::filesystem::path&)>& gravar, const char* sucesso,
+                PortaJanelas& janelas, PortaMensagens& porta);
 
 // "&Salvar" of the schedule: asks for a name (.esd or .txt) and writes the
 // report, copied to it; the success message after a write. Nothing happens

@@ -80,15 +80,13 @@ LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
 
 bool SalvarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
                      PortaMensagens& porta) {
-    int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarEsm, filtro);
-    if (!escolhido) return false;
-    if (!GravarEscMensal(esc, estMes, NomeComExtensao(*escolhido, filtro, ".esm", ".txt"),
-                         NomeComExtensao(*escolhido, 1, ".aux", ".aux"), porta)) {
-        return false;
-    }
-    porta.Informacao(kMsgAuxCriado);
-    return true;
+    // The report and the auxiliary file beside it (same name, ".aux"), as one save.
+    return SalvarComo(
+        kFiltroSalvarEsm, ".esm", ".txt",
+        [&](const std::filesystem::path& nome) {
+            return GravarEscMensal(esc, estMes, nome, NomeComExtensao(nome, 1, ".aux", ".aux"), porta);
+        },
+        kMsgAuxCriado, janelas, porta);
 }
 
 void VisualizarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
@@ -99,16 +97,14 @@ void VisualizarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, Por
 
 bool SalvarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
-    int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarRem, filtro);
-    if (!escolhido) return false;
-    TResultadoEM res;
-    res.Calcular(esc, sa);
-    if (!res.GravarRelatorio(par, pesos, sa, NomeComExtensao(*escolhido, filtro, ".rem", ".txt"), porta)) {
-        return false;
-    }
-    porta.Informacao(kMsgResEMSalvo);
-    return true;
+    return SalvarComo(
+        kFiltroSalvarRem, ".rem", ".txt",
+        [&](const std::filesystem::path& nome) {
+            TResultadoEM res;
+            res.Calcular(esc, sa);
+            return res.GravarRelatorio(par, pesos, sa, nome, porta);
+        },
+        kMsgResEMSalvo, janelas, porta);
 }
 
 void VisualizarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,

@@ -25,6 +25,12 @@ inline constexpr const char* kMsgAntesDeCarregarEM =
     "Caso você queira alterar os parâmetros ou os pesos para a escala mensal, ou os parâmetros do SA, faça-o "
     "antes de carregar a escala!";
 inline constexpr const char* kFiltroAux = "Arquivos auxiliares da escala mensal(*.aux)|*.aux";
+inline constexpr const char* kMsgDUSemJornadas =
+    "A escala de dias úteis não tem jornadas: a escala mensal ficaria sem tripulações!";
+// "Escala mensal" > "Carregar" on a file that is not an auxiliary file (a
+// daily schedule, say): 'O arquivo "x.esd" não é um arquivo auxiliar da escala
+// mensal (.aux)!'.
+std::string MsgNaoEhAuxiliar(const std::filesystem::path& arquivo);
 
 // ---- The daily schedule loading dialog (its file filter: kFiltroCarregarEsd) ----
 inline constexpr const char* kMsgTresEscalas = "Você deve selecionar as três escalas primeiro!";
@@ -94,7 +100,6 @@ DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, con
                                            PortaJanelas& janelas, PortaMensagens& porta);
 
 // ---- The monthly roster editor ----
-inline constexpr const char* kMsgSelecionarDuasTripulacoes = "Você deve selecionar as duas tripulações!";
 inline constexpr const char* kMsgSelecionarJornada = "Você deve selecionar uma jornada!";
 
 }  // namespace qzt

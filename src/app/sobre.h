@@ -1,13 +1,18 @@
 #pragma once
-// Texts of the about dialog that belong to a deliverable rather than to the
-// program: who made it, the contact addresses (shown without a scheme) and
-// the two lines of the lower box.
+// What the about dialog says of the product: its name, version and scope,
+// its licence (shown only when the deliverable states one) and the help file
+// shipped beside the executable (the README).
 namespace qzt::sobre {
 
-inline constexpr const char* kAutor = "Equipe de desenvolvimento";
-inline constexpr const char* kOrientador = "Coordenação técnica";
-inline constexpr const char* kEndereco1 = "www.example.com";
-inline constexpr const char* kEndereco2 = "www.example.org";
+inline constexpr const char* kProduto = "QZT Solver";
+inline constexpr const char* kVersao = "Versão 2.0 (Escala diária e mensal)";
+inline constexpr const char* kDescricao =
+    "Escalas de tripulações de ônibus urbanos: escala diária por simulated annealing e escala mensal a partir de "
+    "três escalas diárias.";
+// The licence under which the product is delivered; empty: no licence line.
+inline constexpr const char* kLicenca = "";
+// The help file, in the folder of the executable.
+inline constexpr const char* kAjuda = "README.md";
 inline constexpr const char* kInstituicao = "Planejamento da operação de transporte coletivo urbano";
 inline constexpr const char* kProjeto = "Escalas de tripulações";
 

@@ -330,6 +330,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(qzt::Icone(QStringLiteral("icone")));
     qzt::DefinirSeparadorDoSistema();
     qzt::TraduzirDialogosPadrao();
+    // Built into ferramentas/, beside the application's bin/: the parameter
+    // files and sample data are those of the application.
+    qzt::DefinirPastaBase(qzt::PastaBase().parent_path() / "bin");
     g_pasta = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas"));
     g_pasta.mkpath(QStringLiteral("."));
 

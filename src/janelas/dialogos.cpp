@@ -1,5 +1,8 @@
 #include "janelas/dialogos.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -94,6 +97,15 @@ void SemBotaoPadrao(QWidget* janela) {
 
 void CentrarNaTela(QWidget* w) {
     w->adjustSize();
+    // Wide enough for its caption beside a window manager's buttons.
+    const QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    QFont negrito = fonte;
+    negrito.setBold(true);
+    const int caption = QFontMetrics(negrito).horizontalAdvance(w->windowTitle()) + 140;
+    if (w->width() < caption) {
+        if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(caption);
+        else w->resize(caption, w->height());
+    }
     QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!tela) return;
     const QRect area = tela->availableGeometry();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 #include "janelas/controlesa.h"
 #include "janelas/dialogos.h"
@@ -179,16 +180,41 @@ void TFrmExecucao::Iniciar() {
 
     // The designed size, widened to show every column where the screen has room.
     const QSize projetado(d_.largura, d_.altura);
-    const int largura = strGTripulacoes_->LarguraNecessaria() +
-                        (d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24);
-    QSize tamanho = QSize(largura, 560).expandedTo(projetado).expandedTo(minimumSizeHint());
+    const int extras = d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24;
+    QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560)
+                        .expandedTo(projetado)
+                        .expandedTo(minimumSizeHint());
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(40, 80))
                       .expandedTo(projetado)
                       .expandedTo(minimumSizeHint());
     }
+    AjustarColunas(tamanho.width() - extras);
     setFixedSize(tamanho);
     CentrarNaTela(this);
+}
+
+void TFrmExecucao::AjustarColunas(int disponivel) {
+    // A screen too narrow for every column: the headings over two lines, and
+    // the columns narrowed in proportion, so that the last one (the cost)
+    // stays in view.
+    if (strGTripulacoes_->LarguraNecessaria() <= disponivel) return;
+    strGTripulacoes_->QuebrarCabecalhos();
+    const int excesso = strGTripulacoes_->LarguraNecessaria() - disponivel;
+    if (excesso <= 0 || d_.larguras.size() < 2) return;
+    int soma = 0;
+    for (size_t c = 1; c < d_.larguras.size(); ++c) soma += d_.larguras[c];
+    const double fator = std::max(0.3, static_cast<double>(soma - excesso) / soma);
+    std::vector<int> larguras = d_.larguras;
+    for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = static_cast<int>(larguras[c] * fator);
+    strGTripulacoes_->DefinirLarguras(larguras);
+    // Still too wide: headings over three lines, every column as narrow as
+    // its heading and texts then allow.
+    if (strGTripulacoes_->LarguraNecessaria() > disponivel) {
+        strGTripulacoes_->QuebrarCabecalhos(3);
+        for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = 0;
+        strGTripulacoes_->DefinirLarguras(larguras);
+    }
 }
 
 bool TFrmExecucao::Alterada() const { return d_.linhas() != linhasSalvas_; }

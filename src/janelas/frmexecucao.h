@@ -75,6 +75,7 @@ protected:
 
 private:
     void PreencherGrade();
+    void AjustarColunas(int disponivel);
     void MostrarMenu(const QPoint& posicao);
     void ExibirTripulacao();
     void Alterar();

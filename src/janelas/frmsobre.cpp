@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -10,35 +9,20 @@
 #include <QVBoxLayout>
 
 #include "app/sobre.h"
+#include "base/arquivos.h"
 #include "janelas/dialogos.h"
 #include "janelas/imagens.h"
 
 namespace qzt {
-
-namespace {
-
-TLblLink* NovoLink(const char* nome, const char* endereco, QWidget* pai) {
-    auto* l = new TLblLink(QString::fromUtf8(endereco), pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setUnderline(true);
-    l->setFont(f);
-    Colorir(l, Qt::blue);
-    l->setCursor(Qt::PointingHandCursor);
-    const QString e = QString::fromUtf8(endereco);
-    QObject::connect(l, &TLblLink::Clicado, l, [e] { AbrirEndereco(e); });
-    return l;
-}
-
-}  // namespace
 
 void TLblLink::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Clicado();
 }
 
-void AbrirEndereco(const QString& endereco) { QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + endereco)); }
+void AbrirAjuda() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((PastaBase() / sobre::kAjuda).string())));
+}
 
 TFrmSobre::TFrmSobre(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FrmSobre"));
@@ -57,36 +41,39 @@ TFrmSobre::TFrmSobre(QWidget* pai) : QDialog(pai) {
     topo->addWidget(logo, 0, Qt::AlignTop);
 
     auto* textos = new QVBoxLayout;
-    auto* titulo = NovoRotulo("LblTitulo", QStringLiteral("QZT Solver"), painel);
+    auto* titulo = NovoRotulo("LblTitulo", QString::fromUtf8(sobre::kProduto), painel);
     titulo->setFont(FonteSerifada(27));
     Colorir(titulo, Qt::darkBlue);
-    auto* versao = NovoRotulo("LblVersao", QStringLiteral("Versão 2.0 (Escala diária e mensal)"), painel);
+    auto* versao = NovoRotulo("LblVersao", QString::fromUtf8(sobre::kVersao), painel);
     Colorir(versao, Qt::darkRed);
     textos->addWidget(titulo);
     textos->addWidget(versao);
     textos->addSpacing(8);
-    auto* nomes = new QGridLayout;
-    auto* autor = NovoRotulo("LblAutor", QStringLiteral("Autor:"), painel);
-    auto* orientador = NovoRotulo("LblOrientador", QStringLiteral("Orientador:"), painel);
-    Negrito(autor);
-    Negrito(orientador);
-    auto* na = NovoRotulo("LblNA", QString::fromUtf8(sobre::kAutor), painel);
-    auto* no = NovoRotulo("LblNO", QString::fromUtf8(sobre::kOrientador), painel);
-    Colorir(na, Qt::darkBlue);
-    Colorir(no, Qt::darkBlue);
-    nomes->addWidget(autor, 0, 0, Qt::AlignTop);
-    nomes->addWidget(na, 0, 1);
-    nomes->addWidget(orientador, 1, 0, Qt::AlignTop);
-    nomes->addWidget(no, 1, 1);
-    nomes->setColumnStretch(1, 1);
-    textos->addLayout(nomes);
+    auto* descricao = NovoRotulo("LblDescricao", QString::fromUtf8(sobre::kDescricao), painel);
+    descricao->setWordWrap(true);
+    textos->addWidget(descricao);
+    if (*sobre::kLicenca != '\0') {
+        auto* licenca = NovoRotulo("LblLicenca", QStringLiteral("Licença: ") + QString::fromUtf8(sobre::kLicenca),
+                                   painel);
+        licenca->setWordWrap(true);
+        textos->addWidget(licenca);
+    }
     textos->addSpacing(6);
     textos->addWidget(NovaLinha());
-    auto* contato = NovoRotulo("LblContato", QStringLiteral("Contato:"), painel);
-    Negrito(contato);
-    textos->addWidget(contato);
-    textos->addWidget(NovoLink("LblPag", sobre::kEndereco1, painel));
-    textos->addWidget(NovoLink("LblSite", sobre::kEndereco2, painel));
+    auto* ajuda = NovoRotulo("LblAjuda", QStringLiteral("Ajuda:"), painel);
+    Negrito(ajuda);
+    textos->addWidget(ajuda);
+    auto* leia = new TLblLink(QString::fromUtf8(sobre::kAjuda), painel);
+    leia->setObjectName(QStringLiteral("LblLeiaMe"));
+    QFont f = leia->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    leia->setFont(f);
+    Colorir(leia, Qt::blue);
+    leia->setCursor(Qt::PointingHandCursor);
+    leia->setToolTip(QString::fromStdString((PastaBase() / sobre::kAjuda).string()));
+    connect(leia, &TLblLink::Clicado, this, [] { AbrirAjuda(); });
+    textos->addWidget(leia);
     textos->addStretch();
     topo->addLayout(textos, 1);
     conteudo->addLayout(topo);

@@ -1,7 +1,8 @@
 #pragma once
-// The about dialog: the system's name and version, its makers and two contact
-// links that open in the default browser. It reads and changes no application
-// state.
+// The about dialog: the product's name, version and scope, its licence when
+// it states one, and a link to the help (the README beside the executable)
+// that opens with the desktop's application. It reads and changes no
+// application state.
 #include <QDialog>
 #include <QLabel>
 
@@ -19,9 +20,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-// Opens "http://" followed by `endereco` with the desktop's default browser.
-// Nothing is reported when that fails.
-void AbrirEndereco(const QString& endereco);
+// Opens the help file beside the executable with the desktop's application
+// for it. Nothing is reported when that fails.
+void AbrirAjuda();
 
 class TFrmSobre : public QDialog {
 public:

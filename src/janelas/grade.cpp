@@ -103,7 +103,8 @@ void TGrade::Preencher(const std::vector<std::string>& cabecalhos, const std::ve
     for (const auto& linha : linhas) l.push_back(ParaQt(linha));
     const bool novasColunas = static_cast<qsizetype>(cabecalhos.size()) != modelo_->cabecalhos.size();
     modelo_->Trocar(ParaQt(cabecalhos), std::move(l));
-    if (novasColunas) AjustarLarguras();
+    (void)novasColunas;
+    AjustarLarguras();
     // Column 0 as wide as its widest title.
     int titulo = larguras_.empty() ? 70 : larguras_[0];
     const QFontMetrics fm = verticalHeader()->fontMetrics();
@@ -111,6 +112,8 @@ void TGrade::Preencher(const std::vector<std::string>& cabecalhos, const std::ve
         if (!linha.isEmpty()) titulo = std::max(titulo, fm.horizontalAdvance(linha[0]) + 14);
     }
     verticalHeader()->setFixedWidth(titulo);
+    // The headings and the cells follow the heading column's new width.
+    updateGeometries();
 }
 
 void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
@@ -118,10 +121,10 @@ void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
     AjustarLarguras();
 }
 
-void TGrade::QuebrarCabecalhos() {
-    quebrar_ = true;
+void TGrade::QuebrarCabecalhos(int linhas) {
+    linhasCabecalho_ = std::max(2, linhas);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
-    horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    horizontalHeader()->setFixedHeight(linhasCabecalho_ * horizontalHeader()->fontMetrics().lineSpacing() + 8);
     AjustarLarguras();
 }
 
@@ -131,15 +134,24 @@ void TGrade::AjustarLarguras() {
         const int pedida = c < static_cast<int>(larguras_.size()) ? larguras_[static_cast<size_t>(c)] : 70;
         const QString texto = modelo_->cabecalhos.value(c);
         int cabecalho = fm.horizontalAdvance(texto) + 14;
-        if (quebrar_) {
-            // Two lines at most: the text needs at least half its width, and
-            // its longest word whole.
-            cabecalho = cabecalho / 2 + 14;
+        if (linhasCabecalho_ > 1) {
+            // Over n lines at most: the text needs at least 1/n of its width,
+            // and its longest word whole.
+            cabecalho = cabecalho / linhasCabecalho_ + 14;
             for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 cabecalho = std::max(cabecalho, fm.horizontalAdvance(palavra) + 14);
             }
         }
-        setColumnWidth(c - 1, std::max(pedida, cabecalho));
+        // Nor narrower than its texts (those of the first rows: a long grid
+        // is not measured whole).
+        int conteudo = 0;
+        const QFontMetrics fc = fontMetrics();
+        const size_t n = std::min<size_t>(modelo_->linhas.size(), 500);
+        for (size_t r = 0; r < n; ++r) {
+            const QStringList& linha = modelo_->linhas[r];
+            if (c < linha.size()) conteudo = std::max(conteudo, fc.horizontalAdvance(linha[c]) + 12);
+        }
+        setColumnWidth(c - 1, std::max({pedida, cabecalho, conteudo}));
     }
     if (!larguras_.empty()) verticalHeader()->setFixedWidth(larguras_[0]);
 }

@@ -32,7 +32,7 @@ public:
     void DefinirLarguras(const std::vector<int>& larguras);
     // Column headings over two lines, broken between words: a column is then
     // never narrower than its longest heading word (instead of its heading).
-    void QuebrarCabecalhos();
+    void QuebrarCabecalhos(int linhas = 2);
     // Data cells in cCCTab, fixed cells in cCFTab, all text in cFTab.
     void DefinirCores(const TSistema& sistema);
 
@@ -61,7 +61,7 @@ protected:
 private:
     TModeloGrade* modelo_;
     std::vector<int> larguras_;
-    bool quebrar_ = false;
+    int linhasCabecalho_ = 1;
     void AjustarLarguras();
 };
 

@@ -1,8 +1,13 @@
 #include "janelas/gruporesultado.h"
 
+#include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "base/tempo.h"
 #include "janelas/dialogos.h"
 
 namespace qzt {
@@ -29,6 +34,35 @@ QGroupBox* NovoGrupoResultado(const char* titulo, const QColor& cor, const std::
     }
     grade->setColumnStretch(0, 1);
     return grupo;
+}
+
+QString TextoNumero(int64_t v) { return QString::number(v); }
+
+QString TextoMinutos(int32_t m) { return QString::fromStdString(MinutosParaTexto(m)); }
+
+void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo,
+                           const std::vector<LinhaResultado>& custos,
+                           const std::vector<LinhaResultado>& inviabilidades,
+                           const std::vector<LinhaResultado>& outros, bool viavel, const char* valida,
+                           const char* invalida) {
+    janela->setObjectName(QString::fromLatin1(nome));
+    auto* coluna = new QVBoxLayout(janela);
+    coluna->addWidget(NovoGrupoResultado("  Custos:  ", Qt::blue, custos, janela));
+    coluna->addWidget(NovoGrupoResultado("  Inviabilidades:  ", Qt::red, inviabilidades, janela));
+    coluna->addWidget(NovoGrupoResultado("  Outros:  ", kVerdeResultado, outros, janela));
+
+    auto* painel = new QHBoxLayout;
+    QLabel* veredito = NovoRotulo("LblResult", QString::fromUtf8(viavel ? valida : invalida), janela);
+    Negrito(veredito);
+    Colorir(veredito, viavel ? kVerdeResultado : QColor(Qt::red));
+    QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), janela);
+    QObject::connect(fechar, &QPushButton::clicked, janela, &QDialog::accept);
+    painel->addWidget(veredito, 1);
+    painel->addWidget(fechar);
+    coluna->addLayout(painel);
+
+    PrepararDialogoFixo(janela, titulo);
+    CentrarNaTela(janela);
 }
 
 }  // namespace qzt

@@ -5,7 +5,11 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QString>
+#include <cstdint>
+#include <string>
 #include <vector>
+
+class QDialog;
 
 namespace qzt {
 
@@ -22,5 +26,18 @@ struct LinhaResultado {
 // The box titled `titulo` (bold, in `cor`) with one row per line.
 QGroupBox* NovoGrupoResultado(const char* titulo, const QColor& cor, const std::vector<LinhaResultado>& linhas,
                               QWidget* pai);
+
+// Texts of a value: a whole number, minutes as "HH:MM".
+QString TextoNumero(int64_t v);
+QString TextoMinutos(int32_t m);
+
+// The body of a result window: the "Custos:", "Inviabilidades:" and "Outros:"
+// boxes, the verdict (`valida` in green, or `invalida` in red) with
+// "&Fechar", the caption "... - `titulo`", a fixed size, centred.
+void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo,
+                           const std::vector<LinhaResultado>& custos,
+                           const std::vector<LinhaResultado>& inviabilidades,
+                           const std::vector<LinhaResultado>& outros, bool viavel, const char* valida,
+                           const char* invalida);
 
 }  // namespace qzt

@@ -180,6 +180,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     qzt::DefinirSeparadorDoSistema();
+    // Built into ferramentas/, beside the application's bin/: the parameter
+    // files and sample data are those of the application.
+    qzt::DefinirPastaBase(qzt::PastaBase().parent_path() / "bin");
     qzt::PortaFluxo porta(std::cerr);
     qzt::TFrmPrincipal principal(porta);
     principal.resize(1024, 700);

@@ -121,8 +121,9 @@ TEST(ComandosMensais, ContagensDeTripulacoesDecidemSeOMesEhDefinido) {
         {10, 4, 6, {"LerEscDiarias", "MesEscMensal", "EscMensal"}, {}},
         {10, 5, 6, {"LerEscDiarias"}, {"O número de jornadas nas escalas diárias é incompatível!"}},
         {10, 4, 5, {"LerEscDiarias"}, {"O número de jornadas nas escalas diárias é incompatível!"}},
-        // Three schedules without crews fit, but a roster needs crews.
-        {0, 0, 0, {"LerEscDiarias", "MesEscMensal"},
+        // Three schedules without crews fit, but a roster needs crews: refused
+        // before the month is asked for.
+        {0, 0, 0, {"LerEscDiarias"},
          {"A escala de dias úteis não tem jornadas: a escala mensal ficaria sem tripulações!"}},
     };
     for (const Caso& c : casos) {
@@ -235,6 +236,15 @@ TEST(ComandosMensais, CarregarAvisaPedeOArquivoEAbreAJanelaSobreAEscalaLida) {
     amb.app.CarregEM();
     ASSERT_EQ(amb.porta.registros.size(), 2u);
     EXPECT_EQ(amb.porta.registros[1].tipo, TipoMensagem::Erro);
+    EXPECT_TRUE(amb.janelas.chamadas.empty());
+    amb.EsperarTudoLiberado();
+
+    // A daily schedule chosen by mistake is named as such.
+    amb.porta.registros.clear();
+    amb.janelas.respostasAbrir.push_back({amb.pasta.Raiz() / "du.esd"});
+    amb.app.CarregEM();
+    EXPECT_EQ(amb.porta.Textos(), (std::vector<std::string>{aviso, MsgNaoEhAuxiliar(amb.pasta.Raiz() / "du.esd")}));
+    EXPECT_NE(amb.porta.Textos()[1].find("não é um arquivo auxiliar da escala mensal"), std::string::npos);
     EXPECT_TRUE(amb.janelas.chamadas.empty());
     amb.EsperarTudoLiberado();
 

@@ -2,6 +2,7 @@
 // dialog, the daily schedule window with its run control and reheat dialog,
 // the editor, the task viewer and the daily result window.
 #include "apoio.h"
+#include "janela_execucao_teste.h"
 #include "app/janelas_falsas.h"
 #include "app/escdiaria_janela.h"
 #include "app/execucao.h"
@@ -243,37 +244,18 @@ TEST(ReaquecerSA, ConfirmarSoComTemperaturaPositivaCancelarDesligaOReaquecimento
 // ---- Daily schedule window ----
 
 // The window over a schedule of the fixture, with recording ports.
-struct JanelaDiaria {
-    PastaTeste pasta;
-    PortaGravadora porta;
-    JanelasFalsas janelas;
+struct JanelaDiaria : JanelaDeExecucao<TFrmEscDiaria> {
     TParQztED par = ParExemplo();
     TPesosED pesos = PesosExemplo();
-    TSimAnn sa;
-    TSistema sistema;
     std::unique_ptr<TEscDiaria> esc;
-    std::unique_ptr<TFrmEscDiaria> janela;
 
-    explicit JanelaDiaria(std::unique_ptr<TEscDiaria> e = EscalaAleatoria(60, 12)) : esc(std::move(e)) {
+    explicit JanelaDiaria(std::unique_ptr<TEscDiaria> e = EscalaAleatoria(60, 12))
+        : JanelaDeExecucao("BBtnAltED"), esc(std::move(e)) {
         SufixarGrupoZero(*esc);
         AvaliarEscala(*esc, par, pesos);
         sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
         janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
-    }
-    template <class W = QPushButton>
-    W* B(const char* nome) {
-        return Filho<W>(janela.get(), nome);
-    }
-    QString Rotulo(const char* nome) { return B<QLabel>(nome)->text(); }
-    TGrade* Grade() { return B<TGrade>("StrGTripulacoes"); }
-    // Every button but the two of the run.
-    std::vector<QPushButton*> Outros() {
-        std::vector<QPushButton*> v;
-        for (const char* n : {"BBtnAltED", "BBtnSalvarEsc", "BBtnVisEsc", "BBtnVerRes", "BBtnSalvarRes", "BBtnVisRes",
-                              "BBtnFechar"})
-            v.push_back(B(n));
-        return v;
     }
 };
 
@@ -332,15 +314,7 @@ TEST(EscDiaria, MenuDaGradeAbreAsTarefasDaTripulacaoSelecionada) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 4)).center());
     EXPECT_EQ(j.janela->TripSel(), 2);
 
-    QString item;
-    QTimer::singleShot(50, [&item] {
-        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            item = m->actions().value(0)->text();
-            m->close();
-        }
-    });
-    emit g->customContextMenuRequested(QPoint(10, 10));
-    EXPECT_EQ(item, QStringLiteral("Exibir tarefas da tripulação 2"));
+    EXPECT_EQ(j.ItemDoMenu(), QStringLiteral("Exibir tarefas da tripulação 2"));
 
     QString legenda, titulo, fo;
     int linhas = 0;

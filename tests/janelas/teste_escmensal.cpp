@@ -2,6 +2,7 @@
 // roster window with its run control, the duty viewer, the editor and the
 // monthly result window.
 #include "apoio.h"
+#include "janela_execucao_teste.h"
 #include "app/escmensal_janela.h"
 #include "app/execucao.h"
 #include "app/janelas_falsas.h"
@@ -266,44 +267,14 @@ TEST(AltEscMensal, FecharAvaliaAEscalaInteira) {
 
 // ---- Monthly roster window ----
 
-struct JanelaMensal {
-    PastaTeste pasta;
-    PortaGravadora porta;
-    JanelasFalsas janelas;
-    TSistema sistema;
-    TSimAnn sa;
+struct JanelaMensal : JanelaDeExecucao<TFrmEscMensal> {
     Roster r;
-    std::unique_ptr<TFrmEscMensal> janela;
 
-    explicit JanelaMensal(int32_t nSab = 6, int32_t nDF = 4) : r(nSab, nDF, {12, 20, 21}) {
+    explicit JanelaMensal(int32_t nSab = 6, int32_t nDF = 4)
+        : JanelaDeExecucao("BBtnAltEM"), r(nSab, nDF, {12, 20, 21}) {
         sa.Atribuir(2000, 0.95, 1000, 0.1, 30, true, true);
         janela = std::make_unique<TFrmEscMensal>(nullptr, r.esc, *r.est, r.par, r.pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
-    }
-    template <class W = QPushButton>
-    W* B(const char* nome) {
-        return Filho<W>(janela.get(), nome);
-    }
-    QString Rotulo(const char* nome) { return B<QLabel>(nome)->text(); }
-    TGrade* Grade() { return B<TGrade>("StrGTripulacoes"); }
-    std::vector<QPushButton*> Outros() {
-        std::vector<QPushButton*> v;
-        for (const char* n : {"BBtnAltEM", "BBtnSalvarEsc", "BBtnVisEsc", "BBtnVerRes", "BBtnSalvarRes", "BBtnVisRes",
-                              "BBtnFechar"})
-            v.push_back(B(n));
-        return v;
-    }
-    // The caption of the grid's popup item when it is opened now.
-    QString ItemDoMenu() {
-        QString item;
-        QTimer::singleShot(50, [&item] {
-            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                item = m->actions().value(0)->text();
-                m->close();
-            }
-        });
-        emit Grade()->customContextMenuRequested(QPoint(10, 10));
-        return item;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "apoio.h"
+#include "base/arquivos.h"
 #include "janelas/frmsobre.h"
 
 #include <QDesktopServices>
@@ -10,8 +11,8 @@ namespace {
 
 using namespace teste;
 
-// Stands in for the browser.
-class Navegador : public QObject {
+// Stands in for the desktop's application for files.
+class Abridor : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> abertos;
@@ -19,29 +20,31 @@ public slots:
     void Abrir(const QUrl& url) { abertos << url; }
 };
 
-TEST(DialogoSobre, LinksAbremOEnderecoNoNavegadorEOKFecha) {
-    Navegador navegador;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &navegador, "Abrir");
+// The product's own facts, no placeholder people or addresses, and the help
+// link opening the README beside the executable.
+TEST(DialogoSobre, FatosDoProdutoAjudaAbreOLeiaMeEOKFecha) {
+    Abridor abridor;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "Abrir");
     TFrmSobre d;
     Abrir(&d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("QZT Solver v2.0 - Sobre"));
     EXPECT_EQ(Filho<QLabel>(&d, "LblTitulo")->text(), QStringLiteral("QZT Solver"));
     EXPECT_EQ(Filho<QLabel>(&d, "LblVersao")->text(), QStringLiteral("Versão 2.0 (Escala diária e mensal)"));
-    EXPECT_EQ(Filho<QLabel>(&d, "LblAutor")->text(), QStringLiteral("Autor:"));
-    EXPECT_EQ(Filho<QLabel>(&d, "LblOrientador")->text(), QStringLiteral("Orientador:"));
-    EXPECT_EQ(Filho<QLabel>(&d, "LblContato")->text(), QStringLiteral("Contato:"));
+    EXPECT_EQ(Filho<QLabel>(&d, "LblAjuda")->text(), QStringLiteral("Ajuda:"));
+    for (QLabel* l : d.findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains(QStringLiteral("example"))) << l->objectName().toStdString();
+    }
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("LblAutor")), nullptr);
     EXPECT_GE(d.width(), 298);
     EXPECT_GE(d.height(), 342);
 
-    auto* pag = Filho<QLabel>(&d, "LblPag");
-    auto* site = Filho<QLabel>(&d, "LblSite");
-    EXPECT_EQ(pag->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(pag, Qt::LeftButton);
-    QTest::mouseClick(site, Qt::LeftButton);
-    EXPECT_EQ(navegador.abertos, QList<QUrl>({QUrl(QStringLiteral("http://") + pag->text()),
-                                              QUrl(QStringLiteral("http://") + site->text())}));
+    auto* leia = Filho<QLabel>(&d, "LblLeiaMe");
+    EXPECT_EQ(leia->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(leia, Qt::LeftButton);
+    EXPECT_EQ(abridor.abertos,
+              QList<QUrl>({QUrl::fromLocalFile(QString::fromStdString((PastaBase() / "README.md").string()))}));
     EXPECT_TRUE(d.isVisible());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
     Clicar(Filho<QPushButton>(&d, "BBtnOK"));
     EXPECT_FALSE(d.isVisible());

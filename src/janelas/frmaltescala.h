@@ -1,0 +1,91 @@
+#pragma once
+// The shape of both editors (the daily schedule's and the monthly roster's):
+// two crews side by side, each chosen in its list with its grid and cost, a
+// hint and "&Fechar" between the grids, "+" and "−" between the lists. A
+// double click on a row of one grid acts on the selection recorded by the
+// last cell selected in either grid: the source crew (that grid's list), the
+// destination crew (the other list's) and the row. Closing (every way) ends
+// in done(), which evaluates the whole solution.
+//
+// What differs is a description: names, texts, sizes, and the operations
+// (the rows of a crew, which rows can be chosen, what a double click does,
+// "+" and "−").
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/execucao_janela.h"
+#include "base/mensagens.h"
+#include "parametros/parametros.h"
+
+class QLabel;
+class QListWidget;
+
+namespace qzt {
+
+class TGrade;
+
+inline constexpr const char* kMsgSelecionarTripulacoes = "Você deve selecionar as duas tripulações!";
+
+class TFrmAltEscala : public QDialog {
+public:
+    struct Descricao {
+        const char* nome = "";           // object name ("FrmAltEscDiaria")
+        const char* titulo = "";         // the title block
+        QString legenda;                 // the caption
+        const char* prefixoGrade = "";   // grids' object names, 1 and 2 follow ("StrGTarTrip")
+        const char* dica = "";           // the hint beside "&Fechar"
+        const char* msgSelecionar = "";  // a double click without a row to act on
+        std::vector<int> larguras;       // the grids' column widths (empty: the default)
+        int largura = 631, altura = 425; // designed size
+
+        std::vector<std::string> cabecalhos;
+        std::function<int()> nTripulacoes;
+        std::function<LinhasGrade(int)> linhas;  // crew i's rows, in order
+        std::function<int64_t(int)> custo;
+        // Whether row r (0-based) of a grid that shows crew `trip` (-1: none)
+        // can be chosen, as that grid (`grade`) and the other one show it now.
+        std::function<bool(int trip, int r, const TGrade& grade, const TGrade& outra)> selecionavel;
+        // Whether the recorded choice still names a row to act on, and the act.
+        std::function<bool(int origem, int destino, int r)> valida;
+        std::function<void(int origem, int destino, int r)> agir;
+        // "+" and "−"; the lists are filled again afterwards.
+        std::function<void()> inserir, remover;
+        // The full evaluation when the editor closes.
+        std::function<void()> avaliarTudo;
+    };
+
+    TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema, PortaMensagens& porta);
+
+    // Every way of closing ("&Fechar", the close box, Escape) ends here.
+    void done(int resultado) override;
+
+private:
+    struct Lado {
+        TGrade* grade = nullptr;
+        QListWidget* lista = nullptr;
+        QLabel* rotulo = nullptr;  // "Valor da função objetivo da tripulação i: "
+        QLabel* valor = nullptr;   // the crew's cost
+    };
+
+    int Selecionada(int k) const;
+    void PreencherListas(int n);
+    void PrepararGrade(Lado& l);
+    void PreencherGrade(Lado& l, int i);
+    void SelecionarCelula(int k, int linha);
+    void DuploClique(int k);
+    void Reescrever();
+
+    Descricao d_;
+    const TSistema& sistema_;
+    PortaMensagens& porta_;
+    Lado lados_[2];
+    int iTripOrigem_ = 0;
+    int iTripDestino_ = 0;
+    int iSel_ = 0;
+    bool sel_[2] = {false, false};
+};
+
+}  // namespace qzt
