@@ -105,6 +105,14 @@ bool CarregarParametros(PortaMensagens& porta, Conj&... conjuntos) {
 // "12.345": seconds with three decimals and a '.' separator.
 std::string TextoSegundos(double dias);
 
+// The lines of each --grupo, checked for what can be checked before reading
+// (ErroUso otherwise).
+std::vector<std::vector<std::string>> LerGrupos(const Opcoes& op);
+
+// The line grouping step: ".0" on every label, then groups 1, 2, ... in order
+// (ErroUso for a line that the schedule does not have).
+void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>& grupos);
+
 // The daily commands (comandos_diarios.cpp).
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);
@@ -112,6 +120,9 @@ int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);
 // The monthly commands (comandos_mensais.cpp).
 int ExecutarMensal(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx);
+
+// The pictures (comandos_desenho.cpp, in its own library: it needs Qt GUI).
+int ExecutarDesenhar(const Opcoes& op, Contexto& ctx);
 
 // The whole tool: `args` without the program name. Returns the exit status.
 int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::ostream& erro);

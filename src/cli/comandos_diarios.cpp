@@ -38,6 +38,8 @@ std::string SemBrancos(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+}  // namespace
+
 // The lines of each --grupo, checked for what can be checked before reading.
 std::vector<std::vector<std::string>> LerGrupos(const Opcoes& op) {
     const std::vector<std::string> valores = op.Valores("--grupo");
@@ -74,6 +76,8 @@ void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>&
     int numero = 1;
     for (const auto& g : grupos) AplicarGrupo(esc, g, numero++);
 }
+
+namespace {
 
 void MostrarResumo(std::ostream& o, int64_t fObjInicial, const TEscDiaria& esc, int64_t iteracoes,
                    const TSimAnn& sa, bool interrompido) {

@@ -30,6 +30,11 @@ const std::vector<Comando>& Comandos() {
          ExecutarMensal},
         {"avaliar-mensal", "avaliar-mensal --aux ARQ.aux [--resultado ARQ.rem]", {"--aux", "--resultado"},
          ExecutarAvaliarMensal},
+        {"desenhar",
+         "desenhar (--esd ARQ.esd [--grupo L1,L2,...]... [--visao tripulacao|veiculo] [--cor veiculo|linha] | "
+         "--aux ARQ.aux) --saida ARQ.svg|ARQ.png|ARQ.pdf",
+         {"--esd", "--aux", "--saida", "--grupo*", "--visao", "--cor"},
+         ExecutarDesenhar},
     };
     return comandos;
 }
