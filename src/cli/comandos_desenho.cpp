@@ -4,6 +4,7 @@
 // GUI module, on the offscreen platform, so it needs no display.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 
@@ -18,14 +19,33 @@ namespace qzt::cli {
 
 namespace {
 
-// The GUI application this command needs, unless the process has one.
-std::unique_ptr<QGuiApplication> AplicacaoGrafica() {
-    if (QCoreApplication::instance()) return nullptr;
-    static int argc = 3;
-    static char a0[] = "qzt_cli", a1[] = "-platform", a2[] = "offscreen";
-    static char* argv[] = {a0, a1, a2, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+// The GUI application this command needs, on the offscreen platform, unless
+// the process has one. Without XDG_RUNTIME_DIR it gets a private runtime
+// folder of its own (mode 0700), removed with it.
+class AplicacaoGrafica {
+public:
+    AplicacaoGrafica() {
+        if (QCoreApplication::instance()) return;
+        if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+            execucao_ = std::make_unique<QTemporaryDir>();
+            if (execucao_->isValid()) qputenv("XDG_RUNTIME_DIR", execucao_->path().toLocal8Bit());
+        }
+        static int argc = 3;
+        static char a0[] = "qzt_cli", a1[] = "-platform", a2[] = "offscreen";
+        static char* argv[] = {a0, a1, a2, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    ~AplicacaoGrafica() {
+        app_.reset();
+        if (execucao_) qunsetenv("XDG_RUNTIME_DIR");
+    }
+    AplicacaoGrafica(const AplicacaoGrafica&) = delete;
+    AplicacaoGrafica& operator=(const AplicacaoGrafica&) = delete;
+
+private:
+    std::unique_ptr<QTemporaryDir> execucao_;
+    std::unique_ptr<QGuiApplication> app_;
+};
 
 const char* NomeFormato(FormatoFigura f) {
     switch (f) {
@@ -77,7 +97,7 @@ int ExecutarDesenhar(const Opcoes& op, Contexto& ctx) {
     const auto grupos = LerGrupos(op);
 
     TSistema sistema(ctx.porta);  // the user's colours; a missing file was reported, the desktop's stay
-    const auto app = AplicacaoGrafica();
+    const AplicacaoGrafica app;
 
     if (esd) {
         TParQztED par;

@@ -35,7 +35,9 @@ FormatoFigura FormatoDoArquivo(const std::filesystem::path& caminho) {
 QByteArray BytesPng(const Figura& f) {
     const QSizeF t = f.Tamanho();
     // QImage holds at most 32 767 pixels a side; very tall pictures shrink.
-    const double escala = std::min({1.0, 32000.0 / std::max(1.0, t.width()), 32000.0 / std::max(1.0, t.height())});
+    // Narrow pictures grow to 800 pixels.
+    const double escala = std::min({std::max(1.0, 800.0 / std::max(1.0, t.width())), 32000.0 / std::max(1.0, t.width()),
+                                    32000.0 / std::max(1.0, t.height())});
     const QSize px(std::max(1, static_cast<int>(std::ceil(t.width() * escala))),
                    std::max(1, static_cast<int>(std::ceil(t.height() * escala))));
     QImage img(px, QImage::Format_RGB32);
