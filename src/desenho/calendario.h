@@ -39,8 +39,8 @@ public:
     void Desenhar(QPainter& p, const QRectF& regiao) const override;
 
     const std::vector<ItemDesenho>& Itens() const { return itens_; }
-    const ItemDesenho* ItemEm(QPointF ponto) const;
-    int32_t TripulacaoEm(QPointF ponto) const;
+    const ItemDesenho* ItemEm(QPointF ponto) const override;
+    int32_t TripulacaoEm(QPointF ponto) const override;
 
     int32_t NumLinhas() const { return static_cast<int32_t>(rotulos_.size()); }
     int32_t NumDiasTrabalhados() const { return nDiasTrabalhados_; }

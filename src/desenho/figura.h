@@ -7,9 +7,11 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +28,21 @@ struct CoresDesenho {
 };
 CoresDesenho CoresDoSistema(const TSistema& sistema);
 
+enum class TipoItem { Tarefa, TarefaVirtual, Violacao, Ocioso, DuplaPegada, Folga };
+
+// A part of the picture that a pointer can point at.
+struct ItemDesenho {
+    QRectF ret;
+    TipoItem tipo = TipoItem::Tarefa;
+    int32_t linha = 0;   // row
+    int32_t trip = -1;   // crew (position in the schedule, or in the roster)
+    int32_t tarefa = -1; // task position in the crew, or run of the month
+    int32_t dia = -1;    // day of the month (calendar)
+    uint32_t cor = 0;    // fill, 0xRRGGBB
+    QString rotulo;      // text inside the bar, when it fits
+    QString dica;        // text shown on hover
+};
+
 class Figura {
 public:
     virtual ~Figura() = default;
@@ -38,6 +55,11 @@ public:
     // part is drawn once, so a file made from the whole picture holds one
     // shape per part.
     virtual void Desenhar(QPainter& p, const QRectF& regiao) const = 0;
+    // The part under `ponto` (picture coordinates), for hover texts; nullptr
+    // when there is none.
+    virtual const ItemDesenho* ItemEm(QPointF) const { return nullptr; }
+    // The crew under `ponto`; -1 when there is none.
+    virtual int32_t TripulacaoEm(QPointF) const { return -1; }
 };
 
 enum class FormatoFigura { Png, Svg, Pdf, Desconhecido };

@@ -35,21 +35,6 @@ struct OpcoesLinhaTempo {
     QString titulo;                      // first line of the header
 };
 
-enum class TipoItem { Tarefa, TarefaVirtual, Violacao, Ocioso, DuplaPegada, Folga };
-
-// A part of the picture that a pointer can point at.
-struct ItemDesenho {
-    QRectF ret;
-    TipoItem tipo = TipoItem::Tarefa;
-    int32_t linha = 0;   // row
-    int32_t trip = -1;   // crew (position in the schedule, or in the roster)
-    int32_t tarefa = -1; // task position in the crew, or run of the month
-    int32_t dia = -1;    // day of the month (calendar)
-    uint32_t cor = 0;    // fill, 0xRRGGBB
-    QString rotulo;      // text inside the bar, when it fits
-    QString dica;        // text shown on hover
-};
-
 class LinhaTempoDiaria : public Figura {
 public:
     // `esc` need not be evaluated: each crew is evaluated on a copy.
@@ -63,10 +48,11 @@ public:
     const std::vector<ItemDesenho>& Itens() const { return itens_; }
     // The item under `ponto`: a breach before a task before the rest; nullptr
     // when there is none.
-    const ItemDesenho* ItemEm(QPointF ponto) const;
+    // The item under `ponto`: a breach before a task before the rest.
+    const ItemDesenho* ItemEm(QPointF ponto) const override;
     // The crew of the row under `ponto` (by crew) or of the task under it (by
     // vehicle); -1 when there is none.
-    int32_t TripulacaoEm(QPointF ponto) const;
+    int32_t TripulacaoEm(QPointF ponto) const override;
 
     int32_t NumLinhas() const { return static_cast<int32_t>(rotulos_.size()); }
     int32_t NumTarefas() const { return nTarefas_; }

@@ -36,12 +36,22 @@ protected:
         const QRectF regiao(e->rect().x() / z, e->rect().y() / z, e->rect().width() / z, e->rect().height() / z);
         p.setClipRect(regiao.adjusted(-1, -1, 1, 1));
         f->Desenhar(p, regiao);
+        // The header stays at the top of the view while the rows scroll.
+        const double topo = visao_->verticalScrollBar()->value() / z;
+        const double cab = f->AlturaCabecalho();
+        if (topo > 0 && cab > 0) {
+            const QRectF faixa(regiao.left(), 0, regiao.width(), cab);
+            p.translate(0, topo);
+            p.setClipRect(faixa);
+            f->Desenhar(p, faixa);
+        }
     }
     bool event(QEvent* e) override {
         if (e->type() == QEvent::ToolTip) {
             auto* h = static_cast<QHelpEvent*>(e);
             const Figura* f = visao_->figura_.get();
-            const ItemDesenho* it = f ? f->ItemEm(QPointF(h->pos()) / visao_->zoom_) : nullptr;
+            const QPointF ponto = QPointF(h->pos()) / visao_->zoom_;
+            const ItemDesenho* it = f && !SobOCabecalho(ponto) ? f->ItemEm(ponto) : nullptr;
             if (it && !it->dica.isEmpty()) {
                 QToolTip::showText(h->globalPos(), it->dica, this);
             } else {
@@ -55,11 +65,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         const Figura* f = visao_->figura_.get();
         if (!f || !visao_->aoClicarDuasVezes) return;
-        const int32_t trip = f->TripulacaoEm(e->position() / visao_->zoom_);
+        const QPointF ponto = e->position() / visao_->zoom_;
+        if (SobOCabecalho(ponto)) return;
+        const int32_t trip = f->TripulacaoEm(ponto);
         if (trip >= 0) visao_->aoClicarDuasVezes(trip);
     }
 
 private:
+    // True for a point of a row hidden under the fixed header.
+    bool SobOCabecalho(QPointF ponto) const {
+        const double topo = visao_->verticalScrollBar()->value() / visao_->zoom_;
+        return topo > 0 && ponto.y() < topo + visao_->figura_->AlturaCabecalho();
+    }
+
     TVisaoFigura* visao_;
 };
 
@@ -68,6 +86,8 @@ TVisaoFigura::TVisaoFigura(QWidget* pai) : QScrollArea(pai), tela_(new TTelaFigu
     setWidget(tela_);
     setWidgetResizable(false);
     setBackgroundRole(QPalette::Base);
+    // The fixed header is painted again at every scroll.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, tela_, [this] { tela_->update(); });
 }
 
 TVisaoFigura::~TVisaoFigura() = default;
