@@ -4,6 +4,7 @@
 #include "base/tempo.h"
 #include "modelo/escdiaria_arquivo.h"
 #include "modelo/grupos.h"
+#include "otimizacao/saed.h"
 #include "resultados/resultadoed.h"
 
 namespace qzt {
@@ -131,6 +132,40 @@ void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED
     res.Calcular(esc, par, sa);
     if (!res.GravarRelatorio(esc, par, pesos, sa, {}, porta)) return;
     janelas.AbrirComAplicacaoAssociada(CaminhoResultados(NomeRelatorioED(esc.tipoDia)));
+}
+
+DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                                           TSimAnn& sa, PortaJanelas& janelas, PortaMensagens& porta) {
+    DescricaoJanelaExecucao d;
+    d.nome = "FrmEscDiaria";
+    d.titulo = "Escala diária das tripulações";
+    d.nomeAlterar = "BBtnAltED";
+    d.nomeItemMenu = "MItExTarefas";
+    d.textoItemMenu = "Exibir tarefas da tripulação";
+    d.nomeProgresso = "PgBEscDiaria";
+    d.nomeRelogio = "TmrEscDiaria";
+    d.perguntaSalvar = kMsgSalvarEscDiaria;
+    d.larguras = {80, 66, 71, 61, 58, 51, 66, 55, 80, 100, 108, 94, 94, 86, 72};
+    d.largura = 629;
+    d.altura = 425;
+    d.cabecalhos = CabecalhosTripulacoes();
+    d.linhas = [&esc] { return LinhasTripulacoes(esc); };
+    d.fObj = [&esc] { return esc.fObj; };
+    d.nTripulacoes = [&esc] { return static_cast<int>(esc.tripulacoes.size()); };
+    d.executar = [&esc, &par, &pesos, &sa](ObservadorSA& obs) {
+        const ResultadoSAED r = ExecutarSAED(sa, par, pesos, esc, obs);
+        return ExecucaoUnica{r.fim, r.iteracoes};
+    };
+    d.reavaliar = [&esc, &par, &pesos] { AvaliarEscala(esc, par, pesos); };
+    d.salvarEsc = [&esc, &janelas, &porta] { return SalvarEscDiaria(esc, janelas, porta); };
+    d.visualizarEsc = [&esc, &janelas, &porta] { VisualizarEscDiaria(esc, janelas, porta); };
+    d.salvarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
+        SalvarResultadoED(esc, par, pesos, sa, janelas, porta);
+    };
+    d.visualizarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
+        VisualizarResultadoED(esc, par, pesos, sa, janelas, porta);
+    };
+    return d;
 }
 
 }  // namespace qzt

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/execucao_janela.h"
 #include "app/portas.h"
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
@@ -14,14 +15,12 @@
 
 namespace qzt {
 
-// Rows of texts of a grid; each row's first text is its column 0.
-using LinhasGrade = std::vector<std::vector<std::string>>;
-
 inline constexpr const char* kFiltroSalvarEsd = "Arquivos de escala diária(*.esd)|*.esd|Arquivo texto(*.txt)|*.txt";
 inline constexpr const char* kFiltroSalvarRed =
     "Arquivos de resultado para escalas diárias(*.red)|*.red|Arquivo texto(*.txt)|*.txt";
 inline constexpr const char* kMsgEscSalva = "A escala diária foi salva com sucesso!";
 inline constexpr const char* kMsgResSalvo = "O resultado da escala diária foi salvo com sucesso!";
+inline constexpr const char* kMsgSalvarEscDiaria = "A escala diária foi alterada. Deseja salvá-la?";
 
 // The 15 headings of the crews grid, column 0 (empty) included.
 const std::vector<std::string>& CabecalhosTripulacoes();
@@ -64,5 +63,10 @@ bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pe
 // result report under Resultados and opens it with its associated application.
 void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
                            PortaJanelas& janelas, PortaMensagens& porta);
+
+// The daily schedule window: its names, grid and commands over `esc` and the
+// working objects (all kept by reference).
+DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                                           TSimAnn& sa, PortaJanelas& janelas, PortaMensagens& porta);
 
 }  // namespace qzt

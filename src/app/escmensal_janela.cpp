@@ -5,6 +5,7 @@
 #include "base/arquivos.h"
 #include "base/tempo.h"
 #include "modelo/arqescmensal.h"
+#include "otimizacao/saem.h"
 #include "resultados/resultadoem.h"
 
 namespace qzt {
@@ -113,6 +114,45 @@ void VisualizarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM
     res.Calcular(esc, sa);
     if (!res.GravarRelatorio(par, pesos, sa, {}, porta)) return;
     janelas.AbrirComAplicacaoAssociada(CaminhoResultados("ResEM.txt"));
+}
+
+DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
+                                           const TParQztEM& par, const TPesosEM& pesos, TSimAnn& sa,
+                                           PortaJanelas& janelas, PortaMensagens& porta) {
+    DescricaoJanelaExecucao d;
+    d.nome = "FrmEscMensal";
+    d.titulo = "Escala mensal das tripulações";
+    d.nomeAlterar = "BBtnAltEM";
+    d.nomeItemMenu = "MItExJornadas";
+    d.textoItemMenu = "Exibir jornadas da tripulação";
+    d.nomeProgresso = "PgBEscMensal";
+    d.nomeRelogio = "TmrEscMensal";
+    d.perguntaSalvar = kMsgSalvarEscMensal;
+    d.botoesAoLado = true;
+    d.temposAEsquerda = true;
+    d.quebrarCabecalhos = true;
+    d.larguras = {100, 164, 153, 134, 152, 164, 100};
+    d.largura = 629;
+    d.altura = 424;
+    d.cabecalhos = CabecalhosTripulacoesEM();
+    d.linhas = [&esc] { return LinhasTripulacoesEM(*esc); };
+    d.fObj = [&esc] { return esc->fObj; };
+    d.nTripulacoes = [&esc] { return static_cast<int>(esc->tripulacoes.size()); };
+    d.executar = [&esc, &estMes, &par, &pesos, &sa](ObservadorSA& obs) {
+        const ResultadoSAEM r = ExecutarSAEM(sa, esc, estMes, par, pesos, obs);
+        return ExecucaoUnica{r.fim, r.iteracoes};
+    };
+    d.impedimento = [&esc, &estMes] { return MotivoSemMovimento(*esc, estMes); };
+    d.reavaliar = [&esc, &estMes, &par, &pesos] { Avaliar(*esc, estMes, par, pesos); };
+    d.salvarEsc = [&esc, &estMes, &janelas, &porta] { return SalvarEscMensal(*esc, estMes, janelas, porta); };
+    d.visualizarEsc = [&esc, &estMes, &janelas, &porta] { VisualizarEscMensal(*esc, estMes, janelas, porta); };
+    d.salvarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
+        SalvarResultadoEM(*esc, par, pesos, sa, janelas, porta);
+    };
+    d.visualizarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
+        VisualizarResultadoEM(*esc, par, pesos, sa, janelas, porta);
+    };
+    return d;
 }
 
 }  // namespace qzt

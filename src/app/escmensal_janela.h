@@ -44,6 +44,7 @@ inline constexpr const char* kFiltroSalvarRem =
 inline constexpr const char* kMsgAuxCriado =
     "Foi criado um arquivo auxiliar (.aux) no mesmo diretório para carregar a escala futuramente!";
 inline constexpr const char* kMsgResEMSalvo = "O resultado da escala mensal foi salvo com sucesso!";
+inline constexpr const char* kMsgSalvarEscMensal = "A escala mensal foi alterada. Deseja salvá-la?";
 
 // The 7 headings of the monthly crews grid, column 0 (empty) included.
 const std::vector<std::string>& CabecalhosTripulacoesEM();
@@ -84,6 +85,13 @@ bool SalvarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pe
 // Resultados/ResEM.txt and opens it with its associated application.
 void VisualizarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
                            PortaJanelas& janelas, PortaMensagens& porta);
+
+// The monthly roster window: its names, grid and commands over the roster
+// `esc` points to (a run may put another object in its place), the month
+// structure and the working objects (all kept by reference).
+DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
+                                           const TParQztEM& par, const TPesosEM& pesos, TSimAnn& sa,
+                                           PortaJanelas& janelas, PortaMensagens& porta);
 
 // ---- The monthly roster editor ----
 inline constexpr const char* kMsgSelecionarDuasTripulacoes = "Você deve selecionar as duas tripulações!";

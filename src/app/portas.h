@@ -21,6 +21,10 @@ class TEscDiaria;
 class TEscMensal;
 class TEstruturaMes;
 
+// The answer to a question with the buttons "Sim", "Não" and "Cancelar"
+// (Escape and the close box answer Cancelar).
+enum class Resposta { Sim, Nao, Cancelar };
+
 class PortaJanelas {
 public:
     virtual ~PortaJanelas() = default;
@@ -75,6 +79,9 @@ public:
     // roster object; its editor and saves work on it in place.
     virtual void AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes,
                                 TParQztEM& parQztEM, TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) = 0;
+
+    // A question with "Sim", "Não" and "Cancelar", over the active window.
+    virtual Resposta Perguntar(const std::string& texto) = 0;
 
     // Background colour of the main window's client area.
     virtual void DefinirCorFundo(TCor cor) = 0;

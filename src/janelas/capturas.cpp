@@ -37,6 +37,8 @@
 #include "janelas/frmaltescdiaria.h"
 #include "janelas/frmaltescmensal.h"
 #include "janelas/frmescdiaria.h"
+#include <QMessageBox>
+
 #include "janelas/frmescmensal.h"
 #include "janelas/frmjornadas.h"
 #include "janelas/frmleresdiarias.h"
@@ -92,6 +94,18 @@ void CapturarMensagem(qzt::TipoMensagem tipo, const char* texto, const QString& 
         }
     });
     qzt::PortaMensagensQt().Mostrar(tipo, texto, false);
+}
+
+// "&Fechar" of a run window whose solution changed: the question whether to
+// save it is pictured and answered "Não".
+void FecharSemSalvar(QWidget* janela, const QString& nome) {
+    QTimer::singleShot(300, [nome] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Salvar(caixa, nome);
+            caixa->button(QMessageBox::No)->click();
+        }
+    });
+    janela->findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
 }
 
 // Selects the lines `linhas` of the grouping dialog and presses ">>".
@@ -170,7 +184,7 @@ void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
         qzt::TFrmResultadoED d(&janela, esc, *app.parQztED, sa);
         Capturar(&d, QStringLiteral("29-resultado-diaria"));
     }
-    janela.findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
+    FecharSemSalvar(&janela, QStringLiteral("29b-fechar-escala-diaria"));
 }
 
 
@@ -306,7 +320,7 @@ void CapturarMensal(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
         qzt::TFrmResultadoEM d(&janela, *esc, sa);
         Capturar(&d, QStringLiteral("39-resultado-mensal"));
     }
-    janela.findChild<QPushButton*>(QStringLiteral("BBtnFechar"))->click();
+    FecharSemSalvar(&janela, QStringLiteral("39b-fechar-escala-mensal"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "janelas/frmprincipal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -310,6 +313,24 @@ std::unique_ptr<TEstruturaMes> TFrmPrincipal::AbrirMesEscMensal(const TEscDiaria
 void TFrmPrincipal::AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes,
                                    TParQztEM& parQztEM, TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) {
     TFrmEscMensal(this, escMensalAtual, estMes, parQztEM, pesosEM, simAnn, sistema, porta_, *this).exec();
+}
+
+Resposta TFrmPrincipal::Perguntar(const std::string& texto) {
+    QWidget* pai = QApplication::activeModalWidget();
+    if (!pai) pai = this;
+    QMessageBox caixa(QMessageBox::Question, QString::fromUtf8(kTituloAplicacao), QString::fromStdString(texto),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, pai);
+    caixa.setObjectName(QStringLiteral("CaixaPergunta"));
+    caixa.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+    caixa.button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    caixa.setEscapeButton(QMessageBox::Cancel);
+    caixa.setDefaultButton(QMessageBox::Yes);
+    switch (caixa.exec()) {
+        case QMessageBox::Yes: return Resposta::Sim;
+        case QMessageBox::No: return Resposta::Nao;
+        default: return Resposta::Cancelar;
+    }
 }
 
 void TFrmPrincipal::DefinirCorFundo(TCor cor) {

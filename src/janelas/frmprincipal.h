@@ -44,6 +44,7 @@ public:
                                                      const TEscDiaria& escSab) override;
     void AbrirEscMensal(std::unique_ptr<TEscMensal>& escMensalAtual, TEstruturaMes& estMes, TParQztEM& parQztEM,
                         TPesosEM& pesosEM, TSimAnn& simAnn, TSistema& sistema) override;
+    Resposta Perguntar(const std::string& texto) override;
     void DefinirCorFundo(TCor cor) override;
 
 private:

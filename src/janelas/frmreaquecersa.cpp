@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/texto.h"
 #include "janelas/dialogos.h"
 
 namespace qzt {
@@ -31,6 +30,8 @@ TFrmReaquecerSA::TFrmReaquecerSA(QWidget* pai, TSimAnn& sa, PortaMensagens& port
     cbxTemperatura_->setObjectName(QStringLiteral("CbxTemperatura"));
     cbxTemperatura_->setEditable(true);
     cbxTemperatura_->setInsertPolicy(QComboBox::NoInsert);
+    // Without a completer, typing "100" is not completed to "10000000".
+    cbxTemperatura_->setCompleter(nullptr);
     cbxTemperatura_->addItems({QStringLiteral("10000000"), QStringLiteral("1000000"), QStringLiteral("100000"),
                                QStringLiteral("10000"), QStringLiteral("1000"), QStringLiteral("100"),
                                QStringLiteral("10"), QStringLiteral("1")});
@@ -63,18 +64,11 @@ TFrmReaquecerSA::TFrmReaquecerSA(QWidget* pai, TSimAnn& sa, PortaMensagens& port
 
 void TFrmReaquecerSA::BBtnReaquecerClick() {
     double t = 0;
-    if (!TextoParaDecimal(cbxTemperatura_->currentText().toStdString(), t)) {
-        porta_.Erro(kMsgTemperaturaReal, false);
-        return;
-    }
-    if (t > 0) {
-        sa_.DefinirTemperatura(t);
-        sa_.reaquecer = true;
-        cbxTemperatura_->clearEditText();
-        accept();
-    } else {
-        porta_.Aviso(kMsgTemperaturaPositiva);
-    }
+    if (!LerTemperaturaReaquecimento(cbxTemperatura_->currentText().toStdString(), porta_, t)) return;
+    sa_.DefinirTemperatura(t);
+    sa_.reaquecer = true;
+    cbxTemperatura_->clearEditText();
+    accept();
 }
 
 void TFrmReaquecerSA::reject() {

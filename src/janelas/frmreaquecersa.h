@@ -3,9 +3,11 @@
 // "&Confirmar" sets the typed temperature as the current one and keeps the
 // reheat flag on; "&Cancelar" (or Escape) turns the flag off, so that the run
 // that follows goes on until its time is up. Either way the run window starts
-// a new run when the dialog closes.
+// a new run when the dialog closes. The temperature used is the text typed:
+// the list does not complete it ("100" stays 100).
 #include <QDialog>
 
+#include "app/execucao.h"
 #include "base/mensagens.h"
 #include "parametros/parametros.h"
 
@@ -13,8 +15,6 @@ class QComboBox;
 
 namespace qzt {
 
-inline constexpr const char* kMsgTemperaturaReal = "A temperatura deve ser um número REAL!";
-inline constexpr const char* kMsgTemperaturaPositiva = "O valor da temperatura deve ser maior do que zero!";
 
 class TFrmReaquecerSA : public QDialog {
 public:

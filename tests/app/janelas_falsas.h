@@ -56,6 +56,17 @@ public:
     void AbrirSistema(TSistema& o) override { Registrar("Sistema", &o); }
     void AbrirAltValPad() override { Registrar("AltValPad", nullptr); }
     void AbrirSobre() override { Registrar("Sobre", nullptr); }
+    // Answers of the questions, in order (an empty queue answers Não), and
+    // the questions asked.
+    std::deque<qzt::Resposta> respostasPerguntas;
+    std::vector<std::string> perguntas;
+    qzt::Resposta Perguntar(const std::string& texto) override {
+        perguntas.push_back(texto);
+        if (respostasPerguntas.empty()) return qzt::Resposta::Nao;
+        const qzt::Resposta r = respostasPerguntas.front();
+        respostasPerguntas.pop_front();
+        return r;
+    }
     void DefinirCorFundo(TCor cor) override {
         chamadas.push_back("CorFundo");
         objetos.push_back(nullptr);

@@ -216,6 +216,9 @@ TEST(ReaquecerSA, ConfirmarSoComTemperaturaPositivaCancelarDesligaOReaquecimento
     }
     Digitar(combo->lineEdit(), QStringLiteral("123456789"));  // at most 8 characters
     EXPECT_EQ(combo->currentText(), QStringLiteral("12345678"));
+    // What is typed is used: the list does not complete "100" to "10000000".
+    Digitar(combo->lineEdit(), QStringLiteral("100"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("100"));
     Digitar(combo->lineEdit(), QStringLiteral("2,5"));
     sa.reaquecer = false;
     Clicar(confirmar);
@@ -309,14 +312,15 @@ TEST(EscDiaria, AberturaGradeRotulosEBotoes) {
     const auto linhas = LinhasTripulacoes(*j.esc);
     for (int c = 0; c < 15; ++c) EXPECT_EQ(g->Texto(3, c), Qs(linhas[2][static_cast<size_t>(c)]));
 
-    // Escape and the window manager's close do not close it.
+    // Escape does not close it; the window manager's close box is "&Fechar"
+    // (nothing changed: nothing asked).
     QTest::keyClick(&w, Qt::Key_Escape);
-    w.close();
     EXPECT_TRUE(w.isVisible());
-    Clicar(j.B("BBtnFechar"));
+    w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(j.porta.registros.empty());
+    EXPECT_TRUE(j.janelas.perguntas.empty());
 }
 
 // Selecting a cell of row 3 selects crew 2: the popup item names it and
@@ -443,14 +447,62 @@ TEST(EscDiaria, ExecutarInterromperContinuarEParar) {
     EXPECT_TRUE(j.porta.registros.empty());
 }
 
-// Settings that fail their test are refused before a run starts.
-TEST(EscDiaria, ParametrosDoSAInvalidosRecusamAExecucao) {
+// Settings that fail their test are refused before a run starts, and the
+// settings dialog is offered; settings mended there open the run anew.
+TEST(EscDiaria, ParametrosDoSAInvalidosRecusamAExecucaoEOferecemODialogo) {
     JanelaDiaria j;
     j.sa.nMI = 0;
     Clicar(j.B("BBtnExecutarSA"));
     EXPECT_EQ(j.porta.Textos(), std::vector<std::string>{kMsgSimAnnInvalido});
+    EXPECT_EQ(j.janelas.chamadas, std::vector<std::string>{"SimAnn"});
     EXPECT_TRUE(j.B("BBtnExecutarSA")->isEnabled());
     EXPECT_EQ(j.sa.tExec, 0);
+
+    j.janelas.aoAbrir = [&j] { j.sa.Atribuir(500, 0.95, 2000, 0.1, 20, true, true); };
+    j.sa.nMI = 0;
+    Clicar(j.B("BBtnExecutarSA"));
+    EXPECT_EQ(j.sa.tExec, 0);
+    EXPECT_EQ(j.Rotulo("LblTAtual"), QStringLiteral("2000"));
+    EXPECT_EQ(j.Rotulo("LblTRes"), QStringLiteral("00:20:00"));
+    EXPECT_EQ(j.B<QProgressBar>("PgBEscDiaria")->maximum(), 1200);
+}
+
+// Closing a schedule changed since the window opened (or was last saved)
+// asks whether to save it: Cancelar stays, Sim saves (a cancelled save
+// stays), Não closes without saving; once saved, nothing is asked.
+TEST(EscDiaria, FecharComAlteracaoPerguntaSeSalva) {
+    JanelaDiaria j;
+    j.sa.Atribuir(20000, 0.5, 1000, 500, 1, true, false);  // a short run that changes the schedule
+    const int64_t antes = j.esc->fObj;
+    Clicar(j.B("BBtnExecutarSA"));
+    ASSERT_NE(j.esc->fObj, antes);
+    EXPECT_TRUE(j.janela->Alterada());
+
+    j.janelas.respostasPerguntas = {Resposta::Cancelar, Resposta::Sim};
+    Clicar(j.B("BBtnFechar"));
+    EXPECT_TRUE(j.janela->isVisible());
+    Clicar(j.B("BBtnFechar"));  // Sim, and the save dialog cancelled
+    EXPECT_TRUE(j.janela->isVisible());
+    EXPECT_EQ(j.janelas.perguntas,
+              std::vector<std::string>(2, "A escala diária foi alterada. Deseja salvá-la?"));
+
+    j.janelas.respostasSalvar.push_back({j.pasta.Raiz() / "escala.esd", 1});
+    Clicar(j.B("BBtnSalvarEsc"));
+    EXPECT_FALSE(j.janela->Alterada());
+    j.janelas.perguntas.clear();
+    j.janela->close();  // the close box
+    EXPECT_FALSE(j.janela->isVisible());
+    EXPECT_TRUE(j.janelas.perguntas.empty());
+
+    // Não closes at once.
+    JanelaDiaria k;
+    k.janela->Controle().Abrir();
+    k.sa.Atribuir(20000, 0.5, 1000, 500, 1, true, false);
+    Clicar(k.B("BBtnExecutarSA"));
+    k.janelas.respostasPerguntas = {Resposta::Nao};
+    Clicar(k.B("BBtnFechar"));
+    EXPECT_FALSE(k.janela->isVisible());
+    EXPECT_EQ(k.janelas.perguntas.size(), 1u);
 }
 
 // With only the time criterion, a frozen run is offered a reheat: confirmed,

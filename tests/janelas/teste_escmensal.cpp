@@ -344,11 +344,11 @@ TEST(EscMensal, AberturaGradeRotulosEBotoes) {
     EXPECT_EQ(g->Texto(4, 0), QString::fromUtf8("Tripulação: 3"));
 
     QTest::keyClick(&w, Qt::Key_Escape);
-    w.close();
     EXPECT_TRUE(w.isVisible());
     Clicar(j.B("BBtnFechar"));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(j.porta.registros.empty());
+    EXPECT_TRUE(j.janelas.perguntas.empty());
 }
 
 TEST(EscMensal, MenuDaGradeAbreAsJornadasDaTripulacaoSelecionada) {
