@@ -1,5 +1,6 @@
 #include "janelas/frmaltescdiaria.h"
 
+#include "janelas/frmfigura.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,9 @@ TFrmAltEscDiaria::TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztE
     Negrito(dica);
     Colorir(dica, Qt::red);
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), this);
+    QPushButton* linhaTempo = NovoBotao("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), this);
     meio->addWidget(dica, 1);
+    meio->addWidget(linhaTempo);
     meio->addWidget(fechar);
     esquerda->addLayout(meio);
     esquerda->addWidget(novoPainel(1), 1);
@@ -101,6 +104,7 @@ TFrmAltEscDiaria::TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztE
     SemBotaoPadrao(this);
 
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(linhaTempo, &QPushButton::clicked, this, [this] { BBtnLinhaTempoClick(); });
     connect(inserir, &QPushButton::clicked, this, [this] { BBtnInsTripClick(); });
     connect(remover, &QPushButton::clicked, this, [this] { BBtnRemTripClick(); });
 
@@ -213,6 +217,21 @@ void TFrmAltEscDiaria::BBtnRemTripClick() {
         return;
     }
     porta_.Informacao(kMsgSemTripulacoesVazias);
+}
+
+void TFrmAltEscDiaria::BBtnLinhaTempoClick() {
+    // A double click on a crew's row shows that crew in the first grid.
+    TFrmLinhaTempo* aberta = nullptr;
+    TFrmLinhaTempo dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_, [this, &aberta](int32_t trip) {
+        QListWidget* lista = lados_[0].lista;
+        if (trip < lista->count()) {
+            lista->setCurrentRow(trip);
+            lista->item(trip)->setSelected(true);
+        }
+        if (aberta) aberta->accept();
+    });
+    aberta = &dlg;
+    dlg.exec();
 }
 
 }  // namespace qzt

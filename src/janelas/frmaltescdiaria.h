@@ -50,6 +50,9 @@ private:
     void Reescrever();
     void BBtnInsTripClick();
     void BBtnRemTripClick();
+    // "Linha do tempo": the timeline of the schedule; a double click on a
+    // crew shows it in the first grid.
+    void BBtnLinhaTempoClick();
 
     TEscDiaria& esc_;
     const TParQztED& parQztED_;

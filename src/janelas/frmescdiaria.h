@@ -18,6 +18,9 @@ protected:
     void AbrirTripulacao(int i) override;
 
 private:
+    // The timeline; with the editor, a double click opens it on that crew.
+    void AbrirLinhaTempo(bool comEditor);
+
     TEscDiaria& esc_;
     const TParQztED& parQztED_;
     const TPesosED& pesosED_;

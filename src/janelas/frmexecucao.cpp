@@ -123,6 +123,7 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     controle_->Figuras()->setParent(aoLado ? static_cast<QWidget*>(moldura) : this);
     coluna->addWidget(controle_->Figuras());
     coluna->addWidget(controle_->Progresso());
+    coluna_ = coluna;
 
     ppMTripulacoes_ = new QMenu(this);
     ppMTripulacoes_->setObjectName(QStringLiteral("PpMTripulacoes"));
@@ -214,10 +215,18 @@ void TFrmExecucao::ExibirTripulacao() {
     AbrirTripulacao(tripSel_);
 }
 
-void TFrmExecucao::Alterar() {
-    AbrirEditor();
+void TFrmExecucao::Alterar() { Editar([this] { AbrirEditor(); }); }
+
+void TFrmExecucao::Editar(const std::function<void()>& editar) {
+    editar();
     d_.reavaliar();
     PreencherGrade();
+}
+
+void TFrmExecucao::AdicionarPainel(QWidget* painel) {
+    QWidget* figuras = controle_->Figuras();
+    painel->setParent(figuras->parentWidget());
+    coluna_->insertWidget(coluna_->indexOf(figuras), painel);
 }
 
 void TFrmExecucao::SalvarEsc() {

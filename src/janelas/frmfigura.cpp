@@ -12,7 +12,10 @@
 
 #include "desenho/calendario.h"
 #include "desenho/linhatempo.h"
+#include "janelas/controlesa.h"
 #include "janelas/frmaltescdiaria.h"
+#include "janelas/frmexecucao.h"
+#include "janelas/visaoconvergencia.h"
 #include "janelas/visaofigura.h"
 
 namespace qzt {
@@ -130,17 +133,27 @@ std::unique_ptr<Figura> TFrmCalendario::Montar() const {
     return std::make_unique<CalendarioMensal>(esc_, estMes_, par_, pesos_, op);
 }
 
-void EditarTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
-                      const TSistema& sistema, PortaMensagens& porta, int32_t trip) {
-    {
-        TFrmAltEscDiaria dlg(pai, esc, par, pesos, sistema, porta);
-        if (auto* lista = dlg.findChild<QListWidget*>(QStringLiteral("LstBTrip1")); lista && trip < lista->count()) {
-            lista->setCurrentRow(trip);
-            if (QListWidgetItem* item = lista->item(trip)) item->setSelected(true);
-        }
-        dlg.exec();
+void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                             const TSistema& sistema, PortaMensagens& porta, int32_t trip) {
+    TFrmAltEscDiaria dlg(pai, esc, par, pesos, sistema, porta);
+    if (auto* lista = dlg.findChild<QListWidget*>(QStringLiteral("LstBTrip1")); lista && trip < lista->count()) {
+        lista->setCurrentRow(trip);
+        if (QListWidgetItem* item = lista->item(trip)) item->setSelected(true);
     }
-    AvaliarEscala(esc, par, pesos);
+    dlg.exec();
+}
+
+void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta) {
+    auto* grafico = new TVisaoConvergencia(&janela, porta);
+    grafico->setFixedHeight(150);
+    janela.AdicionarPainel(grafico);
+    janela.Controle().acompanhar = [grafico](double segundos, int64_t atual, int64_t melhor, bool fim) {
+        if (fim) {
+            grafico->Concluir(segundos, atual, melhor);
+        } else {
+            grafico->Acompanhar(segundos, atual, melhor);
+        }
+    };
 }
 
 }  // namespace qzt

@@ -20,6 +20,7 @@ class QHBoxLayout;
 
 namespace qzt {
 
+class TFrmExecucao;
 class TVisaoFigura;
 
 class TFrmFigura : public QDialog {
@@ -78,9 +79,11 @@ private:
     const TPesosEM& pesos_;
 };
 
-// Opens the daily editor on crew `trip` (selected in its first list), modal;
-// the schedule is evaluated again when it closes.
-void EditarTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
-                      const TSistema& sistema, PortaMensagens& porta, int32_t trip);
+// Opens the daily editor on crew `trip` (selected in its first list), modal.
+void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                             const TSistema& sistema, PortaMensagens& porta, int32_t trip);
+
+// Puts a live convergence chart into a run window, fed by its run control.
+void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta);
 
 }  // namespace qzt

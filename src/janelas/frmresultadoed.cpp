@@ -22,7 +22,8 @@ QString Hm(int32_t m) { return QString::fromStdString(MinutosParaTexto(m)); }
 
 }  // namespace
 
-TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn)
+TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn,
+                                 std::function<void()> abrirLinhaTempo)
     : QDialog(pai) {
     setObjectName(QStringLiteral("FrmResultadoED"));
     TResultadoED r;
@@ -73,6 +74,11 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), this);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     painel->addWidget(veredito, 1);
+    if (abrirLinhaTempo) {
+        QPushButton* linhaTempo = NovoBotao("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), this);
+        connect(linhaTempo, &QPushButton::clicked, this, [abrirLinhaTempo] { abrirLinhaTempo(); });
+        painel->addWidget(linhaTempo);
+    }
     painel->addWidget(fechar);
     coluna->addLayout(painel);
 
