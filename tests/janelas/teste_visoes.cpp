@@ -16,6 +16,10 @@
 #include "janelas/frmfigura.h"
 #include "janelas/visaoconvergencia.h"
 #include "janelas/visaofigura.h"
+#include "app/janelas_falsas.h"
+#include "janelas/controlesa.h"
+#include "janelas/frmescdiaria.h"
+#include "modelo/grupos.h"
 #include "mensal/escalas_teste.h"
 
 namespace qzt {
@@ -90,6 +94,45 @@ TEST(Visoes, ConvergenciaGuardaACurvaEPinta) {
     EXPECT_EQ(grafico.Curva().Pontos().back().melhor, 200000);
     const QImage img = grafico.grab().toImage();
     EXPECT_EQ(img.width(), 420);
+}
+
+// The daily window: the chart follows a run and keeps its curve; "Linha do
+// tempo" shows the schedule as the window has it.
+TEST(Visoes, JanelaDiariaAcompanhaAConvergenciaEAbreALinhaDoTempo) {
+    teste::PastaTeste pasta;
+    PortaGravadora porta;
+    teste::JanelasFalsas janelas;
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    TSistema sistema;
+    TSimAnn sa;
+    sa.Atribuir(30000, 0.5, 1000, 1, 1, true, false);  // about 300 000 moves
+    auto esc = teste::EscalaAleatoria(200, 30);
+    SufixarGrupoZero(*esc);
+    AvaliarEscala(*esc, par, pesos);
+    TFrmEscDiaria janela(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
+    teste::Abrir(&janela);
+    auto* grafico = teste::Filho<TVisaoConvergencia>(&janela, "VisaoConvergencia");
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_TRUE(grafico->Curva().Vazia());
+
+    teste::Clicar(teste::Filho<QPushButton>(&janela, "BBtnExecutarSA"));
+    ASSERT_FALSE(grafico->Curva().Vazia());
+    const PontoConvergencia fim = grafico->Curva().Pontos().back();
+    EXPECT_EQ(fim.melhor, esc->fObj);
+    EXPECT_GT(grafico->Curva().Pontos().front().melhor, fim.melhor);
+    EXPECT_NEAR(fim.segundos, janela.Controle().SegundosDeExecucao(), 1e-6);
+
+    int32_t tarefas = -1;
+    auto guarda = teste::QuandoAbrirModal([&tarefas](QWidget* w) {
+        auto* lt = dynamic_cast<TFrmLinhaTempo*>(w);
+        if (!lt) return w->close(), void();
+        tarefas = dynamic_cast<const LinhaTempoDiaria*>(lt->Visao().FiguraAtual())->NumTarefas();
+        lt->accept();
+    });
+    teste::Clicar(teste::Filho<QPushButton>(&janela, "BBtnLinhaTempo"));
+    EXPECT_EQ(tarefas, 200);
+    EXPECT_FALSE(grafico->Curva().Vazia());  // kept after the run
 }
 
 }  // namespace
