@@ -86,10 +86,15 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
     p.setRenderHint(QPainter::Antialiasing);
     Area(p, QRectF(QPointF(0, 0), tamanho_), Cor(cores_.fundo));
     p.setFont(Fonte(11));
-    const double topo = titulo_.isEmpty() ? 8 : 26;
-    const QRectF area(64, topo, std::max(10.0, tamanho_.width() - 76), std::max(10.0, tamanho_.height() - topo - 40));
+    // A low chart (a run window on a small screen) keeps only the plot, the
+    // axis values and the legend, with the title in the legend.
+    const bool compacto = tamanho_.height() < 130;
+    const double topo = titulo_.isEmpty() || compacto ? 8 : 26;
+    const double base = compacto ? 20 : 40;
+    const QRectF area(64, topo, std::max(10.0, tamanho_.width() - 76), std::max(10.0, tamanho_.height() - topo - base));
+    const int marcas = compacto ? 2 : 4;
     p.setPen(Cor(cores_.texto));
-    if (!titulo_.isEmpty()) {
+    if (!titulo_.isEmpty() && !compacto) {
         p.setFont(Fonte(12, true));
         p.drawText(QRectF(8, 4, tamanho_.width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter, titulo_);
         p.setFont(Fonte(11));
@@ -98,8 +103,8 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
     p.setPen(QPen(Cor(cores_.texto), 1));
     p.drawLine(area.bottomLeft(), area.bottomRight());
     p.drawLine(area.bottomLeft(), area.topLeft());
-    for (int i = 0; i <= 4; ++i) {
-        const double f = i / 4.0;
+    for (int i = 0; i <= marcas; ++i) {
+        const double f = static_cast<double>(i) / marcas;
         const double v = log_ ? std::pow(10.0, std::log10(vMin_) + f * (std::log10(vMax_) - std::log10(vMin_)))
                               : vMin_ + f * (vMax_ - vMin_);
         const double y = Y(v, area);
@@ -111,8 +116,11 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
         const double x = area.left() + f * area.width();
         p.drawText(QRectF(x - 30, area.bottom() + 2, 60, 16), Qt::AlignCenter, QString::number(t, 'f', t < 10 ? 1 : 0));
     }
-    p.drawText(QRectF(area.left(), area.bottom() + 16, area.width(), 16), Qt::AlignCenter,
-               QString::fromUtf8("tempo (s)") + (log_ ? QString::fromUtf8(" — objetivo em escala logarítmica") : QString()));
+    if (!compacto) {
+        p.drawText(QRectF(area.left(), area.bottom() + 16, area.width(), 16), Qt::AlignCenter,
+                   QString::fromUtf8("tempo (s)") +
+                       (log_ ? QString::fromUtf8(" — objetivo em escala logarítmica") : QString()));
+    }
 
     auto x = [&](double s) { return area.left() + s / tMax_ * area.width(); };
     QPolygonF atual, melhor;
@@ -130,7 +138,7 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     // Legend at the top right.
-    double lx = area.right() - 250, ly = area.top() + 2;
+    double lx = area.right() - (compacto && !titulo_.isEmpty() ? 360 : 250), ly = area.top() + 2;
     auto entrada = [&](uint32_t cor, Qt::PenStyle estilo, const QString& texto) {
         p.setPen(QPen(Cor(cor), 2, estilo));
         p.drawLine(QPointF(lx, ly + 8), QPointF(lx + 18, ly + 8));
@@ -138,6 +146,13 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
         p.drawText(QRectF(lx + 22, ly, 70, 16), Qt::AlignLeft | Qt::AlignVCenter, texto);
         lx += 84;
     };
+    if (compacto && !titulo_.isEmpty()) {
+        p.setPen(Cor(cores_.texto));
+        p.setFont(Fonte(11, true));
+        p.drawText(QRectF(lx, ly, 104, 16), Qt::AlignLeft | Qt::AlignVCenter, titulo_);
+        p.setFont(Fonte(11));
+        lx += 110;
+    }
     entrada(kCorAtual, Qt::SolidLine, QString::fromUtf8("Atual"));
     entrada(kCorMelhor, Qt::SolidLine, QString::fromUtf8("Melhor"));
     if (curva_.Limite()) entrada(kCorLimite, Qt::DashLine, QString::fromUtf8("Limite"));

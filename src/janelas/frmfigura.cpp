@@ -68,18 +68,20 @@ TFrmFigura::TFrmFigura(QWidget* pai, const TSistema& sistema, PortaMensagens& po
     resize(std::min(tela.width() - 40, 1240), std::min(tela.height() - 60, 900));
 }
 
-void TFrmFigura::Atualizar() {
-    visao_->Mostrar(Montar());
-    if (!ajustada_) {
-        ajustada_ = true;
-        // The first picture fits the width, unless that makes it too small to read.
-        QTimer::singleShot(0, this, [this] {
-            const Figura* f = visao_->FiguraAtual();
-            if (!f) return;
-            const double z = (visao_->viewport()->width() - 2) / f->Tamanho().width();
-            if (z < 1 && z >= 0.75) visao_->DefinirZoom(z);
-        });
-    }
+void TFrmFigura::Atualizar() { visao_->Mostrar(Montar()); }
+
+void TFrmFigura::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (ajustada_) return;
+    ajustada_ = true;
+    // Once laid out, the first picture fits the width, unless that would make
+    // it too small to read.
+    QTimer::singleShot(0, this, [this] {
+        const Figura* f = visao_->FiguraAtual();
+        if (!f) return;
+        const double z = (visao_->viewport()->width() - 2) / f->Tamanho().width();
+        if (z < 1 && z >= 0.7) visao_->DefinirZoom(z);
+    });
 }
 
 TFrmLinhaTempo::TFrmLinhaTempo(QWidget* pai, const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
@@ -145,7 +147,10 @@ void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par
 
 void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta) {
     auto* grafico = new TVisaoConvergencia(&janela, porta);
-    grafico->setFixedHeight(150);
+    // 150 pixels where the screen has room, down to 80 on a small one.
+    grafico->setMinimumHeight(80);
+    grafico->setMaximumHeight(150);
+    grafico->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     janela.AdicionarPainel(grafico);
     janela.Controle().acompanhar = [grafico](double segundos, int64_t atual, int64_t melhor, bool fim) {
         if (fim) {

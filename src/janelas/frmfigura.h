@@ -34,6 +34,7 @@ public:
 protected:
     TFrmFigura(QWidget* pai, const TSistema& sistema, PortaMensagens& porta, const QString& titulo);
     virtual std::unique_ptr<Figura> Montar() const = 0;
+    void showEvent(QShowEvent* e) override;
     QHBoxLayout& Barra() { return *barra_; }
     CoresDesenho Cores() const { return CoresDoSistema(sistema_); }
 

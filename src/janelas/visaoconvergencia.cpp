@@ -14,7 +14,6 @@ constexpr qint64 kIntervaloPinturaMs = 250;
 
 TVisaoConvergencia::TVisaoConvergencia(QWidget* pai, PortaMensagens& porta) : QWidget(pai), porta_(porta) {
     setObjectName(QStringLiteral("VisaoConvergencia"));
-    setMinimumSize(240, 120);
     setToolTip(QString::fromUtf8("Convergência: objetivo atual e melhor ao longo do tempo de execução"));
     desdePintura_.start();
 }

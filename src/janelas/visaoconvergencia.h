@@ -25,7 +25,8 @@ public:
     const CurvaConvergencia& Curva() const { return curva_; }
     CurvaConvergencia& Curva() { return curva_; }
 
-    QSize sizeHint() const override { return {420, 170}; }
+    QSize sizeHint() const override { return {420, 150}; }
+    QSize minimumSizeHint() const override { return {240, 80}; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
