@@ -57,7 +57,7 @@ GraficoConvergencia::GraficoConvergencia(const CurvaConvergencia& curva, QSizeF 
     }
     if (curva_.Limite()) incluir(static_cast<double>(*curva_.Limite()));
     if (primeiro) vMin_ = 0, vMax_ = 1;
-    log_ = vMin_ > 0 && vMax_ / vMin_ > 20;
+    log_ = vMin_ > 0 && vMax_ / vMin_ > 10;
     if (vMax_ <= vMin_) vMax_ = vMin_ + 1;
 }
 

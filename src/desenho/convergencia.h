@@ -51,7 +51,7 @@ public:
     void Desenhar(QPainter& p, const QRectF& regiao) const override;
 
     // True when the objective axis is logarithmic (values over more than a
-    // factor of 20, all positive).
+    // factor of 10, all positive).
     bool EscalaLog() const { return log_; }
 
 private:

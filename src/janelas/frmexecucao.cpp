@@ -169,7 +169,7 @@ void TFrmExecucao::Iniciar() {
     const QSize projetado(d_.largura, d_.altura);
     const int largura = strGTripulacoes_->LarguraNecessaria() +
                         (d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24);
-    QSize tamanho = QSize(largura, 560).expandedTo(projetado).expandedTo(minimumSizeHint());
+    QSize tamanho = QSize(largura, 560 + alturaPaineis_).expandedTo(projetado).expandedTo(minimumSizeHint());
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(40, 80))
                       .expandedTo(projetado)
@@ -227,6 +227,7 @@ void TFrmExecucao::AdicionarPainel(QWidget* painel) {
     QWidget* figuras = controle_->Figuras();
     painel->setParent(figuras->parentWidget());
     coluna_->insertWidget(coluna_->indexOf(figuras), painel);
+    alturaPaineis_ += painel->sizeHint().height();  // the window grows by it where the screen has room
 }
 
 void TFrmExecucao::SalvarEsc() {

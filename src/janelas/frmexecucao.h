@@ -95,6 +95,7 @@ private:
     QWidget* pnlBotoes_;
     QBoxLayout* caixaBotoes_;
     QVBoxLayout* coluna_;
+    int alturaPaineis_ = 0;  // preferred height of the panels added
     QGroupBox* grpVistas_ = nullptr;
     std::vector<QWidget*> outros_, ocupados_;
     TControleSA* controle_;
