@@ -3,7 +3,7 @@
 # (Xvfb) and saves PNG pictures of its windows into a folder (default
 # build/capturas): the whole screen during start-up (splash) and after it
 # (main window), then every window and dialog one by one (qzt_capturas).
-# Usage: scripts/capturas.sh [pasta]
+# Usage: scripts/capturas.sh [pasta]   (QZT_TELA=LxA sets the virtual screen, default 1280x800)
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="${1:-$raiz/build/capturas}"
@@ -14,7 +14,7 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 cd "$raiz/build/bin"
 export QZT_CAPTURAS="$pasta"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -s "-screen 0 ${QZT_TELA:-1280x800}x24" bash -c '
   set -euo pipefail
   ./qzt_solver &
   app=$!

@@ -122,6 +122,8 @@ int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx);
 // The exchange formats (comandos_gtfs.cpp): GTFS import, spreadsheet export.
 int ExecutarImportarGtfs(const Opcoes& op, Contexto& ctx);
 int ExecutarExportar(const Opcoes& op, Contexto& ctx);
+// The pictures (comandos_desenho.cpp, in its own library: it needs Qt GUI).
+int ExecutarDesenhar(const Opcoes& op, Contexto& ctx);
 
 // The whole tool: `args` without the program name. Returns the exit status.
 int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::ostream& erro);

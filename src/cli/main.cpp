@@ -42,6 +42,11 @@ const std::vector<Comando>& Comandos() {
         {"exportar", "exportar (--esd ARQ.esd [--grupo L1,L2,...]... | --aux ARQ.aux) --saida ARQ.csv|ARQ.xlsx",
          {"--esd", "--aux", "--saida", "--grupo*"},
          ExecutarExportar},
+        {"desenhar",
+         "desenhar (--esd ARQ.esd [--grupo L1,L2,...]... [--visao tripulacao|veiculo] [--cor veiculo|linha] | "
+         "--aux ARQ.aux) --saida ARQ.svg|ARQ.png|ARQ.pdf",
+         {"--esd", "--aux", "--saida", "--grupo*", "--visao", "--cor"},
+         ExecutarDesenhar},
     };
     return comandos;
 }

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -57,7 +58,9 @@
 #include "janelas/frmprincipal.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
+#include "janelas/frmfigura.h"
 #include "janelas/frmsplash.h"
+#include "janelas/visaofigura.h"
 #include "janelas/imagens.h"
 #include "janelas/inicio.h"
 #include "janelas/portamensagensqt.h"
@@ -181,8 +184,21 @@ void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
         Capturar(&d, QStringLiteral("28-tarefas"));
     }
     {
-        qzt::TFrmResultadoED d(&janela, esc, *app.parQztED, sa);
+        qzt::TFrmResultadoED d(&janela, esc, *app.parQztED, sa, [] {});
         Capturar(&d, QStringLiteral("29-resultado-diaria"));
+    }
+    {
+        // The timeline by crew (coloured by vehicle, then by line) and by vehicle.
+        qzt::TFrmLinhaTempo d(&janela, esc, *app.parQztED, *app.pesosED, *app.sistema, porta);
+        d.show();
+        Salvar(&d, QStringLiteral("29c-linha-tempo"));
+        d.findChild<QComboBox*>(QStringLiteral("CbxCor"))->setCurrentIndex(1);
+        d.Visao().verticalScrollBar()->setValue(d.Visao().verticalScrollBar()->maximum() / 2);
+        Salvar(&d, QStringLiteral("29d-linha-tempo-linhas"));
+        d.findChild<QComboBox*>(QStringLiteral("CbxVisao"))->setCurrentIndex(1);
+        d.Visao().verticalScrollBar()->setValue(0);
+        Salvar(&d, QStringLiteral("29e-linha-tempo-veiculos"));
+        d.hide();
     }
     FecharSemSalvar(&janela, QStringLiteral("29b-fechar-escala-diaria"));
 }
@@ -319,6 +335,10 @@ void CapturarMensal(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
     {
         qzt::TFrmResultadoEM d(&janela, *esc, sa);
         Capturar(&d, QStringLiteral("39-resultado-mensal"));
+    }
+    {
+        qzt::TFrmCalendario d(&janela, *esc, *estMes, *app.parQztEM, *app.pesosEM, *app.sistema, porta);
+        Capturar(&d, QStringLiteral("39c-calendario"));
     }
     FecharSemSalvar(&janela, QStringLiteral("39b-fechar-escala-mensal"));
 }

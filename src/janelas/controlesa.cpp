@@ -182,10 +182,12 @@ PassosExecucao TControleSA::Passos(const Executor& executar) {
     };
     p.rodar = [this, &executar] {
         const double inicio = AgoraDias();
+        inicioExecucao_ = std::chrono::steady_clock::now();
         const ExecucaoUnica e = executar(*this);
         segundos_ += (AgoraDias() - inicio) * kSegundosPorDia;
         iteracoes_ += e.iteracoes;
         ++execucoes_;
+        if (acompanhar && objetivosVistos_) acompanhar(segundos_, atual_, melhor_, true);
         return e;
     };
     p.terminar = [this] {
@@ -243,6 +245,7 @@ void TControleSA::MostrarAtual(int64_t fObj) {
 void TControleSA::MostrarMelhor(int64_t fObj) {
     melhor_ = fObj;
     melhorNovo_ = true;
+    objetivosVistos_ = true;  // a run reports the current objective first
 }
 
 void TControleSA::MostrarObjetivos() {
@@ -265,6 +268,9 @@ void TControleSA::ProcessarEventos() {
     if (agora >= proximosRotulos_) {
         MostrarObjetivos();
         proximosRotulos_ = agora + kIntervaloRotulos;
+    }
+    if (acompanhar && objetivosVistos_) {
+        acompanhar(segundos_ + std::chrono::duration<double>(agora - inicioExecucao_).count(), atual_, melhor_, false);
     }
     QCoreApplication::processEvents();
     proximosEventos_ = std::chrono::steady_clock::now() + kIntervaloEventos;

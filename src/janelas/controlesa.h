@@ -116,6 +116,12 @@ public:
     // Tests and the screenshot tool may replace it.
     std::function<void(TSimAnn&)> reaquecer;
 
+    // When set, called at the moments the window serves its events during a
+    // run (at most every 15 ms) and once at the end of each run (`fim`), with
+    // the seconds spent in runs since the window opened and the last current
+    // and best objectives reported: the convergence chart.
+    std::function<void(double segundos, int64_t atual, int64_t melhor, bool fim)> acompanhar;
+
     // Moves made and seconds spent in runs since the window opened (for
     // measurements).
     int64_t Iteracoes() const { return iteracoes_; }
@@ -173,6 +179,8 @@ private:
     std::chrono::steady_clock::time_point proximosRotulos_{};
     int64_t atual_ = 0, melhor_ = 0;
     bool atualNovo_ = false, melhorNovo_ = false;
+    bool objetivosVistos_ = false;  // both objectives reported since the window opened
+    std::chrono::steady_clock::time_point inicioExecucao_{};
 
     int64_t iteracoes_ = 0;
     double segundos_ = 0;

@@ -55,6 +55,11 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
     Colorir(dica, Qt::red);
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), this);
     meio->addWidget(dica, 1);
+    if (d_.acaoExtra) {
+        QPushButton* extra = NovoBotao(d_.nomeExtra, d_.textoExtra, this);
+        meio->addWidget(extra);
+        connect(extra, &QPushButton::clicked, this, [this] { d_.acaoExtra(*this); });
+    }
     meio->addWidget(fechar);
     esquerda->addLayout(meio);
     esquerda->addWidget(novoPainel(1), 1);
@@ -158,6 +163,13 @@ void TFrmAltEscala::PreencherListas(int n) {
         l.lista->clear();
         for (int i = 0; i < n; ++i) l.lista->addItem(QString::number(i));
     }
+}
+
+void TFrmAltEscala::MostrarTripulacao(int trip) {
+    QListWidget* lista = lados_[0].lista;
+    if (trip < 0 || trip >= lista->count()) return;
+    lista->setCurrentRow(trip);
+    lista->item(trip)->setSelected(true);
 }
 
 int TFrmAltEscala::Selecionada(int k) const {

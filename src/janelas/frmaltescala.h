@@ -55,12 +55,19 @@ public:
         std::function<void()> inserir, remover;
         // The full evaluation when the editor closes.
         std::function<void()> avaliarTudo;
+        // An optional button before "&Fechar" (none when `acaoExtra` is empty).
+        const char* nomeExtra = "";
+        QString textoExtra;
+        std::function<void(TFrmAltEscala&)> acaoExtra;
     };
 
     TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema, PortaMensagens& porta);
 
     // Every way of closing ("&Fechar", the close box, Escape) ends here.
     void done(int resultado) override;
+
+    // Shows crew `trip` in the first grid (selects it in the first list).
+    void MostrarTripulacao(int trip);
 
 private:
     struct Lado {

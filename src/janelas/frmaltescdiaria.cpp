@@ -1,6 +1,7 @@
 #include "janelas/frmaltescdiaria.h"
 
 #include "app/escdiaria_janela.h"
+#include "janelas/frmfigura.h"
 
 namespace qzt {
 
@@ -49,10 +50,29 @@ TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, 
     return d;
 }
 
+// "Linha do &tempo" beside "&Fechar": a double click on a crew's row shows
+// that crew in the first grid and closes the timeline.
+TFrmAltEscala::Descricao ComLinhaTempo(TFrmAltEscala::Descricao d, TEscDiaria& esc, const TParQztED& par,
+                                       const TPesosED& pesos, const TSistema& sistema, PortaMensagens& porta) {
+    d.nomeExtra = "BBtnLinhaTempo";
+    d.textoExtra = QStringLiteral("Linha do &tempo");
+    d.acaoExtra = [&esc, &par, &pesos, &sistema, &porta](TFrmAltEscala& editor) {
+        TFrmLinhaTempo* aberta = nullptr;
+        TFrmLinhaTempo dlg(&editor, esc, par, pesos, sistema, porta, [&editor, &aberta](int32_t trip) {
+            editor.MostrarTripulacao(trip);
+            if (aberta) aberta->accept();
+        });
+        aberta = &dlg;
+        dlg.exec();
+    };
+    return d;
+}
+
 }  // namespace
 
 TFrmAltEscDiaria::TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED,
                                    const TPesosED& pesosED, const TSistema& sistema, PortaMensagens& porta)
-    : TFrmAltEscala(pai, DescricaoDiaria(esc, parQztED, pesosED, porta), sistema, porta) {}
+    : TFrmAltEscala(pai, ComLinhaTempo(DescricaoDiaria(esc, parQztED, pesosED, porta), esc, parQztED, pesosED, sistema, porta),
+                    sistema, porta) {}
 
 }  // namespace qzt

@@ -8,6 +8,7 @@
 
 #include "app/escdiaria_janela.h"
 #include "janelas/frmaltescdiaria.h"
+#include "janelas/frmfigura.h"
 #include "janelas/frmresultadoed.h"
 #include "janelas/frmtarefas.h"
 #include "janelas/controlesa.h"
@@ -24,6 +25,8 @@ TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& par
                                [this](ObservadorSA& obs) { return ExecutarExato(obs); });
     lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
     lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
+    AcompanharConvergencia(*this, porta);
+    AdicionarVista("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), [this] { AbrirLinhaTempo(true); });
     Iniciar();
 }
 
@@ -90,13 +93,24 @@ ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
     return e;
 }
 
+void TFrmEscDiaria::AbrirLinhaTempo(bool comEditor) {
+    std::function<void(int32_t)> editar;
+    if (comEditor) {
+        editar = [this](int32_t trip) {
+            Editar([this, trip] { AbrirEditorNaTripulacao(this, esc_, parQztED_, pesosED_, sistema_, porta_, trip); });
+        };
+    }
+    TFrmLinhaTempo dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_, editar);
+    dlg.exec();
+}
+
 void TFrmEscDiaria::AbrirEditor() {
     TFrmAltEscDiaria dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_);
     dlg.exec();
 }
 
 void TFrmEscDiaria::AbrirResultado() {
-    TFrmResultadoED dlg(this, esc_, parQztED_, simAnn_);
+    TFrmResultadoED dlg(this, esc_, parQztED_, simAnn_, [this] { AbrirLinhaTempo(false); });
     dlg.exec();
 }
 

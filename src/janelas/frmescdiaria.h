@@ -29,6 +29,9 @@ private:
     OpcoesExato opcoesExato_;
     QLabel* lblLimite_ = nullptr;
     QLabel* lblGap_ = nullptr;
+    // The timeline; with the editor, a double click opens it on that crew.
+    void AbrirLinhaTempo(bool comEditor);
+
     TEscDiaria& esc_;
     const TParQztED& parQztED_;
     const TPesosED& pesosED_;

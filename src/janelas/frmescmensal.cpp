@@ -2,6 +2,7 @@
 
 #include "app/escmensal_janela.h"
 #include "janelas/frmaltescmensal.h"
+#include "janelas/frmfigura.h"
 #include "janelas/frmjornadas.h"
 #include "janelas/frmresultadoem.h"
 
@@ -13,6 +14,11 @@ TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, con
     : TFrmExecucao(pai, DescricaoEscMensal(esc, estMes, parQztEM, pesosEM, simAnn, janelas, porta), simAnn,
                    sistema, porta, janelas),
       esc_(esc), estMes_(estMes), parQztEM_(parQztEM), pesosEM_(pesosEM), simAnn_(simAnn) {
+    AcompanharConvergencia(*this, porta);
+    AdicionarVista("BBtnCalendario", QString::fromUtf8("&Calendário"), [this] {
+        TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_);
+        dlg.exec();
+    });
     Iniciar();
 }
 

@@ -133,6 +133,7 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     controle_->Figuras()->setParent(aoLado ? static_cast<QWidget*>(moldura) : this);
     coluna->addWidget(controle_->Figuras());
     coluna->addWidget(controle_->Progresso());
+    coluna_ = coluna;
 
     ppMTripulacoes_ = new QMenu(this);
     ppMTripulacoes_->setObjectName(QStringLiteral("PpMTripulacoes"));
@@ -181,7 +182,7 @@ void TFrmExecucao::Iniciar() {
     // The designed size, widened to show every column where the screen has room.
     const QSize projetado(d_.largura, d_.altura);
     const int extras = d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24;
-    QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560)
+    QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560 + alturaPaineis_)
                         .expandedTo(projetado)
                         .expandedTo(minimumSizeHint());
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
@@ -253,10 +254,19 @@ void TFrmExecucao::ExibirTripulacao() {
     AbrirTripulacao(tripSel_);
 }
 
-void TFrmExecucao::Alterar() {
-    AbrirEditor();
+void TFrmExecucao::Alterar() { Editar([this] { AbrirEditor(); }); }
+
+void TFrmExecucao::Editar(const std::function<void()>& editar) {
+    editar();
     d_.reavaliar();
     PreencherGrade();
+}
+
+void TFrmExecucao::AdicionarPainel(QWidget* painel) {
+    QWidget* figuras = controle_->Figuras();
+    painel->setParent(figuras->parentWidget());
+    coluna_->insertWidget(coluna_->indexOf(figuras), painel);
+    alturaPaineis_ += painel->sizeHint().height();  // the window grows by it where the screen has room
 }
 
 void TFrmExecucao::SalvarEsc() {

@@ -27,6 +27,7 @@
 
 class QAction;
 class QBoxLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -47,6 +48,9 @@ public:
     // A button that opens a view of the window's solution; disabled during a
     // run like the other buttons.
     QPushButton* AdicionarVista(const char* nome, const QString& texto, std::function<void()> abrir);
+    // A widget shown above the run's figures (the convergence chart); added
+    // before Iniciar(), which fits the window to it.
+    void AdicionarPainel(QWidget* painel);
 
     // Escape does not close the window.
     void reject() override;
@@ -65,6 +69,9 @@ protected:
     virtual void AbrirResultado() = 0;
     // The viewer of crew `i` (a valid crew number).
     virtual void AbrirTripulacao(int i) = 0;
+    // Runs `editar` (an editor over the solution), then evaluates the
+    // solution in full and shows it again, as "&Alterar" does.
+    void Editar(const std::function<void()>& editar);
 
     const TSistema& sistema_;
     PortaMensagens& porta_;
@@ -88,6 +95,8 @@ private:
     QAction* mItExibir_;
     QWidget* pnlBotoes_;
     QBoxLayout* caixaBotoes_;
+    QVBoxLayout* coluna_;
+    int alturaPaineis_ = 0;  // preferred height of the panels added
     QGroupBox* grpVistas_ = nullptr;
     std::vector<QWidget*> outros_, ocupados_;
     TControleSA* controle_;

@@ -6,7 +6,8 @@
 
 namespace qzt {
 
-TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn)
+TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn,
+                                 std::function<void()> abrirLinhaTempo)
     : QDialog(pai) {
     TResultadoED r;
     r.Calcular(esc, parQztED, simAnn);
@@ -35,7 +36,7 @@ TFrmResultadoED::TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED&
             {"Tempo total trabalhado ............................:", "LblTTT", TextoMinutos(r.tTotTrab), false, false},
             {"Função objetivo total ...............................:", "LblFOT", TextoNumero(r.fObj), false, false},
         },
-        esc.viavel, kEscalaValida, kEscalaInvalida);
+        esc.viavel, kEscalaValida, kEscalaInvalida, abrirLinhaTempo);
 }
 
 }  // namespace qzt

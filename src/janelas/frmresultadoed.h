@@ -4,6 +4,7 @@
 // zero in red and the verdict. Nothing is written to disk; the schedule's
 // feasibility flag is set.
 #include <QDialog>
+#include <functional>
 
 #include "modelo/escdiaria.h"
 #include "parametros/parametros.h"
@@ -15,7 +16,10 @@ inline constexpr const char* kEscalaInvalida = "Escala diária inválida!";
 
 class TFrmResultadoED : public QDialog {
 public:
-    TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn);
+    // With `abrirLinhaTempo`, a "Linha do tempo" button opens the schedule's
+    // timeline (where the breaches counted here lie).
+    TFrmResultadoED(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TSimAnn& simAnn,
+                    std::function<void()> abrirLinhaTempo = {});
 };
 
 }  // namespace qzt

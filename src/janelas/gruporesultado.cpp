@@ -44,7 +44,7 @@ void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo
                            const std::vector<LinhaResultado>& custos,
                            const std::vector<LinhaResultado>& inviabilidades,
                            const std::vector<LinhaResultado>& outros, bool viavel, const char* valida,
-                           const char* invalida) {
+                           const char* invalida, const std::function<void()>& abrirLinhaTempo) {
     janela->setObjectName(QString::fromLatin1(nome));
     auto* coluna = new QVBoxLayout(janela);
     coluna->addWidget(NovoGrupoResultado("  Custos:  ", Qt::blue, custos, janela));
@@ -58,6 +58,11 @@ void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), janela);
     QObject::connect(fechar, &QPushButton::clicked, janela, &QDialog::accept);
     painel->addWidget(veredito, 1);
+    if (abrirLinhaTempo) {
+        QPushButton* linhaTempo = NovoBotao("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), janela);
+        QObject::connect(linhaTempo, &QPushButton::clicked, janela, [abrirLinhaTempo] { abrirLinhaTempo(); });
+        painel->addWidget(linhaTempo);
+    }
     painel->addWidget(fechar);
     coluna->addLayout(painel);
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -33,11 +34,12 @@ QString TextoMinutos(int32_t m);
 
 // The body of a result window: the "Custos:", "Inviabilidades:" and "Outros:"
 // boxes, the verdict (`valida` in green, or `invalida` in red) with
-// "&Fechar", the caption "... - `titulo`", a fixed size, centred.
+// "&Fechar" (and "Linha do &tempo" before it when `abrirLinhaTempo` is
+// given), the caption "... - `titulo`", a fixed size, centred.
 void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo,
                            const std::vector<LinhaResultado>& custos,
                            const std::vector<LinhaResultado>& inviabilidades,
                            const std::vector<LinhaResultado>& outros, bool viavel, const char* valida,
-                           const char* invalida);
+                           const char* invalida, const std::function<void()>& abrirLinhaTempo);
 
 }  // namespace qzt

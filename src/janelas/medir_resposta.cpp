@@ -84,6 +84,9 @@ void Medir(const std::function<std::unique_ptr<Janela>()>& criar, const qzt::TSi
     Vigia vigia;
     {
         std::unique_ptr<Janela> janela = criar();
+        // QZT_SEM_CONVERGENCIA=1: the window without its live chart, to
+        // measure what the chart costs.
+        if (qEnvironmentVariableIntValue("QZT_SEM_CONVERGENCIA") == 1) janela->Controle().acompanhar = nullptr;
         janela->show();
         (void)QTest::qWaitForWindowExposed(janela.get());
         QTest::qWait(200);

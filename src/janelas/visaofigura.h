@@ -1,0 +1,62 @@
+#pragma once
+// A picture of src/desenho on screen: scrolled, zoomed (the "+", "−" and
+// "Ajustar" buttons, or Ctrl with the wheel), the part under the pointer in a
+// tooltip, a double click reported with the crew under it; and the two ways
+// out of a view, shared by every view: print (Qt's print dialog, pages cut at
+// row edges as in the PDF) and save as PNG, SVG or PDF.
+#include <QScrollArea>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "base/mensagens.h"
+#include "desenho/figura.h"
+
+namespace qzt {
+
+class TTelaFigura;
+
+class TVisaoFigura : public QScrollArea {
+public:
+    explicit TVisaoFigura(QWidget* pai = nullptr);
+    ~TVisaoFigura() override;
+
+    // Shows a new picture (the view owns it), keeping the zoom and the
+    // scroll position.
+    void Mostrar(std::unique_ptr<Figura> figura);
+    const Figura* FiguraAtual() const { return figura_.get(); }
+
+    double Zoom() const { return zoom_; }
+    void DefinirZoom(double zoom);  // 0.25 .. 4
+    void Ampliar() { DefinirZoom(zoom_ * 1.25); }
+    void Reduzir() { DefinirZoom(zoom_ / 1.25); }
+    // The zoom at which the picture's width fits the view (at most 1).
+    void AjustarLargura();
+
+    // Picture coordinates of a point of the view's viewport.
+    QPointF PontoNaFigura(QPoint ponto) const;
+
+    // Called with the crew under a double click (never with -1).
+    std::function<void(int32_t trip)> aoClicarDuasVezes;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    friend class TTelaFigura;
+    std::unique_ptr<Figura> figura_;
+    TTelaFigura* tela_;
+    double zoom_ = 1;
+};
+
+// Print with Qt's print dialog (nothing when it is cancelled).
+void ImprimirFigura(QWidget* pai, const Figura& figura, const QString& titulo);
+
+// Asks for a file name (PNG, SVG or PDF by the filter or the extension) and
+// writes the picture there completely or not at all; a failure is shown
+// through `porta`. `escolher` replaces the file dialog (tests); it returns the
+// path or an empty text.
+bool SalvarFiguraComo(QWidget* pai, const Figura& figura, const QString& titulo, PortaMensagens& porta,
+                      const std::function<QString()>& escolher = {});
+
+}  // namespace qzt

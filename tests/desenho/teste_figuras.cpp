@@ -1,0 +1,255 @@
+// The pictures as files and as views: one filled shape per task (per worked
+// day) in the SVG, a PNG at least 800 pixels wide, PDF pages cut at row
+// edges, what the pointer finds, and the batch tool's command.
+#include <QImage>
+#include <QPdfWriter>
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "cli/comandos.h"
+#include "comum/fabrica_escalas.h"
+#include "comum/pasta_teste.h"
+#include "desenho/calendario.h"
+#include "desenho/convergencia.h"
+#include "desenho/figura.h"
+#include "desenho/linhatempo.h"
+#include "mensal/escalas_teste.h"
+#include "modelo/arqescmensal.h"
+#include "modelo/escdiaria_arquivo.h"
+
+namespace qzt {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Contar(const QByteArray& texto, const char* padrao) { return static_cast<int>(texto.count(padrao)); }
+
+TEST(Figuras, SvgTemUmRetanguloPorTarefaEmCadaVisao) {
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    auto esc = teste::EscalaAleatoria(250, 25);
+    const auto fixture = teste::EscalaFixture();
+    struct Caso {
+        const char* nome;
+        const TEscDiaria& esc;
+        VisaoDiaria visao;
+        CorBarras cor;
+    } casos[] = {
+        {"por tripulação, cor do veículo", *esc, VisaoDiaria::PorTripulacao, CorBarras::Veiculo},
+        {"por tripulação, cor da linha", *esc, VisaoDiaria::PorTripulacao, CorBarras::Linha},
+        {"por veículo", *esc, VisaoDiaria::PorVeiculo, CorBarras::Veiculo},
+        {"tarefa virtual, dupla pegada, tripulações vazias", *fixture, VisaoDiaria::PorTripulacao, CorBarras::Linha},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        OpcoesLinhaTempo op;
+        op.visao = c.visao;
+        op.cor = c.cor;
+        const LinhaTempoDiaria figura(c.esc, par, pesos, op);
+        const QByteArray svg = BytesSvg(figura, QStringLiteral("teste"));
+        EXPECT_EQ(Contar(svg, "<rect"), ContarTarefas(c.esc));
+        EXPECT_EQ(figura.NumTarefas(), ContarTarefas(c.esc));
+        EXPECT_EQ(Contar(svg, "<pattern"), 0);
+        const QImage png = QImage::fromData(BytesPng(figura), "PNG");
+        ASSERT_FALSE(png.isNull());
+        EXPECT_GE(png.width(), 800);
+        EXPECT_EQ(png.height(), static_cast<int>(std::ceil(figura.Tamanho().height())));
+    }
+}
+
+TEST(Figuras, CalendarioTemUmRetanguloPorDiaTrabalhado) {
+    auto m = teste::MesDourado();
+    const CalendarioMensal cal(*m.esc, *m.est, m.par, m.pesos, {});
+    int32_t trabalhados = 0;
+    for (const auto& trip : m.esc->tripulacoes) {
+        for (const TDias& d : trip->dias) trabalhados += d.iJornada >= 0 ? d.nDias : 0;
+    }
+    EXPECT_EQ(cal.NumDiasTrabalhados(), trabalhados);
+    EXPECT_EQ(cal.NumDias(), 30);  // November
+    const QByteArray svg = BytesSvg(cal, QStringLiteral("mês"));
+    EXPECT_EQ(Contar(svg, "<rect"), trabalhados);
+    EXPECT_GT(cal.NumMarcasFalta(), 0);
+    EXPECT_GE(QImage::fromData(BytesPng(cal), "PNG").width(), 800);
+}
+
+TEST(Figuras, PaginasCortadasNasBordasDasLinhas) {
+    auto esc = teste::EscalaAleatoria(900, 120);
+    const LinhaTempoDiaria figura(*esc, teste::ParExemplo(), teste::PesosExemplo(), {});
+    const QByteArray pdf = BytesPdf(figura, QStringLiteral("teste"));
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    // 120 rows of 22 pixels at A4 landscape width: more than one page, fewer than one per row.
+    const int paginas = Contar(pdf, "/Type /Page\n") + Contar(pdf, "/Type /Page\r") + Contar(pdf, "/Type /Page ") +
+                        Contar(pdf, "/Type /Page>");
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buf);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    const int n = DesenharPaginas(figura, writer);
+    EXPECT_GT(n, 1);
+    EXPECT_LT(n, 120);
+    EXPECT_GT(paginas, 1);
+}
+
+TEST(Figuras, PonteiroAchaTarefaViolacaoETripulacao) {
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    TEscDiaria esc;
+    CriarTripulacoes(esc, 2);
+    esc.tripulacoes[1]->tarefas.push_back(teste::Tarefa(360, 480, 7));
+    esc.tripulacoes[1]->tarefas.push_back(teste::Tarefa(470, 600, 7));  // overlaps the first by 10 minutes
+    const LinhaTempoDiaria figura(esc, par, pesos, {});
+    const double y = figura.YDaLinha(1) + LinhaTempoDiaria::kAlturaLinha / 2;
+
+    const ItemDesenho* tarefa = figura.ItemEm(QPointF(figura.XDoMinuto(400), y));
+    ASSERT_NE(tarefa, nullptr);
+    EXPECT_EQ(tarefa->tipo, TipoItem::Tarefa);
+    EXPECT_EQ(tarefa->trip, 1);
+    EXPECT_EQ(tarefa->tarefa, 0);
+    EXPECT_TRUE(tarefa->dica.contains(QStringLiteral("Veículo 7")));
+
+    const ItemDesenho* violacao = figura.ItemEm(QPointF(figura.XDoMinuto(475), y));
+    ASSERT_NE(violacao, nullptr);
+    EXPECT_EQ(violacao->tipo, TipoItem::Violacao);
+    EXPECT_TRUE(violacao->dica.contains(QStringLiteral("Sobreposição de 00:10"))) << violacao->dica.toStdString();
+
+    EXPECT_EQ(figura.TripulacaoEm(QPointF(figura.XDoMinuto(900), y)), 1);
+    EXPECT_EQ(figura.TripulacaoEm(QPointF(10, 1)), -1);
+    EXPECT_EQ(figura.ItemEm(QPointF(figura.XDoMinuto(900), y)), nullptr);
+}
+
+TEST(Figuras, GravarRecusaExtensaoDesconhecidaENaoDeixaArquivoPelaMetade) {
+    teste::PastaTeste pasta;
+    auto esc = teste::EscalaFixture();
+    const LinhaTempoDiaria figura(*esc, teste::ParExemplo(), teste::PesosExemplo(), {});
+    std::string erro;
+    EXPECT_FALSE(GravarFigura(figura, pasta.Raiz() / "a.jpg", {}, &erro));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_FALSE(fs::exists(pasta.Raiz() / "a.jpg"));
+    EXPECT_FALSE(GravarFigura(figura, pasta.Raiz() / "nao-existe" / "a.svg", {}, &erro));
+    for (const char* nome : {"a.PNG", "a.svg", "a.pdf"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(GravarFigura(figura, pasta.Raiz() / nome, QStringLiteral("t"), &erro)) << erro;
+        EXPECT_GT(fs::file_size(pasta.Raiz() / nome), 100u);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Raiz()), fs::directory_iterator()), 5);  // 3 files, Arquivos, Resultados
+}
+
+TEST(Convergencia, CurvaLimitadaGuardaOMelhor) {
+    CurvaConvergencia curva(64);
+    int64_t menor = INT64_MAX;
+    for (int i = 0; i < 10000; ++i) {
+        const int64_t melhor = 100000 - i * 7 + (i % 13 == 0 ? -5000 : 0);
+        menor = std::min(menor, melhor);
+        curva.Adicionar(i * 0.01, 200000 - i, melhor);
+        ASSERT_LE(curva.Pontos().size(), 64u);
+    }
+    int64_t menorGuardado = INT64_MAX;
+    for (size_t i = 0; i < curva.Pontos().size(); ++i) {
+        menorGuardado = std::min(menorGuardado, curva.Pontos()[i].melhor);
+        if (i > 0) {
+            EXPECT_GE(curva.Pontos()[i].segundos, curva.Pontos()[i - 1].segundos);
+        }
+    }
+    EXPECT_EQ(menorGuardado, menor);
+    EXPECT_DOUBLE_EQ(curva.Pontos().front().segundos, 0);
+    EXPECT_DOUBLE_EQ(curva.Pontos().back().segundos, 99.99);
+
+    const GraficoConvergencia grafico(curva, QSizeF(480, 220));
+    EXPECT_FALSE(grafico.EscalaLog());
+    EXPECT_EQ(QImage::fromData(BytesPng(grafico), "PNG").width(), 800);  // widened to the minimum
+
+    CurvaConvergencia larga;
+    larga.Adicionar(0, 2490487, 2490487);
+    larga.Adicionar(2, 110000, 109334);
+    larga.DefinirLimite(90000);
+    EXPECT_TRUE(GraficoConvergencia(larga, QSizeF(480, 220)).EscalaLog());
+}
+
+// ---- The batch tool ----
+
+struct Saida {
+    int status;
+    std::string saida, erro;
+    std::map<std::string, std::string> chaves;
+};
+
+Saida Rodar(const std::vector<std::string>& args) {
+    std::ostringstream o, e;
+    Saida s;
+    s.status = cli::ExecutarCli(args, o, e);
+    s.saida = o.str();
+    s.erro = e.str();
+    std::istringstream linhas(s.saida);
+    std::string l;
+    while (std::getline(linhas, l)) {
+        const size_t p = l.find(": ");
+        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
+    }
+    return s;
+}
+
+TEST(QztCliDesenhar, DesenhaEscalaDiariaEMensal) {
+    teste::PastaTeste pasta;
+    const fs::path esd = pasta.Raiz() / "dia.esd";
+    pasta.Escrever("dia.esd", teste::LerBytes(fs::path(QZT_TESTES_FONTE) / "dados" / "EsDU.txt"));
+    const fs::path aux = fs::path(QZT_TESTES_FONTE) / "dados" / "mensal" / "EscM.aux";
+    const std::string base = pasta.Raiz().string();
+
+    const Saida d = Rodar({"--pasta", base, "desenhar", "--esd", esd.string(), "--saida", (pasta.Raiz() / "d.svg").string()});
+    ASSERT_EQ(d.status, 0) << d.erro;
+    EXPECT_EQ(d.chaves.at("formato"), "svg");
+    const QByteArray svg = QByteArray::fromStdString(teste::LerBytes(pasta.Raiz() / "d.svg"));
+    EXPECT_EQ(std::to_string(Contar(svg, "<rect")), d.chaves.at("tarefas"));
+
+    const Saida v = Rodar({"--pasta", base, "desenhar", "--esd", esd.string(), "--visao", "veiculo", "--saida",
+                           (pasta.Raiz() / "v.png").string()});
+    ASSERT_EQ(v.status, 0) << v.erro;
+    EXPECT_GE(std::stoi(v.chaves.at("largura")), 800);
+    EXPECT_GE(QImage(QString::fromStdString((pasta.Raiz() / "v.png").string())).width(), 800);
+
+    const Saida m = Rodar({"--pasta", base, "desenhar", "--aux", aux.string(), "--saida", (pasta.Raiz() / "m.pdf").string()});
+    ASSERT_EQ(m.status, 0) << m.erro;
+    EXPECT_EQ(teste::LerBytes(pasta.Raiz() / "m.pdf").substr(0, 4), "%PDF");
+    EXPECT_GT(std::stoi(m.chaves.at("diasTrabalhados")), 0);
+}
+
+TEST(QztCliDesenhar, ErrosDeUsoEDeEntrada) {
+    teste::PastaTeste pasta;
+    const std::string base = pasta.Raiz().string();
+    const std::string aux = (fs::path(QZT_TESTES_FONTE) / "dados" / "mensal" / "EscM.aux").string();
+    const std::string saida = (pasta.Raiz() / "x.svg").string();
+    pasta.Escrever("ruim.esd", "isto não é uma escala\n");
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> args;
+        int status;
+    } casos[] = {
+        {"sem entrada", {"desenhar", "--saida", saida}, 2},
+        {"as duas entradas", {"desenhar", "--esd", "a.esd", "--aux", aux, "--saida", saida}, 2},
+        {"sem saída", {"desenhar", "--aux", aux}, 2},
+        {"extensão desconhecida", {"desenhar", "--aux", aux, "--saida", "x.jpg"}, 2},
+        {"visão desconhecida", {"desenhar", "--esd", "a.esd", "--visao", "dia", "--saida", saida}, 2},
+        {"cor com --aux", {"desenhar", "--aux", aux, "--cor", "linha", "--saida", saida}, 2},
+        {"arquivo que não existe", {"desenhar", "--aux", base + "/nada.aux", "--saida", saida}, 1},
+        {"escala malformada", {"desenhar", "--esd", base + "/ruim.esd", "--saida", saida}, 1},
+        {"pasta de saída que não existe", {"desenhar", "--aux", aux, "--saida", base + "/nao/x.svg"}, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::string> args = {"--pasta", base};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Saida s = Rodar(args);
+        EXPECT_EQ(s.status, c.status) << s.erro;
+        EXPECT_FALSE(s.erro.empty());
+        EXPECT_FALSE(fs::exists(saida));
+    }
+}
+
+}  // namespace
+}  // namespace qzt
