@@ -10,6 +10,11 @@ namespace qzt {
 
 enum class TipoMensagem { Erro, Aviso, Informacao };
 
+// `texto` with every control character but the line end and the tab written
+// as an escape: C0 controls and DEL as \x1B, C1 controls (U+0080 to U+009F)
+// as \u009B, and bytes that are not UTF-8 as \xNN. Other text is unchanged.
+std::string EscaparControles(const std::string& texto);
+
 class PortaMensagens {
 public:
     virtual ~PortaMensagens() = default;
@@ -18,10 +23,17 @@ public:
     // user has closed it. `bipe`: sound the system beep first.
     virtual void Mostrar(TipoMensagem tipo, const std::string& texto, bool bipe) = 0;
 
-    void Erro(const std::string& texto, bool bipe = true) { Mostrar(TipoMensagem::Erro, texto, bipe); }
-    void Aviso(const std::string& texto, bool bipe = true) { Mostrar(TipoMensagem::Aviso, texto, bipe); }
+    // Messages of the core, which may quote outside text (words of an input
+    // file, paths, the system's reasons): shown with EscaparControles, so that
+    // no byte of a file reaches a terminal or a box as a control.
+    void Erro(const std::string& texto, bool bipe = true) {
+        Mostrar(TipoMensagem::Erro, EscaparControles(texto), bipe);
+    }
+    void Aviso(const std::string& texto, bool bipe = true) {
+        Mostrar(TipoMensagem::Aviso, EscaparControles(texto), bipe);
+    }
     void Informacao(const std::string& texto, bool bipe = true) {
-        Mostrar(TipoMensagem::Informacao, texto, bipe);
+        Mostrar(TipoMensagem::Informacao, EscaparControles(texto), bipe);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "base/mensagens.h"
+
 namespace qzt {
 namespace {
 
@@ -66,6 +68,30 @@ TEST(Decimais, LeituraAceitaPontoOuVirgula) {
         double y = 0;
         ASSERT_TRUE(TextoParaDecimal(DecimalParaTexto(x, ','), y));
         EXPECT_EQ(DecimalParaTexto(y, '.'), DecimalParaTexto(x, '.'));
+    }
+}
+
+// Messages show control characters escaped, never raw; text, accents, line
+// ends and tabs stay as they are.
+TEST(Mensagens, ControlesEscapados) {
+    const struct {
+        std::string texto, mostrado;
+    } casos[] = {
+        {"linha 3: 'abc'", "linha 3: 'abc'"},
+        {"Função\tobjetivo\nFIM", "Função\tobjetivo\nFIM"},
+        {"\x1B[2J\x1B]0;título\x07", "\\x1B[2J\\x1B]0;título\\x07"},
+        {std::string("a\0b\rc\x7F", 6), "a\\x00b\\x0Dc\\x7F"},
+        {"\xC2\x9B" "31m \xC2\x85", "\\u009B31m \\u0085"},
+        {"\x9B" "31m \xE1 \xC3", "\\x9B31m \\xE1 \\xC3"},
+        {"\xF0\x9F\x9A\x8C", "\xF0\x9F\x9A\x8C"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        PortaGravadora porta;
+        porta.Erro(c.texto);
+        porta.Aviso(c.texto);
+        porta.Informacao(c.texto);
+        EXPECT_EQ(porta.Textos(), std::vector<std::string>(3, c.mostrado));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/arquivos.h"
+#include "base/mensagens.h"
 #include "base/texto.h"
 #include "comum/pasta_teste.h"
 #include "modelo/arqescmensal.h"
@@ -160,6 +161,21 @@ TEST(LimitesDosLeitores, MaiorEscalaAceitaAvaliaSemEstouro) {
         AvaliarEscala(lida, par, pesos);
         EXPECT_EQ(lida.fObj, esc.fObj);
     }
+}
+
+// A word of a file quoted in a refusal reaches the user escaped: an input
+// file cannot send terminal controls through a message.
+TEST(Leitores, ControlesDoArquivoEscapadosNaMensagem) {
+    PastaTeste pasta;
+    pasta.Escrever("ruim.aux", "ESTRUTURA DO M\xCAS:  11/2003\r\nD  -1 U \x1B]0;x\x07\r\n");
+    TEscMensal esc;
+    TEstruturaMes mes;
+    PortaGravadora porta;
+    EXPECT_FALSE(LerAux(esc, mes, pasta.Raiz() / "ruim.aux", porta));
+    ASSERT_EQ(porta.registros.size(), 1u);
+    const std::string& msg = porta.registros[0].texto;
+    EXPECT_NE(msg.find("\"\\x1B]0;x\\x07\" não é um número inteiro!"), std::string::npos) << msg;
+    EXPECT_EQ(msg.find('\x1B'), std::string::npos);
 }
 
 }  // namespace
