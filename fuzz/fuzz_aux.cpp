@@ -1,8 +1,13 @@
 // Monthly auxiliary files: any bytes. A file that is accepted must give a
-// roster that evaluates, takes a short annealing run, writes its three files,
-// and reads back the same.
+// roster that evaluates, takes short annealing runs (the first one interrupted
+// and then continued), writes its three files, and reads back the same. After
+// every run the best roster, evaluated whole, has the objective and the crew
+// figures the run's incremental evaluation gave it, every crew keeps its days
+// off, and every run of days is worked by the same duties as before.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fuzz_comum.h"
 
@@ -16,10 +21,57 @@ namespace {
 
 class ObservadorMudo : public qzt::ObservadorSA {
 public:
+    explicit ObservadorMudo(qzt::TSimAnn& sa) : sa_(sa) {}
     void MostrarAtual(int64_t) override {}
-    void MostrarMelhor(int64_t) override {}
+    void MostrarMelhor(int64_t f) override { melhor = f; }
     void MostrarFim(double, long double) override {}
+    void ProcessarEventos() override {
+        if (limite > 0 && ++eventos >= limite) sa_.interromper = 1;
+    }
+    int64_t melhor = 0;
+    int64_t eventos = 0;
+    int64_t limite = 0;  // interrupt at this event call (0: never)
+
+private:
+    qzt::TSimAnn& sa_;
 };
+
+// Per crew, the runs it has off; per run, the duties worked on it (sorted).
+struct Forma {
+    std::vector<std::vector<bool>> folgas;
+    std::vector<std::vector<int32_t>> jornadas;
+    bool operator==(const Forma&) const = default;
+};
+
+Forma FormaDe(const qzt::TEscMensal& esc) {
+    Forma f;
+    for (const auto& t : esc.tripulacoes) {
+        f.folgas.emplace_back();
+        for (size_t k = 0; k < t->dias.size(); ++k) {
+            f.folgas.back().push_back(t->dias[k].iJornada == -1);
+            if (f.jornadas.size() <= k) f.jornadas.resize(k + 1);
+            if (t->dias[k].iJornada != -1) f.jornadas[k].push_back(t->dias[k].iJornada);
+        }
+    }
+    for (auto& j : f.jornadas) std::sort(j.begin(), j.end());
+    return f;
+}
+
+bool MesmasFiguras(const qzt::TEscMensal& a, const qzt::TEscMensal& b) {
+    if (a.fObj != b.fObj || a.somaCustos != b.somaCustos || a.tMedio != b.tMedio ||
+        a.tripulacoes.size() != b.tripulacoes.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.tripulacoes.size(); ++i) {
+        const auto& x = *a.tripulacoes[i];
+        const auto& y = *b.tripulacoes[i];
+        if (x.tTrab != y.tTrab || x.tEntreJorn != y.tEntreJorn || x.custo != y.custo || x.nJD != y.nJD ||
+            x.nTTP != y.nTTP || x.nTPT != y.nTPT || !(x.dias == y.dias)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -37,18 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     pesos.Atribuir(10, 2, 50, 100, 100);
     Avaliar(esc, mes, par, pesos);
     if (MotivoSemMovimento(esc, mes).empty()) {
-        // A short annealing run: the best roster it keeps, evaluated whole,
-        // has the objective the run's incremental evaluation gave it.
+        // Short annealing runs; the input's length picks where the first
+        // one is interrupted.
         DefinirSemente(1);
         TSimAnn sa;
         sa.Atribuir(20, 0.5, 1, 0.4, 1, true, false);
         sa.Reiniciar();
         auto atual = CopiarEscala(esc);
-        ObservadorMudo obs;
-        ExecutarSAEM(sa, atual, mes, par, pesos, obs);
-        const int64_t fObj = atual->fObj;
-        Avaliar(*atual, mes, par, pesos);
-        if (atual->fObj != fObj) std::abort();
+        const Forma antes = FormaDe(*atual);
+        ObservadorMudo obs(sa);
+        obs.limite = static_cast<int64_t>(n % 61);
+        for (int e = 0; e < 2; ++e) {
+            obs.eventos = 0;
+            ExecutarSAEM(sa, atual, mes, par, pesos, obs);
+            if (atual->fObj != obs.melhor) std::abort();
+            if (!(FormaDe(*atual) == antes)) std::abort();
+            auto avaliada = CopiarEscala(*atual);
+            Avaliar(*avaliada, mes, par, pesos);
+            if (!MesmasFiguras(*avaliada, *atual)) std::abort();
+            obs.limite = 0;
+        }
     }
     TSimAnn sa;
     TResultadoEM r;

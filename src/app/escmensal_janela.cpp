@@ -83,8 +83,10 @@ bool SalvarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJa
     int filtro = 1;
     const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroSalvarEsm, filtro);
     if (!escolhido) return false;
-    if (!GravarTxt(esc, estMes, NomeComExtensao(*escolhido, filtro, ".esm", ".txt"), porta)) return false;
-    if (!GravarAux(esc, estMes, NomeComExtensao(*escolhido, 1, ".aux", ".aux"), porta)) return false;
+    if (!GravarEscMensal(esc, estMes, NomeComExtensao(*escolhido, filtro, ".esm", ".txt"),
+                         NomeComExtensao(*escolhido, 1, ".aux", ".aux"), porta)) {
+        return false;
+    }
     porta.Informacao(kMsgAuxCriado);
     return true;
 }

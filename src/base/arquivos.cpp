@@ -1,9 +1,11 @@
 #include "base/arquivos.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <fstream>
 #include <sstream>
@@ -42,83 +44,320 @@ fs::path CaminhoArquivos(std::string_view nome) { return PastaBase() / "Arquivos
 
 fs::path CaminhoResultados(std::string_view nome) { return PastaBase() / "Resultados" / fs::path(nome); }
 
-bool LerArquivoInteiro(const fs::path& caminho, std::string& bytes) {
+bool LerArquivoInteiro(const fs::path& caminho, std::string& bytes, FalhaLeitura* falha) {
+    auto falhou = [&](FalhaLeitura f) {
+        if (falha) *falha = f;
+        return false;
+    };
     // Only regular files: a folder cannot be read, and a pipe or a device
     // (/dev/zero) would never end.
     std::error_code ec;
-    if (!fs::is_regular_file(caminho, ec)) return false;
+    if (!fs::is_regular_file(caminho, ec)) return falhou(FalhaLeitura::NaoAbre);
     std::ifstream f(caminho, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (f.bad()) return false;
-    bytes = std::move(ss).str();
+    if (!f) return falhou(FalhaLeitura::NaoAbre);
+    // The size of the file opened (not of the name, which may change since).
+    f.seekg(0, std::ios::end);
+    const std::streamoff tamanho = f.tellg();
+    if (tamanho < 0) return falhou(FalhaLeitura::NaoAbre);
+    if (static_cast<uintmax_t>(tamanho) > kTamanhoMaximoEntrada) return falhou(FalhaLeitura::Grande);
+    f.seekg(0, std::ios::beg);
+    std::string lidos(static_cast<size_t>(tamanho), '\0');
+    f.read(lidos.data(), tamanho);
+    if (f.bad() || f.gcount() != tamanho) return falhou(FalhaLeitura::NaoAbre);
+    // A file that grew since: the rest, up to the limit.
+    char resto[4096];
+    while (f.read(resto, sizeof resto) || f.gcount() > 0) {
+        lidos.append(resto, static_cast<size_t>(f.gcount()));
+        if (lidos.size() > kTamanhoMaximoEntrada) return falhou(FalhaLeitura::Grande);
+    }
+    if (f.bad()) return falhou(FalhaLeitura::NaoAbre);
+    bytes = std::move(lidos);
+    if (falha) *falha = FalhaLeitura::Nenhuma;
     return true;
 }
 
-bool GravarArquivoAtomico(const fs::path& destino, std::string_view bytes, std::string* erro) {
-    auto falha = [&](const std::string& motivo) {
-        if (erro) *erro = motivo;
-        return false;
-    };
-    std::error_code ec;
-    // A symbolic link is written through, as a plain write would: the file it
-    // names is replaced and the link stays.
-    fs::path caminho = destino;
-    if (fs::is_symlink(destino, ec)) {
-        caminho = fs::weakly_canonical(destino, ec);
-        if (ec) return falha(ec.message());
+std::string MensagemArquivoGrande(const fs::path& caminho) {
+    return "O arquivo \"" + caminho.string() + "\" tem mais de " + std::to_string(kTamanhoMaximoEntrada >> 20) +
+           " MiB e não foi lido!";
+}
+
+namespace {
+
+// The file a path names once every symbolic link on its last component is
+// followed (relative links from the link's folder), whether that file exists
+// or not. False on a loop or a link that cannot be read.
+bool SeguirLigacoes(const fs::path& destino, fs::path& caminho, std::string& motivo) {
+    caminho = destino;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st {};
+        if (::lstat(caminho.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        const fs::path alvo = fs::read_symlink(caminho, ec);
+        if (ec) {
+            motivo = ec.message();
+            return false;
+        }
+        caminho = alvo.is_absolute() ? alvo : caminho.parent_path() / alvo;
     }
-    if (fs::is_directory(caminho, ec)) return falha("o destino é uma pasta");
-    // An existing file that a plain write could not change is not replaced
-    // either; otherwise the new file takes over its permissions.
-    struct stat anterior {};
-    const bool existia = ::stat(caminho.c_str(), &anterior) == 0;
-    if (existia && ::access(caminho.c_str(), W_OK) != 0) return falha(Motivo(errno));
-    fs::path pasta = caminho.parent_path();
-    if (pasta.empty()) pasta = ".";
-    std::string modelo = (pasta / ("." + caminho.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(modelo.data());
-    if (fd < 0) return falha(Motivo(errno));
-    const std::string temp = modelo;
+    motivo = Motivo(ELOOP);
+    return false;
+}
+
+// The prefix of the temporaries of a target: ".qzt-" and eight hex digits of
+// a hash of its name, so that the name stays short and a stale temporary can
+// be told apart from the temporaries of other targets.
+std::string PrefixoTemporario(const fs::path& alvo) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : alvo.filename().string()) h = (h ^ c) * 16777619u;
+    char s[16];
+    std::snprintf(s, sizeof s, ".qzt-%08x-", h);
+    return s;
+}
+
+// Removes the temporaries of this target that no live process holds (each
+// writer keeps a lock on its temporary while it exists).
+void LimparTemporariosAntigos(const fs::path& pasta, const std::string& prefixo) {
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (nome.size() != prefixo.size() + 6 || nome.compare(0, prefixo.size(), prefixo) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(it->path().c_str());
+        }
+        ::close(fd);
+    }
+}
+
+// A fresh short name in `pasta` for the temporary of a target.
+std::string NomeLivre(const fs::path& pasta, const std::string& prefixo) {
+    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static uint64_t contador = 0;
+    uint64_t x = (static_cast<uint64_t>(::getpid()) << 32) ^
+                 static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ ++contador;
+    std::string nome = prefixo;
+    for (int i = 0; i < 6; ++i) {
+        x = x * 6364136223846793005u + 1442695040888963407u;
+        nome += kLetras[(x >> 33) % 62];
+    }
+    return (pasta / nome).string();
+}
+
+bool EscreverTudo(int fd, std::string_view bytes, int& err) {
     size_t escrito = 0;
     while (escrito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + escrito, bytes.size() - escrito);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return falha(Motivo(err));
+            err = errno;
+            return false;
         }
         escrito += static_cast<size_t>(n);
     }
-    // The permissions of the file replaced, or the usual ones of a new file
-    // (mkstemp creates it 0600).
-    if (existia) {
-        ::fchmod(fd, anterior.st_mode & 07777);
-    } else {
-        const mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        ::fchmod(fd, 0666 & ~mascara);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return falha(Motivo(err));
-    }
-    if (std::rename(temp.c_str(), caminho.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return falha(Motivo(err));
-    }
-    // Make the rename itself survive a power cut.
-    const int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fdPasta >= 0) {
-        ::fsync(fdPasta);
-        ::close(fdPasta);
-    }
     return true;
+}
+
+void SincronizarPasta(const fs::path& pasta) {
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+struct GravacaoAtomica::Item {
+    fs::path alvo;           // the file written (symbolic links followed)
+    fs::path pasta;          // its folder
+    bool noLugar = false;    // a device or a FIFO: written in place at confirmation
+    std::string bytes;       // what is written in place
+    int fd = -1;             // the temporary, locked while it exists
+    std::string temporario;  // its name once linked ("" while anonymous)
+    std::string reserva;     // a second name of the former target, to put it back
+    int fdReserva = -1;
+    bool existia = false;
+    bool trocado = false;    // renamed over the target
+
+    void Descartar() {
+        if (!temporario.empty()) ::unlink(temporario.c_str());
+        temporario.clear();
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        if (!reserva.empty()) ::unlink(reserva.c_str());
+        reserva.clear();
+        if (fdReserva >= 0) ::close(fdReserva);
+        fdReserva = -1;
+    }
+};
+
+GravacaoAtomica::GravacaoAtomica() = default;
+
+GravacaoAtomica::~GravacaoAtomica() {
+    for (auto& item : itens_) item.Descartar();
+}
+
+bool GravacaoAtomica::Preparar(const fs::path& destino, std::string_view bytes, std::string* erro) {
+    auto falha = [&](const std::string& motivo) {
+        if (erro) *erro = motivo;
+        return false;
+    };
+    Item item;
+    std::string motivo;
+    if (!SeguirLigacoes(destino, item.alvo, motivo)) return falha(motivo);
+    item.pasta = item.alvo.parent_path();
+    if (item.pasta.empty()) item.pasta = ".";
+    struct stat anterior {};
+    item.existia = ::stat(item.alvo.c_str(), &anterior) == 0;
+    if (item.existia) {
+        if (S_ISDIR(anterior.st_mode)) return falha("o destino é uma pasta");
+        if (S_ISCHR(anterior.st_mode) || S_ISFIFO(anterior.st_mode)) {
+            // Written in place at confirmation: renaming over a device or a
+            // pipe would replace it with a regular file.
+            if (::access(item.alvo.c_str(), W_OK) != 0) return falha(Motivo(errno));
+            item.noLugar = true;
+            item.bytes.assign(bytes);
+            itens_.push_back(std::move(item));
+            return true;
+        }
+        if (!S_ISREG(anterior.st_mode)) return falha("o destino não é um arquivo comum");
+        // An existing file that a plain write could not change is not
+        // replaced either.
+        if (::access(item.alvo.c_str(), W_OK) != 0) return falha(Motivo(errno));
+    } else if (errno != ENOENT) {
+        return falha(Motivo(errno));
+    }
+    const std::string prefixo = PrefixoTemporario(item.alvo);
+    LimparTemporariosAntigos(item.pasta, prefixo);
+
+    // The permissions of the file replaced, or those a plain write gives a
+    // new file.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    const mode_t modo = item.existia ? (anterior.st_mode & 07777) : (0666 & ~mascara);
+#ifdef O_TMPFILE
+    item.fd = ::open(item.pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#endif
+    if (item.fd < 0) {
+        // No anonymous file here: a named one, locked at once.
+        for (int tentativa = 0; tentativa < 100 && item.fd < 0; ++tentativa) {
+            item.temporario = NomeLivre(item.pasta, prefixo);
+            item.fd = ::open(item.temporario.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            if (item.fd < 0 && errno != EEXIST) break;
+        }
+        if (item.fd < 0) {
+            item.temporario.clear();
+            return falha(Motivo(errno));
+        }
+    }
+    ::flock(item.fd, LOCK_EX);
+    int err = 0;
+    if (!EscreverTudo(item.fd, bytes, err) || ::fchmod(item.fd, modo) != 0 || ::fsync(item.fd) != 0) {
+        if (err == 0) err = errno;
+        item.Descartar();
+        return falha(Motivo(err));
+    }
+    itens_.push_back(std::move(item));
+    return true;
+}
+
+bool GravacaoAtomica::Confirmar(std::string* erro) {
+    const bool varios = itens_.size() > 1;
+    int err = 0;
+    size_t i = 0;
+    for (; i < itens_.size(); ++i) {
+        Item& it = itens_[i];
+        if (it.noLugar) {
+            // O_NONBLOCK: a FIFO nobody reads is refused instead of waiting.
+            const int fd = ::open(it.alvo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0) {
+                err = errno;
+                break;
+            }
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            const bool ok = EscreverTudo(fd, it.bytes, err);
+            ::close(fd);
+            if (!ok) break;
+            continue;
+        }
+        // Give the anonymous temporary its short name, still locked.
+        if (it.temporario.empty()) {
+            const std::string proprio = "/proc/self/fd/" + std::to_string(it.fd);
+            const std::string prefixo = PrefixoTemporario(it.alvo);
+            bool ligado = false;
+            for (int tentativa = 0; tentativa < 100; ++tentativa) {
+                it.temporario = NomeLivre(it.pasta, prefixo);
+                if (::linkat(AT_FDCWD, proprio.c_str(), AT_FDCWD, it.temporario.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                    ligado = true;
+                    break;
+                }
+                if (errno != EEXIST) break;
+            }
+            if (!ligado) {
+                err = errno;
+                it.temporario.clear();
+                break;
+            }
+        }
+        // With several files, a second name of each former target, so that a
+        // later failure can put it back.
+        if (varios && it.existia) {
+            const std::string prefixo = PrefixoTemporario(it.alvo);
+            bool ligado = false;
+            for (int tentativa = 0; tentativa < 100; ++tentativa) {
+                it.reserva = NomeLivre(it.pasta, prefixo);
+                if (::link(it.alvo.c_str(), it.reserva.c_str()) == 0) {
+                    ligado = true;
+                    break;
+                }
+                if (errno != EEXIST) break;
+            }
+            if (!ligado) {
+                err = errno;
+                it.reserva.clear();
+                break;
+            }
+            it.fdReserva = ::open(it.reserva.c_str(), O_RDONLY | O_CLOEXEC);
+            if (it.fdReserva >= 0) ::flock(it.fdReserva, LOCK_EX);
+        }
+        if (std::rename(it.temporario.c_str(), it.alvo.c_str()) != 0) {
+            err = errno;
+            break;
+        }
+        it.temporario.clear();
+        it.trocado = true;
+    }
+    if (i < itens_.size()) {
+        // Put back what was replaced, last first.
+        for (size_t j = i; j-- > 0;) {
+            Item& it = itens_[j];
+            if (!it.trocado) continue;
+            if (!it.reserva.empty()) {
+                if (std::rename(it.reserva.c_str(), it.alvo.c_str()) == 0) it.reserva.clear();
+            } else if (!it.existia) {
+                ::unlink(it.alvo.c_str());
+            }
+            SincronizarPasta(it.pasta);
+        }
+        for (auto& it : itens_) it.Descartar();
+        itens_.clear();
+        if (erro) *erro = Motivo(err);
+        return false;
+    }
+    // Make the renames themselves survive a power cut.
+    for (auto& it : itens_) {
+        if (!it.noLugar) SincronizarPasta(it.pasta);
+        it.Descartar();
+    }
+    itens_.clear();
+    return true;
+}
+
+bool GravarArquivoAtomico(const fs::path& destino, std::string_view bytes, std::string* erro) {
+    GravacaoAtomica g;
+    return g.Preparar(destino, bytes, erro) && g.Confirmar(erro);
 }
 
 bool CopiarArquivo(const fs::path& origem, const fs::path& destino, std::string* erro) {

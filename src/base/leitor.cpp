@@ -6,9 +6,9 @@
 
 namespace qzt {
 
-bool LeitorPalavras::Abrir(const std::filesystem::path& caminho) {
+bool LeitorPalavras::Abrir(const std::filesystem::path& caminho, FalhaLeitura* falha) {
     std::string bytes;
-    if (!LerArquivoInteiro(caminho, bytes)) return false;
+    if (!LerArquivoInteiro(caminho, bytes, falha)) return false;
     texto_ = DecodificarArquivo(bytes);
     pos_ = 0;
     linha_ = 1;

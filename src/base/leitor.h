@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/arquivos.h"
+
 namespace qzt {
 
 class LeitorPalavras {
@@ -15,8 +17,9 @@ public:
     LeitorPalavras() = default;
     explicit LeitorPalavras(std::string textoUtf8) : texto_(std::move(textoUtf8)) {}
 
-    // Reads and decodes the whole file; false when it cannot be opened.
-    bool Abrir(const std::filesystem::path& caminho);
+    // Reads and decodes the whole file; false when it cannot be opened or is
+    // above kTamanhoMaximoEntrada (`falha`, when given, says which).
+    bool Abrir(const std::filesystem::path& caminho, FalhaLeitura* falha = nullptr);
 
     // Next word into `w`; false (w untouched) when only white space is left.
     bool Palavra(std::string& w);

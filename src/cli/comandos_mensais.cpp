@@ -141,8 +141,7 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
         r = ExecutarSAEM(sa, esc, estMes, parEM, pesosEM, obs);
     }
 
-    if (!GravarTxt(*esc, estMes, Caminho(saida), ctx.porta)) return kFalha;
-    if (!GravarAux(*esc, estMes, aux, ctx.porta)) return kFalha;
+    if (!GravarEscMensal(*esc, estMes, Caminho(saida), aux, ctx.porta)) return kFalha;
     TResultadoEM res;
     res.Calcular(*esc, sa);
     if (!res.GravarRelatorio(parEM, pesosEM, sa, Caminho(resultado), ctx.porta)) return kFalha;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/arquivos.h"
+#include "base/formato.h"
 #include "cli/comandos.h"
 
 namespace qzt::cli {
@@ -114,6 +115,9 @@ int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::
         if (!cmd) throw ErroUso("comando desconhecido: " + args[i]);
         const Opcoes op = LerOpcoes(*cmd, args, i + 1, pasta);
         if (!pasta.empty()) DefinirPastaBase(pasta);
+        // A run ends with its save: a Resultados/ that cannot take the fixed
+        // reports does not cost the files the user named.
+        GravarSemResultados(true);
         Contexto ctx{saida, erro, porta};
         return cmd->executar(op, ctx);
     } catch (const ErroUso& e) {

@@ -1,9 +1,12 @@
 #include "modelo/arqescmensal.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/arquivos.h"
+#include "base/formato.h"
 #include "base/leitor.h"
 #include "base/tempo.h"
 #include "base/texto.h"
@@ -12,21 +15,18 @@ namespace qzt {
 
 namespace fs = std::filesystem;
 
-bool GravarECopiar(const EscritorTexto& texto, std::string_view nome, const fs::path& destino,
-                   const std::string& msgAbrir, PortaMensagens& porta) {
-    const fs::path fixo = CaminhoResultados(nome);
-    if (!texto.Gravar(fixo)) {
-        porta.Erro(msgAbrir);
-        return false;
-    }
-    if (destino.empty()) return true;
-    std::string erro;
-    if (!CopiarArquivo(fixo, destino, &erro)) {
-        porta.Erro("O arquivo " + std::string(nome) + " foi gravado, mas não pôde ser copiado para \"" +
-                   destino.string() + "\" (" + erro + ")!");
-        return false;
-    }
-    return true;
+namespace {
+
+const char* const kMsgEscMNaoAbre = "O arquivo da escala mensal não pode ser aberto!";
+const char* const kMsgAuxNaoAbre = "O arquivo auxiliar da escala mensal não pode ser aberto!";
+
+}  // namespace
+
+std::function<std::string(const std::string&)> MensagemCopiaMensal(const std::string& nome, const fs::path& destino) {
+    return [nome, destino](const std::string& motivo) {
+        return "O arquivo " + nome + " foi gravado, mas não pôde ser copiado para \"" + destino.string() + "\" (" +
+               motivo + ")!";
+    };
 }
 
 namespace {
@@ -133,15 +133,24 @@ std::string TextoAux(const TEscMensal& esc, const TEstruturaMes& estMes) {
 }
 
 bool GravarTxt(const TEscMensal& esc, const TEstruturaMes& estMes, const fs::path& destino, PortaMensagens& porta) {
-    EscritorTexto s;
-    EscreverEscM(s, esc, estMes);
-    return GravarECopiar(s, "EscM.txt", destino, "O arquivo da escala mensal não pode ser aberto!", porta);
+    return GravarECopiar({{TextoEscM(esc, estMes), "EscM.txt", destino, kMsgEscMNaoAbre,
+                           MensagemCopiaMensal("EscM.txt", destino)}},
+                         porta);
 }
 
 bool GravarAux(const TEscMensal& esc, const TEstruturaMes& estMes, const fs::path& destino, PortaMensagens& porta) {
-    EscritorTexto s;
-    EscreverAux(s, esc, estMes);
-    return GravarECopiar(s, "EscM.aux", destino, "O arquivo auxiliar da escala mensal não pode ser aberto!", porta);
+    return GravarECopiar({{TextoAux(esc, estMes), "EscM.aux", destino, kMsgAuxNaoAbre,
+                           MensagemCopiaMensal("EscM.aux", destino)}},
+                         porta);
+}
+
+bool GravarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, const fs::path& destinoTxt,
+                     const fs::path& destinoAux, PortaMensagens& porta) {
+    return GravarECopiar({{TextoEscM(esc, estMes), "EscM.txt", destinoTxt, kMsgEscMNaoAbre,
+                           MensagemCopiaMensal("EscM.txt", destinoTxt)},
+                          {TextoAux(esc, estMes), "EscM.aux", destinoAux, kMsgAuxNaoAbre,
+                           MensagemCopiaMensal("EscM.aux", destinoAux)}},
+                         porta);
 }
 
 // ---- Reader ------------------------------------------------------------------
@@ -183,6 +192,15 @@ public:
         return w[0];
     }
     [[noreturn]] void Falhar(const std::string& motivo) const { throw ArquivoInvalido{l_.Linha(), motivo}; }
+    // A time or a duration in minutes, within what the other task readers take.
+    int32_t Minutos() {
+        const int32_t v = Inteiro();
+        if (!MinutosAceitosArquivo(v)) {
+            Falhar("o valor " + std::to_string(v) + " está fora da faixa de " +
+                   MinutosParaTexto(-kMinutosMaximoArquivo) + " a " + MinutosParaTexto(kMinutosMaximoArquivo));
+        }
+        return v;
+    }
 
     TDias Dias() {
         TDias d;
@@ -202,11 +220,11 @@ public:
             t->iTrip = Inteiro();
             t->iTar = Inteiro();
             t->nVei = Inteiro();
-            t->hIni = Inteiro();
-            t->hFim = Inteiro();
+            t->hIni = Minutos();
+            t->hFim = Minutos();
             t->pIni = Inteiro();
             t->pFim = Inteiro();
-            t->fAcu = Inteiro();
+            t->fAcu = Minutos();
             t->lIni = Palavra();
             t->lFim = Palavra();
             lista.push_back(std::move(t));
@@ -223,13 +241,13 @@ public:
                 Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
             }
             j->pegada = pegada[0];
-            j->tTrab = Inteiro();
-            j->hExtra = Inteiro();
+            j->tTrab = Minutos();
+            j->hExtra = Minutos();
             j->vIni = Inteiro();
             j->vFim = Inteiro();
-            j->tOcioso = Inteiro();
-            j->hIni = Inteiro();
-            j->hFim = Inteiro();
+            j->tOcioso = Minutos();
+            j->hIni = Minutos();
+            j->hFim = Minutos();
             j->lIni = Palavra();
             j->lFim = Palavra();
             lista.push_back(std::move(j));
@@ -348,24 +366,22 @@ void Ler(LeitorAux& r, TEscMensal& esc, TEstruturaMes& est) {
 }  // namespace
 
 bool LerAux(TEscMensal& esc, TEstruturaMes& estMes, const fs::path& caminho, PortaMensagens& porta) {
-    LeitorPalavras l;
-    if (!l.Abrir(caminho)) {
-        porta.Erro("O arquivo auxiliar da escala mensal não pode ser aberto!");
-        return false;
-    }
-    LeitorAux r(l);
-    TEscMensal novaEsc;
-    TEstruturaMes novoMes;
-    try {
-        Ler(r, novaEsc, novoMes);
-    } catch (const ArquivoInvalido& e) {
-        porta.Erro("O arquivo auxiliar da escala mensal \"" + caminho.string() + "\" é inválido (linha " +
-                   std::to_string(e.linha) + "): " + e.motivo + "!");
-        return false;
-    }
-    esc = std::move(novaEsc);
-    estMes = std::move(novoMes);
-    return true;
+    using Par = std::pair<TEscMensal, TEstruturaMes>;
+    return LerArquivoFormato<Par>(
+        caminho, kMsgAuxNaoAbre, porta,
+        [&](LeitorPalavras& l, Par& novo) {
+            LeitorAux r(l);
+            try {
+                Ler(r, novo.first, novo.second);
+            } catch (const ArquivoInvalido& e) {
+                throw RecusaArquivo("O arquivo auxiliar da escala mensal \"" + caminho.string() +
+                                    "\" é inválido (linha " + std::to_string(e.linha) + "): " + e.motivo + "!");
+            }
+        },
+        [&](Par&& novo) {
+            esc = std::move(novo.first);
+            estMes = std::move(novo.second);
+        });
 }
 
 }  // namespace qzt

@@ -17,11 +17,12 @@
 //   D  iJornada tipo nDias
 //   FIM
 //
-// Times are minutes in the auxiliary file and HH:MM in the report. Both
-// writers write the fixed file under Resultados (complete or not at all) and
-// then copy it over `destino` when one is given; the figures written are those
-// of the last evaluation. The roster must fit the month structure.
+// Times are minutes in the auxiliary file and HH:MM in the report. The
+// writers write the fixed files under Resultados and then copy them over the
+// user's paths (base/formato.h); the figures written are those of the last
+// evaluation. The roster must fit the month structure.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,12 +32,10 @@
 
 namespace qzt {
 
-// Writes the text to Resultados/<nome> and copies it over `destino` unless it
-// is empty or that same file. When the fixed file cannot be written, shows
-// `msgAbrir`; when the copy fails, a message naming both files; false in both
-// cases (the user's file is then left as it was).
-bool GravarECopiar(const EscritorTexto& texto, std::string_view nome, const std::filesystem::path& destino,
-                   const std::string& msgAbrir, PortaMensagens& porta);
+// The copy failure message of the monthly files: "O arquivo <nome> foi
+// gravado, mas não pôde ser copiado para "<destino>" (<motivo>)!".
+std::function<std::string(const std::string&)> MensagemCopiaMensal(const std::string& nome,
+                                                                     const std::filesystem::path& destino);
 
 // Writes Resultados/EscM.txt and copies it to `destino` (empty: no copy).
 // False, with a message, when the report cannot be written or copied.
@@ -46,6 +45,13 @@ bool GravarTxt(const TEscMensal& esc, const TEstruturaMes& estMes, const std::fi
 // Writes Resultados/EscM.aux and copies it to `destino` (empty: no copy).
 bool GravarAux(const TEscMensal& esc, const TEstruturaMes& estMes, const std::filesystem::path& destino,
                PortaMensagens& porta);
+
+// The roster report and its auxiliary file as one save: Resultados/EscM.txt
+// and EscM.aux together, then the copies to `destinoTxt` and `destinoAux`
+// together (empty: no copy). After a failure both files of each pair are the
+// old ones; false, with a message.
+bool GravarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, const std::filesystem::path& destinoTxt,
+                     const std::filesystem::path& destinoAux, PortaMensagens& porta);
 
 // The bytes of the two files (Windows-1252, CR LF), as the writers write them.
 std::string TextoEscM(const TEscMensal& esc, const TEstruturaMes& estMes);

@@ -5,6 +5,7 @@
 
 #include "base/arquivos.h"
 #include "base/escritor.h"
+#include "base/formato.h"
 #include "base/leitor.h"
 #include "base/tempo.h"
 #include "base/texto.h"
@@ -76,24 +77,12 @@ std::string TextoEscDiaria(const TEscDiaria& esc) {
 
 bool GravarEscDiaria(const TEscDiaria& esc, const std::filesystem::path& alvo, PortaMensagens& porta) {
     const std::string nome = NomeArquivoEscala(esc.tipoDia);
-    const std::filesystem::path relatorio = CaminhoResultados(nome);
-    if (!GravarArquivoAtomico(relatorio, TextoEscDiaria(esc))) {
-        porta.Erro("O arquivo " + nome + " não pode ser aberto!");
-        return false;
-    }
-    if (!alvo.empty() && !CopiarArquivo(relatorio, alvo)) {
-        porta.Erro("Não foi possível copiar o arquivo " + nome + " para " + alvo.string() + "!");
-        return false;
-    }
-    return true;
+    return GravarECopiar({{TextoEscDiaria(esc), nome, alvo, "O arquivo " + nome + " não pode ser aberto!",
+                           MensagemCopiaSimples(nome, alvo)}},
+                         porta);
 }
 
 namespace {
-
-struct Recusa {
-    std::string mensagem;
-};
-
 
 class LeitorEsd {
 public:
@@ -143,13 +132,13 @@ private:
             const bool horario = i == 2 || i == 3;
             const bool ok = l_.Linha() == linha && (horario ? TentarTextoParaMinutos(w, v[i]) : TentarTextoParaInteiro(w, v[i]));
             if (!ok) {
-                throw Recusa{"O arquivo da escala diária " + nome_ + " tem uma linha de tarefa inválida na linha " +
+                throw RecusaArquivo{"O arquivo da escala diária " + nome_ + " tem uma linha de tarefa inválida na linha " +
                              std::to_string(linha) + "!"};
             }
             if ((horario || i == 6) && !MinutosAceitosArquivo(v[i])) ForaDaFaixa(linha, w);
         }
         if (++nTarefas_ > kTarefasMaximoArquivo) {
-            throw Recusa{"O arquivo da escala diária " + nome_ + " tem mais de " +
+            throw RecusaArquivo{"O arquivo da escala diária " + nome_ + " tem mais de " +
                          std::to_string(kTarefasMaximoArquivo) + " tarefas (linha " + std::to_string(linha) + ")!"};
         }
         Palavra(w);
@@ -169,7 +158,7 @@ private:
         Palavra(w);
         ok = ok && l_.Linha() == linha && TentarTextoParaMinutos(w, fim);
         if (!ok) {
-            throw Recusa{"O arquivo da escala diária " + nome_ + " tem uma linha inválida na linha " +
+            throw RecusaArquivo{"O arquivo da escala diária " + nome_ + " tem uma linha inválida na linha " +
                          std::to_string(linha) + " (esperava uma tarefa, a tarefa virtual ou o resumo da tripulação)!"};
         }
         for (int i = 0; i < 6; ++i) Palavra(w);
@@ -178,7 +167,7 @@ private:
 
     // A time or a layover beyond what the evaluations add up safely.
     [[noreturn]] void ForaDaFaixa(int linha, const std::string& w) {
-        throw Recusa{"O arquivo da escala diária " + nome_ + " tem um valor fora da faixa de " +
+        throw RecusaArquivo{"O arquivo da escala diária " + nome_ + " tem um valor fora da faixa de " +
                      MinutosParaTexto(-kMinutosMaximoArquivo) + " a " + MinutosParaTexto(kMinutosMaximoArquivo) +
                      " na linha " + std::to_string(linha) + ": '" + w + "'!"};
     }
@@ -193,7 +182,7 @@ private:
     }
 
     [[noreturn]] void Incompleto() {
-        throw Recusa{"O arquivo da escala diária " + nome_ + " termina antes de \"FIM\" (linha " +
+        throw RecusaArquivo{"O arquivo da escala diária " + nome_ + " termina antes de \"FIM\" (linha " +
                      std::to_string(l_.LinhaAtual()) + "): a escala está incompleta!"};
     }
 
@@ -205,21 +194,13 @@ private:
 }  // namespace
 
 bool LerEscDiaria(TEscDiaria& esc, const std::filesystem::path& caminho, PortaMensagens& porta) {
-    LeitorPalavras leitor;
-    if (!leitor.Abrir(caminho)) {
-        porta.Erro(kMsgEsdNaoAbre);
-        return false;
-    }
-    TEscDiaria nova;
-    try {
-        LeitorEsd(leitor, caminho).Ler(nova);
-    } catch (const Recusa& r) {
-        porta.Erro(r.mensagem);
-        return false;
-    }
-    esc.tipoDia = nova.tipoDia;
-    for (auto& trip : nova.tripulacoes) esc.tripulacoes.push_back(std::move(trip));
-    return true;
+    return LerArquivoFormato<TEscDiaria>(
+        caminho, kMsgEsdNaoAbre, porta,
+        [&](LeitorPalavras& leitor, TEscDiaria& nova) { LeitorEsd(leitor, caminho).Ler(nova); },
+        [&](TEscDiaria&& nova) {
+            esc.tipoDia = nova.tipoDia;
+            for (auto& trip : nova.tripulacoes) esc.tripulacoes.push_back(std::move(trip));
+        });
 }
 
 }  // namespace qzt

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/formato.h"
 #include "base/leitor.h"
 #include "base/tempo.h"
 #include "base/texto.h"
@@ -11,11 +12,6 @@
 namespace qzt {
 
 namespace {
-
-// A refused file: the message to show.
-struct Recusa {
-    std::string mensagem;
-};
 
 struct Registro {
     int32_t marca = 0;   // 0 on the vehicle's last record
@@ -40,7 +36,7 @@ public:
             // without any block is not a vehicle schedule.
             if (!l_.PularAte("Linha")) {
                 if (bloco_ == 0) {
-                    throw Recusa{"O arquivo " + nome_ +
+                    throw RecusaArquivo{"O arquivo " + nome_ +
                                  " não é uma programação de veículos: não tem nenhum veículo (a palavra \"Linha\" "
                                  "que abre cada veículo não aparece)!"};
                 }
@@ -54,7 +50,7 @@ public:
             ultimoPulado_.clear();
             for (;;) {
                 if (tarefas.size() >= kTarefasMaximoArquivo) {
-                    throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem mais de " +
+                    throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ + " tem mais de " +
                                  std::to_string(kTarefasMaximoArquivo) + " tarefas (linha " +
                                  std::to_string(l_.LinhaAtual()) + ")!"};
                 }
@@ -92,7 +88,7 @@ private:
                     continuar = false;
                 }
                 if (!MinutosAceitosArquivo(int64_t{acumulada} + esperaAtual)) {
-                    throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem uma tarefa (da linha " +
+                    throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ + " tem uma tarefa (da linha " +
                                  std::to_string(linhaArquivo) + " à linha " + std::to_string(l_.Linha()) +
                                  ") cuja espera acumulada passa de " + std::to_string(kMinutosMaximoArquivo) +
                                  " minutos!"};
@@ -142,13 +138,13 @@ private:
             if (linha == 0) {
                 linha = l_.Linha();
             } else if (l_.Linha() != linha) {
-                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ +
                              " tem um registro de viagem incompleto na linha " + std::to_string(linha) +
                              " (um registro tem oito campos na mesma linha)!"};
             }
             const bool ok = tipo == kHorario ? TentarTextoParaMinutos(w, v) : TentarTextoParaInteiro(w, v);
             if (!ok) {
-                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ +
                              " tem um registro de viagem inválido na linha " + std::to_string(linha) + ": '" + w +
                              "' não é " + nomeCampo + "!"};
             }
@@ -158,7 +154,7 @@ private:
                                            MinutosParaTexto(kMinutosMaximoArquivo)
                                      : std::to_string(-kMinutosMaximoArquivo) + " a " +
                                            std::to_string(kMinutosMaximoArquivo) + " minutos";
-                throw Recusa{"O arquivo da programação de veículos " + nome_ +
+                throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ +
                              " tem um registro de viagem inválido na linha " + std::to_string(linha) + ": '" + w +
                              "' está fora da faixa de " + faixa + "!"};
             }
@@ -173,7 +169,7 @@ private:
         campo(r.espera, kMinutos, "o tempo de espera (um inteiro)");
         campo(r.linha, kInteiro, "a linha (um inteiro)");
         if (r.espera == -1) {
-            throw Recusa{"O arquivo da programação de veículos " + nome_ + " tem um tempo de espera -1 na linha " +
+            throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ + " tem um tempo de espera -1 na linha " +
                          std::to_string(linha) + ", que não é aceito!"};
         }
         return r;
@@ -182,7 +178,7 @@ private:
     // Next word; the end of the file here is inside a vehicle block.
     void Palavra(std::string& w) {
         if (!l_.Palavra(w)) {
-            throw Recusa{"O arquivo da programação de veículos " + nome_ + " termina no meio do veículo " +
+            throw RecusaArquivo{"O arquivo da programação de veículos " + nome_ + " termina no meio do veículo " +
                          std::to_string(bloco_) + " (linha " + std::to_string(l_.LinhaAtual()) +
                          "): o arquivo está incompleto!"};
         }
@@ -198,37 +194,28 @@ private:
 
 }  // namespace
 
-namespace {
-
-bool LerTarefas(TProgVei& progVei, const TParQztED& par, LeitorPalavras& leitor, std::string nome,
-                PortaMensagens& porta) {
-    ListaTarefas novas;
-    try {
-        LeitorVei(leitor, std::move(nome), par.tTTrip).Ler(novas);
-    } catch (const Recusa& r) {
-        porta.Erro(r.mensagem);
-        return false;
-    }
-    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
-    return true;
-}
-
-}  // namespace
-
 bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::path& caminho,
                 PortaMensagens& porta) {
-    LeitorPalavras leitor;
-    if (!leitor.Abrir(caminho)) {
-        porta.Erro(kMsgVeiNaoAbre);
-        return false;
-    }
-    return LerTarefas(progVei, par, leitor, caminho.string(), porta);
+    return LerArquivoFormato<ListaTarefas>(
+        caminho, kMsgVeiNaoAbre, porta,
+        [&](LeitorPalavras& leitor, ListaTarefas& novas) { LeitorVei(leitor, caminho.string(), par.tTTrip).Ler(novas); },
+        [&](ListaTarefas&& novas) {
+            for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
+        });
 }
 
 bool LerProgVeiTexto(TProgVei& progVei, const TParQztED& par, std::string textoUtf8, const std::string& nome,
                      PortaMensagens& porta) {
     LeitorPalavras leitor(std::move(textoUtf8));
-    return LerTarefas(progVei, par, leitor, nome, porta);
+    ListaTarefas novas;
+    try {
+        LeitorVei(leitor, nome, par.tTTrip).Ler(novas);
+    } catch (const RecusaArquivo& r) {
+        porta.Erro(r.what());
+        return false;
+    }
+    for (auto& t : novas) progVei.tarefas.push_back(std::move(t));
+    return true;
 }
 
 }  // namespace qzt

@@ -135,6 +135,9 @@ void ProblemaSAED::MarcarAlteradas() {
 }
 
 void ProblemaSAED::Desfazer() {
+    // A copy of the best may have come between the move and this undo and
+    // cleared the marks: both crews differ from the best again.
+    MarcarAlteradas();
     TEscDiaria& w = *w_;
     TTripED& o = *w.tripulacoes[static_cast<size_t>(mov_.o)];
     TTripED& d = *w.tripulacoes[static_cast<size_t>(mov_.d)];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/arquivos.h"
+#include "base/formato.h"
 #include "base/datahora.h"
 #include "base/escritor.h"
 #include "base/tempo.h"
@@ -133,16 +133,9 @@ bool TResultadoED::GravarRelatorio(const TEscDiaria& esc, const TParQztED& par, 
                                    const TSimAnn& sa, const std::filesystem::path& destino,
                                    PortaMensagens& porta) const {
     const std::string nome = NomeRelatorioED(esc.tipoDia);
-    const std::filesystem::path relatorio = CaminhoResultados(nome);
-    if (!GravarArquivoAtomico(relatorio, TextoRelatorio(esc, par, pesos, sa))) {
-        porta.Erro("O arquivo " + nome + " não pode ser aberto!");
-        return false;
-    }
-    if (!destino.empty() && !CopiarArquivo(relatorio, destino)) {
-        porta.Erro("Não foi possível copiar o arquivo " + nome + " para " + destino.string() + "!");
-        return false;
-    }
-    return true;
+    return GravarECopiar({{TextoRelatorio(esc, par, pesos, sa), nome, destino,
+                           "O arquivo " + nome + " não pode ser aberto!", MensagemCopiaSimples(nome, destino)}},
+                         porta);
 }
 
 }  // namespace qzt

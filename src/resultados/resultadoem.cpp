@@ -6,6 +6,7 @@
 
 #include "base/datahora.h"
 #include "base/escritor.h"
+#include "base/formato.h"
 #include "base/tempo.h"
 #include "base/texto.h"
 #include "modelo/arqescmensal.h"
@@ -109,7 +110,9 @@ bool TResultadoEM::GravarRelatorio(const TParQztEM& par, const TPesosEM& pesos, 
                                    const std::filesystem::path& destino, PortaMensagens& porta) const {
     EscritorTexto texto;
     texto << TextoRelatorio(par, pesos, sa);
-    return GravarECopiar(texto, "ResEM.txt", destino, "O arquivo ResEM.txt não pode ser aberto!", porta);
+    return GravarECopiar({{texto.Bytes(), "ResEM.txt", destino, "O arquivo ResEM.txt não pode ser aberto!",
+                           MensagemCopiaMensal("ResEM.txt", destino)}},
+                         porta);
 }
 
 }  // namespace qzt

@@ -96,6 +96,31 @@ TEST(QztCli, DiariaGravaEscalaEResultado) {
     EXPECT_EQ(teste::LerBytes(amb.pasta.Resultados() / "EsDU.txt"), primeira);
 }
 
+// The fixed reports cannot be written (folders stand in their place, as a
+// read-only Resultados/ would refuse them even to root): the run still writes
+// the files the user named, warns about each fixed copy, and succeeds.
+TEST(QztCli, ResultadosQueNaoGravaNaoPerdeAExecucao) {
+    Ambiente amb;
+    fs::create_directories(amb.pasta.Resultados() / "EsDU.txt");
+    fs::create_directories(amb.pasta.Resultados() / "ResDU.txt");
+    const fs::path esd = amb.pasta.Raiz() / "dia.esd", red = amb.pasta.Raiz() / "dia.red";
+    const Saida s = Rodar({"--pasta", amb.pasta.Raiz().string(), "diaria", "--vei", kVei.string(), "--tipo", "U",
+                           "--saida", esd.string(), "--resultado", red.string()});
+    ASSERT_EQ(s.status, 0) << s.erro;
+    EXPECT_NE(s.erro.find("aviso: O arquivo EsDU.txt não pode ser aberto! ("), std::string::npos) << s.erro;
+    EXPECT_NE(s.erro.find("o arquivo escolhido foi gravado: \"" + esd.string() + "\"."), std::string::npos) << s.erro;
+    EXPECT_NE(s.erro.find("aviso: O arquivo ResDU.txt não pode ser aberto! ("), std::string::npos) << s.erro;
+    const Saida a = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-diaria", "--esd", esd.string(),
+                           "--resultado", (amb.pasta.Raiz() / "aval.red").string()});
+    ASSERT_EQ(a.status, 0) << a.erro;
+    EXPECT_EQ(a.chaves.at("fObj"), s.chaves.at("fObj"));
+    EXPECT_FALSE(teste::LerBytes(red).empty());
+    // Without a path of the user's nothing keeps the schedule: a failure.
+    const Saida b = Rodar({"--pasta", amb.pasta.Raiz().string(), "diaria", "--vei", kVei.string(), "--tipo", "U"});
+    EXPECT_EQ(b.status, 1);
+    EXPECT_NE(b.erro.find("erro: O arquivo EsDU.txt não pode ser aberto!"), std::string::npos) << b.erro;
+}
+
 TEST(QztCli, UsoIncorreto) {
     Ambiente amb;
     const std::string raiz = amb.pasta.Raiz().string(), vei = kVei.string();

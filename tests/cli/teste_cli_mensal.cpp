@@ -102,6 +102,26 @@ TEST(QztCliMensal, MensalGravaOsTresArquivosEAvaliarMensalConfere) {
     EXPECT_TRUE(fs::exists(amb.Arq("aval.rem")));
 }
 
+// The roster report and its auxiliary file are one save: when the auxiliary
+// file cannot be replaced, the report keeps its former content too.
+TEST(QztCliMensal, RelatorioEAuxiliarSaoUmaGravacao) {
+    Ambiente amb;
+    amb.pasta.Escrever("nov.esm", "anterior");
+    fs::create_directories(amb.pasta.Raiz() / "nov.aux");
+    const Saida s = Rodar(amb.Mensal({"--mes", "11/2003", "--saida", amb.Arq("nov.esm")}));
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.erro.find("não pôde ser copiado para \"" + amb.Arq("nov.aux") + "\""), std::string::npos) << s.erro;
+    EXPECT_EQ(teste::LerBytes(amb.Arq("nov.esm")), "anterior");
+    // The fixed pair is written together as well.
+    amb.pasta.Escrever("Resultados/EscM.txt", "anterior");
+    fs::remove(amb.pasta.Resultados() / "EscM.aux");
+    fs::create_directories(amb.pasta.Resultados() / "EscM.aux");
+    const Saida f = Rodar(amb.Mensal({"--mes", "11/2003"}));
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.erro.find("O arquivo auxiliar da escala mensal não pode ser aberto!"), std::string::npos) << f.erro;
+    EXPECT_EQ(teste::LerBytes(amb.pasta.Resultados() / "EscM.txt"), "anterior");
+}
+
 TEST(QztCliMensal, UsoIncorreto) {
     Ambiente amb;
     const struct {
