@@ -11,7 +11,10 @@
 #include "app/janelas_falsas.h"
 #include "comum/pasta_teste.h"
 #include "gerador/gerador_gtfs.h"
+#include "janelas/frmescdiaria.h"
 #include "janelas/frmimportargtfs.h"
+#include "comum/fabrica_escalas.h"
+#include "modelo/grupos.h"
 
 namespace qzt {
 namespace {
@@ -78,6 +81,27 @@ TEST(FrmImportarGtfs, ImportaMostraAsTabelasESalvaComoVei) {
     EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_FALSE(app.progVeiLida);
     EXPECT_FALSE(salvar->isEnabled());
+}
+
+TEST(EscDiaria, ExportarGravaAPlanilha) {
+    teste::PastaTeste pasta;
+    PortaGravadora porta;
+    teste::JanelasFalsas janelas;
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    TSimAnn sa;
+    TSistema sistema;
+    auto esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, par, pesos);
+    sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+    TFrmEscDiaria janela(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
+    teste::Abrir(&janela);
+    janelas.respostasSalvar.push_back({pasta.Raiz() / "dia", 2});
+    Clicar(Filho<QPushButton>(&janela, "BBtnExportar"));
+    EXPECT_TRUE(std::filesystem::exists(pasta.Raiz() / "dia.xlsx"));
+    ASSERT_FALSE(porta.registros.empty());
+    EXPECT_EQ(porta.registros.back().texto, "A planilha foi gravada com sucesso!");
+    janela.hide();
 }
 
 }  // namespace
