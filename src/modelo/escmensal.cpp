@@ -41,12 +41,7 @@ std::unique_ptr<TEscMensal> CriarEscalaInicial(const TEstruturaMes& estMes, Port
 namespace {
 
 void CopiarTripulacao(const TTripEM& o, TTripEM& d) {
-    d.tTrab = o.tTrab;
-    d.tEntreJorn = o.tEntreJorn;
-    d.custo = o.custo;
-    d.nJD = o.nJD;
-    d.nTTP = o.nTTP;
-    d.nTPT = o.nTPT;
+    d.Figuras() = o.Figuras();
     d.dias = o.dias;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/mensagens.h"
+#include "comum/figuras.h"
 #include "mensal/escalas_teste.h"
 
 namespace qzt {
@@ -102,12 +103,7 @@ TEST(CopiarEscala, CopiaProfundaComTodosOsNumeros) {
     EXPECT_EQ(copia->fObj, 1234567890123);
     EXPECT_EQ(copia->somaCustos, 1234567890123);
     const TTripEM& c = *copia->tripulacoes[1];
-    EXPECT_EQ(c.tTrab, 1);
-    EXPECT_EQ(c.tEntreJorn, 2);
-    EXPECT_EQ(c.custo, 3);
-    EXPECT_EQ(c.nJD, 4);
-    EXPECT_EQ(c.nTTP, 5);
-    EXPECT_EQ(c.nTPT, 6);
+    EXPECT_EQ(c.Figuras(), t.Figuras());
     EXPECT_EQ(c.dias, t.dias);
 
     TrocarDias(copia->tripulacoes[0]->dias, 0, copia->tripulacoes[1]->dias);
