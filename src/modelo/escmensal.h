@@ -84,9 +84,9 @@ inline void TrocarDias(std::vector<TDias>& a, int32_t k, std::vector<TDias>& b) 
     std::swap(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)]);
 }
 
-// The tasks of duty i of group 'U', 'D' or any other letter (Saturday), in
-// stored order, the virtual task last. The list does not own them.
-std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, char grupo, int32_t i);
+// The tasks of duty i of a group, in stored order, the virtual task last. The
+// list does not own them.
+std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, TipoDia grupo, int32_t i);
 
 // Frees the roster with its crews and plans.
 inline void LiberarEscala(std::unique_ptr<TEscMensal>& esc) { esc.reset(); }
