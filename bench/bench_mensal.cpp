@@ -22,7 +22,7 @@ using namespace qzt;
 // some extended by a virtual task; a fixed sequence of its own.
 std::unique_ptr<TEscDiaria> EscalaGerada(char tipo, int32_t n, uint32_t semente) {
     auto esc = std::make_unique<TEscDiaria>();
-    esc->tipoDia = tipo;
+    esc->tipoDia = TipoDiaDe(tipo).value();
     uint32_t x = semente * 2654435761u + 1u;
     auto prox = [&x](uint32_t m) {
         x = x * 1103515245u + 12345u;

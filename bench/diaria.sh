@@ -4,8 +4,8 @@
 #
 # Usage: bench/diaria.sh [ARQ.vei ...]
 #   Without arguments: generated schedules of about 200, 1,000 and 5,000 tasks
-#   (build/bin/qzt_gerar_vei, seed 1) and the real schedules in ../shared/data
-#   (relative to the repository root), when that folder exists.
+#   (build/bin/qzt_gerar_vei, seed 1) and the shipped sample
+#   dados/amostras/amostra_80_veiculos.vei (554 tasks).
 #
 # Each schedule runs with the shipped parameter files, except nTrip, set to one
 # crew per seven tasks (at least 2), on the working-day type with every line
@@ -35,9 +35,7 @@ if [ ${#arquivos[@]} -eq 0 ]; then
     "$bin/qzt_gerar_vei" --veiculos "$veiculos" --semente 1 --saida "$saida" >/dev/null 2>&1
     arquivos+=("$saida")
   done
-  for real in "$raiz"/../shared/data/*.vei; do
-    [ -f "$real" ] && arquivos+=("$real")
-  done
+  arquivos+=("$raiz/dados/amostras/amostra_80_veiculos.vei")
 fi
 
 tem_time=0

@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     const auto caminho = fuzz::GravarEntrada("entrada.esd", dados, n);
     PortaGravadora porta;
     TEscDiaria esc;
-    esc.tipoDia = 'X';
+    // Not the default: a refused file must leave it as it was.
+    esc.tipoDia = TipoDia::DomingoFeriado;
     if (!LerEscDiaria(esc, caminho, porta)) {
-        if (porta.registros.size() != 1 || !esc.tripulacoes.empty() || esc.tipoDia != 'X') std::abort();
+        if (porta.registros.size() != 1 || !esc.tripulacoes.empty() || esc.tipoDia != TipoDia::DomingoFeriado) std::abort();
         return 0;
     }
     if (!porta.registros.empty()) std::abort();

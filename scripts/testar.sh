@@ -2,10 +2,11 @@
 # Installs what is missing, builds everything and runs every test with ctest,
 # then builds the same tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # (in build-asan/) and runs them again. QZT_SEM_SANITIZADORES=1 skips the second
-# pass (for quick local runs).
+# pass (for quick local runs). The first build treats compiler warnings as
+# errors (QZT_WERROR), as CI does.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$raiz/scripts/compilar.sh" "$raiz/build"
+bash "$raiz/scripts/compilar.sh" "$raiz/build" -DQZT_WERROR=ON
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 (cd "$raiz/build" && ctest --output-on-failure -j "$(nproc)")

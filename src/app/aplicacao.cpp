@@ -76,7 +76,7 @@ void TAplicacao::LerProgVei() {
     progVeiLida = true;
 }
 
-void TAplicacao::ExecED(char tipoDia) {
+void TAplicacao::ExecED(TipoDia tipoDia) {
     AoSair fim([this] {
         LiberarEscala(escDiariaAtual);
         progVeiLida = false;

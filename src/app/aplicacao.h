@@ -112,7 +112,7 @@ public:
     // warning when no vehicle schedule was read since the last daily command,
     // and with an error when nTrip is below 1. Always ends with progVeiLida
     // and linhasAgrupadas false and the schedule freed.
-    void ExecED(char tipoDia);
+    void ExecED(TipoDia tipoDia);
     // Monthly commands.
     // The daily schedule loading dialog: it writes the three paths; confirmed
     // with the three files chosen, it sets escDiariasLidas.

@@ -68,7 +68,7 @@ LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
             l.insert(l.end(), 10, "Folga");
         } else {
             const TJornada& j = *jornadas[static_cast<size_t>(d.iJornada)];
-            l.insert(l.end(), {j.pegada == 'S' ? "Simples" : "Dupla", MinutosParaTexto(j.hIni),
+            l.insert(l.end(), {j.pegada == TipoPegada::Simples ? "Simples" : "Dupla", MinutosParaTexto(j.hIni),
                                MinutosParaTexto(j.hFim), MinutosParaTexto(j.tTrab), MinutosParaTexto(j.hExtra),
                                j.lIni, j.lFim, std::to_string(j.vIni), std::to_string(j.vFim),
                                MinutosParaTexto(j.tOcioso)});

@@ -87,7 +87,6 @@ public:
     ~GuardaInterrupcao();
     GuardaInterrupcao(const GuardaInterrupcao&) = delete;
     GuardaInterrupcao& operator=(const GuardaInterrupcao&) = delete;
-    static bool Pedida();
 
 private:
     void (*anterior_)(int);

@@ -27,10 +27,10 @@ namespace {
 constexpr const char* kMsgSemMovimento =
     "Nenhum movimento é possível nesta escala: ela não tem tarefas ou tem menos de duas tripulações!";
 
-char LerTipoDia(const std::string& t) {
+TipoDia LerTipoDia(const std::string& t) {
     if (t.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-        if (c == 'U' || c == 'D' || c == 'S') return c;
+        const auto tipo = TipoDiaDe(static_cast<char>(std::toupper(static_cast<unsigned char>(t[0]))));
+        if (tipo) return *tipo;
     }
     throw ErroUso("o tipo de dia deve ser U (dias úteis), D (domingos e feriados) ou S (sábados): " + t);
 }
@@ -154,7 +154,7 @@ private:
 
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
     const std::string& vei = op.Obrigatoria("--vei");
-    const char tipoDia = LerTipoDia(op.Obrigatoria("--tipo"));
+    const TipoDia tipoDia = LerTipoDia(op.Obrigatoria("--tipo"));
     const auto grupos = LerGrupos(op);
     const std::string* saida = op.Valor("--saida");
     const std::string* resultado = op.Valor("--resultado");

@@ -127,7 +127,7 @@ void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
     }
     qzt::OrdenarPorDuracao(progVei.tarefas);
     qzt::TEscDiaria esc;
-    esc.tipoDia = 'U';
+    esc.tipoDia = qzt::TipoDia::Util;
     if (!qzt::MontarEscalaInicial(esc, progVei, *app.parQztED, porta)) return;
     {
         qzt::TFrmAgruparLinhas d(&principal, esc, porta);
@@ -224,7 +224,7 @@ bool EscreverEscalasDiarias(qzt::TAplicacao& app, qzt::PortaMensagens& porta, co
     }
     qzt::OrdenarPorDuracao(progVei.tarefas);
     qzt::TEscDiaria du;
-    du.tipoDia = 'U';
+    du.tipoDia = qzt::TipoDia::Util;
     if (!qzt::MontarEscalaInicial(du, progVei, *app.parQztED, porta)) return false;
     qzt::SufixarGrupoZero(du);
     qzt::TSimAnn sa;
@@ -237,8 +237,8 @@ bool EscreverEscalasDiarias(qzt::TAplicacao& app, qzt::PortaMensagens& porta, co
     const size_t nDF = du.tripulacoes.size() * 2 / 5;
     auto df = qzt::CopiarEscala(du);
     auto sab = qzt::CopiarEscala(du);
-    df->tipoDia = 'D';
-    sab->tipoDia = 'S';
+    df->tipoDia = qzt::TipoDia::DomingoFeriado;
+    sab->tipoDia = qzt::TipoDia::Sabado;
     df->tripulacoes.erase(df->tripulacoes.begin() + static_cast<std::ptrdiff_t>(nDF), df->tripulacoes.end());
     sab->tripulacoes.erase(sab->tripulacoes.begin(), sab->tripulacoes.begin() + static_cast<std::ptrdiff_t>(nDF));
     for (const auto& [esc, nome] : {std::pair<const qzt::TEscDiaria*, const char*>{&du, "dia_util.esd"},

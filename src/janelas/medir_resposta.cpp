@@ -117,7 +117,7 @@ void Medir(const std::function<std::unique_ptr<Janela>()>& criar, const qzt::TSi
     }
 }
 
-int MedirDiaria(qzt::TFrmPrincipal& principal, qzt::PortaFluxo& porta, const char* vei, char tipoDia) {
+int MedirDiaria(qzt::TFrmPrincipal& principal, qzt::PortaFluxo& porta, const char* vei, qzt::TipoDia tipoDia) {
     qzt::TAplicacao& app = principal.Aplicacao();
     qzt::TProgVei progVei;
     if (!qzt::LerProgVei(progVei, *app.parQztED, vei, porta)) return 1;
@@ -177,7 +177,8 @@ int MedirMensal(qzt::TFrmPrincipal& principal, qzt::PortaFluxo& porta, char** ar
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     const bool mensal = argc > 1 && std::string(argv[1]) == "mensal";
-    if (argc < 2 || (mensal && argc < 6)) {
+    const auto tipoDia = qzt::TipoDiaDe(argc > 2 && !mensal ? argv[2][0] : 'U');
+    if (argc < 2 || (mensal && argc < 6) || !tipoDia) {
         std::cerr << "uso: qzt_medir_resposta ARQUIVO.vei [U|D|S]\n"
                      "     qzt_medir_resposta mensal DU.esd SAB.esd DF.esd M/AAAA [D,D,...]\n";
         return 2;
@@ -192,5 +193,5 @@ int main(int argc, char** argv) {
     principal.show();
     if (porta.Erros() > 0) return 1;
     if (mensal) return MedirMensal(principal, porta, argv + 2, argv[5], argc > 6 ? argv[6] : "");
-    return MedirDiaria(principal, porta, argv[1], argc > 2 ? argv[2][0] : 'U');
+    return MedirDiaria(principal, porta, argv[1], *tipoDia);
 }

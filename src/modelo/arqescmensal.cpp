@@ -1,6 +1,7 @@
 #include "modelo/arqescmensal.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,13 +84,13 @@ void EscreverTarefas(EscritorTexto& s, const ListaTarTrip& tarefas) {
 
 void EscreverJornadas(EscritorTexto& s, const ListaJornadas& jornadas) {
     for (const auto& j : jornadas) {
-        s << "J  " << j->pegada << ' ' << j->tTrab << ' ' << j->hExtra << ' ' << j->vIni << ' ' << j->vFim << ' '
+        s << "J  " << Letra(j->pegada) << ' ' << j->tTrab << ' ' << j->hExtra << ' ' << j->vIni << ' ' << j->vFim << ' '
           << j->tOcioso << ' ' << j->hIni << ' ' << j->hFim << ' ' << j->lIni << ' ' << j->lFim << "\n";
     }
 }
 
 void EscreverDias(EscritorTexto& s, const std::vector<TDias>& dias) {
-    for (const TDias& d : dias) s << "D  " << d.iJornada << ' ' << d.tipo << ' ' << d.nDias << "\n";
+    for (const TDias& d : dias) s << "D  " << d.iJornada << ' ' << Letra(d.tipo) << ' ' << d.nDias << "\n";
 }
 
 void EscreverAux(EscritorTexto& s, const TEscMensal& esc, const TEstruturaMes& estMes) {
@@ -186,10 +187,11 @@ public:
         }
         throw ArquivoInvalido{l_.LinhaAtual(), "o arquivo termina antes de \"FIM\""};
     }
-    char Caractere() {
+    TipoDiaMes TipoDoDia() {
         const std::string w = Palavra();
-        if (w.size() != 1) throw ArquivoInvalido{l_.Linha(), "\"" + w + "\" não é um tipo de dia"};
-        return w[0];
+        const auto tipo = w.size() == 1 ? TipoDiaMesDe(w[0]) : std::nullopt;
+        if (!tipo) throw ArquivoInvalido{l_.Linha(), "\"" + w + "\" não é um tipo de dia"};
+        return *tipo;
     }
     [[noreturn]] void Falhar(const std::string& motivo) const { throw ArquivoInvalido{l_.Linha(), motivo}; }
     // A time or a duration in minutes, within what the other task readers take.
@@ -205,8 +207,7 @@ public:
     TDias Dias() {
         TDias d;
         d.iJornada = Inteiro();
-        d.tipo = Caractere();
-        if (!TipoDiaValido(d.tipo)) Falhar("\"" + std::string(1, d.tipo) + "\" não é um tipo de dia");
+        d.tipo = TipoDoDia();
         d.nDias = Inteiro();
         if (d.nDias < 1) Falhar("um período deve ter pelo menos um dia");
         return d;
@@ -237,10 +238,9 @@ public:
             auto j = std::make_unique<TJornada>();
             // 'S' single spell or 'D' split duty, as the writer writes it.
             const std::string pegada = Palavra();
-            if (pegada != "S" && pegada != "D") {
-                Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
-            }
-            j->pegada = pegada[0];
+            const auto tipo = pegada.size() == 1 ? TipoPegadaDe(pegada[0]) : std::nullopt;
+            if (!tipo) Falhar("\"" + pegada + "\" não é um tipo de pegada (S ou D)");
+            j->pegada = *tipo;
             j->tTrab = Minutos();
             j->hExtra = Minutos();
             j->vIni = Inteiro();
@@ -341,10 +341,9 @@ void Ler(LeitorAux& r, TEscMensal& esc, TEstruturaMes& est) {
     }
 
     // The task copies must belong to duties, and the plans must fit the month.
-    const char grupos[3] = {'U', 'D', 'S'};
     for (int g = 0; g < 3; ++g) {
-        const auto nJ = static_cast<int32_t>(est.Jornadas(grupos[g]).size());
-        const ListaTarTrip& tarefas = est.Tarefas(grupos[g]);
+        const auto nJ = static_cast<int32_t>(est.Jornadas(kTiposDia[g]).size());
+        const ListaTarTrip& tarefas = est.Tarefas(kTiposDia[g]);
         for (size_t i = 0; i < tarefas.size(); ++i) {
             if (tarefas[i]->iTrip < 0 || tarefas[i]->iTrip >= nJ) {
                 throw ArquivoInvalido{linhasTarefas[g][i], "uma tarefa pertence à jornada " +

@@ -10,17 +10,17 @@ AvaliadorEM::AvaliadorEM(const TEstruturaMes& estMes, const TParQztEM& par, cons
     // Each group's duties follow a blank entry that stands for a day off
     // (index -1), so that a day off is read like a duty that counts nothing.
     int32_t base[3] = {0, 0, 0};
-    const char grupos[3] = {'U', 'D', 'S'};
     for (int g = 0; g < 3; ++g) {
-        jornadas_.push_back(Jornada{0, 0, 0, 0, false});
+        jornadas_.push_back(Jornada{0, 0, 0, TipoPegada::Simples, false});
         base[g] = static_cast<int32_t>(jornadas_.size());
-        for (const auto& j : estMes.Jornadas(grupos[g])) {
+        for (const auto& j : estMes.Jornadas(kTiposDia[g])) {
             jornadas_.push_back(Jornada{j->hIni, j->hFim, j->tTrab, j->pegada, j->hIni >= par.hLTPT});
         }
     }
     for (const TDias& d : estMes.dias) {
-        const char g = GrupoDoTipo(d.tipo);
-        periodos_.push_back(Periodo{base[g == 'U' ? 0 : (g == 'D' ? 1 : 2)], d.nDias, d.tipo == 'U', -1, -1});
+        const TipoDia g = GrupoDoTipo(d.tipo);
+        const int32_t b = base[g == TipoDia::Util ? 0 : (g == TipoDia::DomingoFeriado ? 1 : 2)];
+        periodos_.push_back(Periodo{b, d.nDias, d.tipo == TipoDiaMes::Util, -1, -1});
     }
     int32_t ultimo = -1;
     for (size_t k = 0; k < periodos_.size(); ++k) {
@@ -69,7 +69,7 @@ void AvaliadorEM::Avaliar(TTripEM& trip, int32_t tMedio) {
     bool temUltima = false;         // some earlier run has a duty
     bool periodoUltima = false;     // work period of the last duty seen
     bool temReferencia = false;     // some earlier working-day run
-    char referencia = 0;            // shift type of the last working-day duty
+    TipoPegada referencia = TipoPegada::Simples;  // shift type of the last working-day duty
     for (size_t k = 0; k < n; ++k) {
         const Periodo& p = periodos[k];
         const int32_t i = dias[k].iJornada;
@@ -150,7 +150,7 @@ AvaliadorEM::Delta AvaliadorEM::Variacao(const TTripEM& trip, int32_t k, size_t 
     if (p.util && X.pegada != Y.pegada) {
         for (int32_t r : {p.utilAnterior, p.utilSeguinte}) {
             if (r < 0) continue;
-            const char v = jornada(r).pegada;
+            const TipoPegada v = jornada(r).pegada;
             d.nTTP += static_cast<int32_t>(v != Y.pegada) - static_cast<int32_t>(v != X.pegada);
         }
     }

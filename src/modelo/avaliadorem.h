@@ -65,7 +65,7 @@ private:
         int32_t hIni;
         int32_t hFim;
         int32_t tTrab;
-        char pegada;
+        TipoPegada pegada;
         bool segundoPeriodo;  // hIni >= hLTPT
     };
     struct Periodo {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/mensagens.h"
+#include "modelo/codigos.h"
 #include "modelo/tripulacoes.h"
 #include "parametros/parametros.h"
 
@@ -19,7 +20,7 @@ namespace qzt {
 class TEscDiaria {
 public:
     bool viavel = false;      // verdict of the last result computation
-    char tipoDia = 'U';       // 'U' working day, 'D' Sunday and holiday, 'S' Saturday
+    TipoDia tipoDia = TipoDia::Util;
     int32_t nTripUsadas = 0;  // crews with at least one task
     int32_t nTripDP = 0;      // crews with a split duty
     int64_t fObj = 0;         // objective

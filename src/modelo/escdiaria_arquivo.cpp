@@ -24,17 +24,23 @@ struct Titulo {
     int estrelas;
 };
 
-Titulo TituloEscala(char tipoDia) {
-    if (tipoDia == 'U') return {"*  ESCALA DIÁRIA - Dias úteis  *", 32};
-    if (tipoDia == 'D') return {"*  ESCALA DIÁRIA - Domingos e feriados  *", 41};
+Titulo TituloEscala(TipoDia tipoDia) {
+    switch (tipoDia) {
+        case TipoDia::Util: return {"*  ESCALA DIÁRIA - Dias úteis  *", 32};
+        case TipoDia::DomingoFeriado: return {"*  ESCALA DIÁRIA - Domingos e feriados  *", 41};
+        case TipoDia::Sabado: break;
+    }
     return {"*  ESCALA DIÁRIA - Sábados  *", 29};
 }
 
 }  // namespace
 
-std::string NomeArquivoEscala(char tipoDia) {
-    if (tipoDia == 'U') return "EsDU.txt";
-    if (tipoDia == 'D') return "EsDF.txt";
+std::string NomeArquivoEscala(TipoDia tipoDia) {
+    switch (tipoDia) {
+        case TipoDia::Util: return "EsDU.txt";
+        case TipoDia::DomingoFeriado: return "EsDF.txt";
+        case TipoDia::Sabado: break;
+    }
     return "EsSab.txt";
 }
 
@@ -92,7 +98,7 @@ public:
         Pular([](const std::string& w) { return w == "-"; });
         std::string w;
         Palavra(w);
-        esc.tipoDia = w == "Dias" ? 'U' : (w == "Domingos" ? 'D' : 'S');
+        esc.tipoDia = w == "Dias" ? TipoDia::Util : (w == "Domingos" ? TipoDia::DomingoFeriado : TipoDia::Sabado);
         std::string atual;
         Palavra(atual);
         while (!ComecaCom(atual, "FIM")) {

@@ -14,12 +14,12 @@
 // '-'. The file ends with "FIM" and no line end.
 //
 // The reader keys on words: the word after "-" in the banner gives the day
-// type ("Dias" 'U', "Domingos" 'D', anything else 'S'); each block is read
-// from its 107-dash line up to the word "Tempo" and closed by its 38-dash
-// line; "FIM" ends the file. It keeps the task order of the file, leaves the
-// crew figures at 0 (hFimTV aside) and drops nothing but the summaries: the
-// labels it makes are plain line numbers, and crews without tasks, never
-// written, do not come back.
+// type ("Dias" working day, "Domingos" Sunday and holiday, anything else
+// Saturday); each block is read from its 107-dash line up to the word "Tempo"
+// and closed by its 38-dash line; "FIM" ends the file. It keeps the task order
+// of the file, leaves the crew figures at 0 (hFimTV aside) and drops nothing
+// but the summaries: the labels it makes are plain line numbers, and crews
+// without tasks, never written, do not come back.
 #include <filesystem>
 #include <string>
 
@@ -30,8 +30,8 @@ namespace qzt {
 
 inline constexpr const char* kMsgEsdNaoAbre = "O arquivo que contém a escala diária não pode ser aberto!";
 
-// "EsDU.txt", "EsDF.txt" or "EsSab.txt" (any day type but 'U' and 'D').
-std::string NomeArquivoEscala(char tipoDia);
+// "EsDU.txt", "EsDF.txt" or "EsSab.txt".
+std::string NomeArquivoEscala(TipoDia tipoDia);
 
 // The bytes of the report of `esc` (figures of its last evaluation).
 std::string TextoEscDiaria(const TEscDiaria& esc);

@@ -1,6 +1,7 @@
 #include "modelo/escmensal.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace qzt {
 
@@ -13,16 +14,16 @@ void DistribuirJornadas(TEscMensal& esc, const TEstruturaMes& estMes) {
     const auto nSab = static_cast<int32_t>(estMes.jornadasSab.size());
     for (int32_t i = 0; i < nDU; ++i) {
         TTripEM& t = *esc.tripulacoes[static_cast<size_t>(i)];
-        for (const TDias& d : estMes.dias) t.dias.push_back(TDias{d.tipo == 'U' ? i : -1, d.tipo, d.nDias});
+        for (const TDias& d : estMes.dias) t.dias.push_back(TDias{d.tipo == TipoDiaMes::Util ? i : -1, d.tipo, d.nDias});
     }
     for (int32_t i = 0; i < nSab && i < nDU; ++i) {
         for (TDias& d : esc.tripulacoes[static_cast<size_t>(i)]->dias) {
-            if (d.tipo == 'S') d.iJornada = i;
+            if (d.tipo == TipoDiaMes::Sabado) d.iJornada = i;
         }
     }
     for (int32_t i = nSab; i < nDU; ++i) {
         for (TDias& d : esc.tripulacoes[static_cast<size_t>(i)]->dias) {
-            if (d.tipo == 'D' || d.tipo == 'M' || d.tipo == 'F' || d.tipo == 'B') d.iJornada = i - nSab;
+            if (GrupoDoTipo(d.tipo) == TipoDia::DomingoFeriado) d.iJornada = i - nSab;
         }
     }
 }
@@ -41,12 +42,7 @@ std::unique_ptr<TEscMensal> CriarEscalaInicial(const TEstruturaMes& estMes, Port
 namespace {
 
 void CopiarTripulacao(const TTripEM& o, TTripEM& d) {
-    d.tTrab = o.tTrab;
-    d.tEntreJorn = o.tEntreJorn;
-    d.custo = o.custo;
-    d.nJD = o.nJD;
-    d.nTTP = o.nTTP;
-    d.nTPT = o.nTPT;
+    d.Figuras() = o.Figuras();
     d.dias = o.dias;
 }
 
@@ -80,7 +76,7 @@ void CopiarEscalaEm(const TEscMensal& origem, TEscMensal& destino) {
     }
 }
 
-std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, char grupo, int32_t i) {
+std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, TipoDia grupo, int32_t i) {
     std::vector<const TTar_Trip*> lista;
     for (const auto& t : estMes.Tarefas(grupo)) {
         if (t->iTrip == i) lista.push_back(t.get());
@@ -116,7 +112,7 @@ std::string InconsistenciaEscala(const TEscMensal& esc, const TEstruturaMes& est
                 return per + "a jornada " + std::to_string(d.iJornada) + " não existe (o grupo tem " +
                        std::to_string(nJ) + " jornadas)";
             }
-            if (d.tipo == 'U' && d.iJornada == -1) return per + "folga num dia útil";
+            if (d.tipo == TipoDiaMes::Util && d.iJornada == -1) return per + "folga num dia útil";
         }
     }
     // No duty worked by two crews on the same run.
@@ -182,10 +178,10 @@ void Avaliar(TTripEM& trip, int32_t tMedio, const TEstruturaMes& estMes, const T
     trip.tEntreJorn = static_cast<int32_t>(tEntreJorn);
 
     // Different duties: distinct (group, duty) pairs, counted from 1.
-    std::vector<std::pair<char, int32_t>> vistas;
+    std::vector<std::pair<TipoDia, int32_t>> vistas;
     for (const TDias& d : dias) {
         if (d.iJornada == -1) continue;
-        const std::pair<char, int32_t> chave{GrupoDoTipo(d.tipo), d.iJornada};
+        const std::pair<TipoDia, int32_t> chave{GrupoDoTipo(d.tipo), d.iJornada};
         bool nova = true;
         for (const auto& v : vistas) {
             if (v == chave) {
@@ -199,13 +195,13 @@ void Avaliar(TTripEM& trip, int32_t tMedio, const TEstruturaMes& estMes, const T
 
     // Changes of shift type along the working-day runs.
     trip.nTTP = 0;
-    char referencia = 0;
+    std::optional<TipoPegada> referencia;
     for (size_t k = 0; k < n; ++k) {
-        if (dias[k].tipo != 'U' || dias[k].iJornada == -1) continue;
-        const char p = jornada(k).pegada;
-        if (referencia == 0) {
+        if (dias[k].tipo != TipoDiaMes::Util || dias[k].iJornada == -1) continue;
+        const TipoPegada p = jornada(k).pegada;
+        if (!referencia) {
             referencia = p;
-        } else if (p != referencia) {
+        } else if (p != *referencia) {
             ++trip.nTTP;
             referencia = p;
         }

@@ -23,14 +23,26 @@
 
 namespace qzt {
 
-class TTripEM : public TTripulacao {
+// Every figure of a monthly crew, as the monthly evaluation computes it from
+// the plan. One value: the monthly run saves, restores and copies a crew's
+// figures as this struct, so a figure added here is never left behind.
+// Base fields: tTrab = worked minutes in the month, tEntreJorn = rest lacking
+// between consecutive duties (minutes), custo = the crew's cost.
+struct FigurasEM : TTripulacao {
+    int32_t nJD = 0;   // different duties, counted from 1
+    int32_t nTTP = 0;  // changes of shift type between working-day duties
+    int32_t nTPT = 0;  // changes of work period between duties
+
+    bool operator==(const FigurasEM&) const = default;
+};
+
+class TTripEM : public FigurasEM {
 public:
-    // Base fields: tTrab = worked minutes in the month, tEntreJorn = rest
-    // lacking between consecutive duties (minutes), custo = the crew's cost.
-    int32_t nJD = 0;          // different duties, counted from 1
-    int32_t nTTP = 0;         // changes of shift type between working-day duties
-    int32_t nTPT = 0;         // changes of work period between duties
     std::vector<TDias> dias;  // the plan, one entry per run of the month
+
+    // The crew's figures as one value (every field but the plan).
+    FigurasEM& Figuras() { return *this; }
+    const FigurasEM& Figuras() const { return *this; }
 };
 
 class TEscMensal {
@@ -72,9 +84,9 @@ inline void TrocarDias(std::vector<TDias>& a, int32_t k, std::vector<TDias>& b) 
     std::swap(a[static_cast<size_t>(k)], b[static_cast<size_t>(k)]);
 }
 
-// The tasks of duty i of group 'U', 'D' or any other letter (Saturday), in
-// stored order, the virtual task last. The list does not own them.
-std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, char grupo, int32_t i);
+// The tasks of duty i of a group, in stored order, the virtual task last. The
+// list does not own them.
+std::vector<const TTar_Trip*> TarefasDaJornada(const TEstruturaMes& estMes, TipoDia grupo, int32_t i);
 
 // Frees the roster with its crews and plans.
 inline void LiberarEscala(std::unique_ptr<TEscMensal>& esc) { esc.reset(); }

@@ -6,18 +6,11 @@
 
 namespace qzt {
 
-bool TipoDiaValido(char tipo) {
+const char* TextoTipoDia(TipoDiaMes tipo) {
     switch (tipo) {
-        case 'U': case 'S': case 'D': case 'F': case 'B': case 'M': return true;
-        default: return false;
-    }
-}
-
-const char* TextoTipoDia(char tipo) {
-    switch (tipo) {
-        case 'U': return "Dia útil";
-        case 'S': return "Sábado";
-        case 'D': return "Domingo";
+        case TipoDiaMes::Util: return "Dia útil";
+        case TipoDiaMes::Sabado: return "Sábado";
+        case TipoDiaMes::Domingo: return "Domingo";
         default: return "Feriado";
     }
 }
@@ -45,23 +38,45 @@ std::string NomeDoMes(int32_t mes) {
 
 TEstruturaMes::TEstruturaMes(int32_t mes_, int32_t ano_) : nome(NomeDoMes(mes_)), mes(mes_), ano(ano_) {}
 
-ListaJornadas& TEstruturaMes::Jornadas(char grupo) {
-    return grupo == 'U' ? jornadasDU : (grupo == 'D' ? jornadasDF : jornadasSab);
+namespace {
+
+// The lists of a group, const or not as the structure.
+template <class Mes>
+auto& JornadasDoGrupo(Mes& m, TipoDia grupo) {
+    switch (grupo) {
+        case TipoDia::Util: return m.jornadasDU;
+        case TipoDia::DomingoFeriado: return m.jornadasDF;
+        case TipoDia::Sabado: break;
+    }
+    return m.jornadasSab;
 }
-const ListaJornadas& TEstruturaMes::Jornadas(char grupo) const {
-    return grupo == 'U' ? jornadasDU : (grupo == 'D' ? jornadasDF : jornadasSab);
+
+template <class Mes>
+auto& TarefasDoGrupo(Mes& m, TipoDia grupo) {
+    switch (grupo) {
+        case TipoDia::Util: return m.tarefasDU;
+        case TipoDia::DomingoFeriado: return m.tarefasDF;
+        case TipoDia::Sabado: break;
+    }
+    return m.tarefasSab;
 }
-ListaTarTrip& TEstruturaMes::Tarefas(char grupo) {
-    return grupo == 'U' ? tarefasDU : (grupo == 'D' ? tarefasDF : tarefasSab);
-}
-const ListaTarTrip& TEstruturaMes::Tarefas(char grupo) const {
-    return grupo == 'U' ? tarefasDU : (grupo == 'D' ? tarefasDF : tarefasSab);
-}
+
+}  // namespace
+
+ListaJornadas& TEstruturaMes::Jornadas(TipoDia grupo) { return JornadasDoGrupo(*this, grupo); }
+const ListaJornadas& TEstruturaMes::Jornadas(TipoDia grupo) const { return JornadasDoGrupo(*this, grupo); }
+ListaTarTrip& TEstruturaMes::Tarefas(TipoDia grupo) { return TarefasDoGrupo(*this, grupo); }
+const ListaTarTrip& TEstruturaMes::Tarefas(TipoDia grupo) const { return TarefasDoGrupo(*this, grupo); }
 
 namespace {
 
-const char* NomeDaEscala(char grupo) {
-    return grupo == 'U' ? "dias úteis" : (grupo == 'D' ? "domingos e feriados" : "sábados");
+const char* NomeDaEscala(TipoDia grupo) {
+    switch (grupo) {
+        case TipoDia::Util: return "dias úteis";
+        case TipoDia::DomingoFeriado: return "domingos e feriados";
+        case TipoDia::Sabado: break;
+    }
+    return "sábados";
 }
 
 // Index of the first crew without tasks, or -1.
@@ -74,7 +89,7 @@ int32_t TripulacaoSemTarefas(const TEscDiaria& esc) {
 
 }  // namespace
 
-bool TEstruturaMes::ExtrairJornadas(const TEscDiaria& esc, char grupo) {
+bool TEstruturaMes::ExtrairJornadas(const TEscDiaria& esc, TipoDia grupo) {
     if (TripulacaoSemTarefas(esc) >= 0) return false;
     ListaJornadas& jornadas = Jornadas(grupo);
     ListaTarTrip& tarefas = Tarefas(grupo);
@@ -93,7 +108,7 @@ bool TEstruturaMes::ExtrairJornadas(const TEscDiaria& esc, char grupo) {
                                                           static_cast<int32_t>(t.tarefas.size())));
         }
         jornadas.push_back(std::make_unique<TJornada>(primeira.hIni, t.hFimTV != 0 ? t.hFimTV : ultima.hFim,
-                                                      primeira.lIni, ultima.lFim, t.duplaPegada != 0 ? 'D' : 'S',
+                                                      primeira.lIni, ultima.lFim, t.duplaPegada != 0 ? TipoPegada::Dupla : TipoPegada::Simples,
                                                       t.tTrab, t.hExtra, primeira.nVei, ultima.nVei, t.tOcioso));
     }
     return true;
@@ -125,8 +140,8 @@ bool TEstruturaMes::Montar(const TEscDiaria& escDU, const TEscDiaria& escDF, con
     }
     const struct {
         const TEscDiaria* esc;
-        char grupo;
-    } escalas[] = {{&escDU, 'U'}, {&escDF, 'D'}, {&escSab, 'S'}};
+        TipoDia grupo;
+    } escalas[] = {{&escDU, TipoDia::Util}, {&escDF, TipoDia::DomingoFeriado}, {&escSab, TipoDia::Sabado}};
     for (const auto& e : escalas) {
         const int32_t i = TripulacaoSemTarefas(*e.esc);
         if (i >= 0) {
@@ -146,9 +161,9 @@ bool TEstruturaMes::Montar(const TEscDiaria& escDU, const TEscDiaria& escDF, con
         }
         return false;
     };
-    for (int32_t d : feriados) dia(d).tipo = 'F';
-    for (int32_t d : sabados) dia(d).tipo = feriado(d) ? 'B' : 'S';
-    for (int32_t d : domingos) dia(d).tipo = feriado(d) ? 'M' : 'D';
+    for (int32_t d : feriados) dia(d).tipo = TipoDiaMes::Feriado;
+    for (int32_t d : sabados) dia(d).tipo = feriado(d) ? TipoDiaMes::FeriadoSabado : TipoDiaMes::Sabado;
+    for (int32_t d : domingos) dia(d).tipo = feriado(d) ? TipoDiaMes::FeriadoDomingo : TipoDiaMes::Domingo;
     AgruparDias();
     return true;
 }

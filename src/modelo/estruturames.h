@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/mensagens.h"
+#include "modelo/codigos.h"
 #include "modelo/escdiaria.h"
 #include "modelo/tar_jorn.h"
 
@@ -22,28 +23,18 @@ namespace qzt {
 // the duty worked on these days (an index into the duty list of the run's
 // group) or -1 for a day off; in the month structure's own runs it is -1.
 //
-// Day letters: U working day, S Saturday, D Sunday, F holiday on a weekday,
-// B holiday on a Saturday, M holiday on a Sunday. Plain record, copied by value:
-// exchanging what two crews work on a run exchanges two records.
+// Plain record, copied by value: exchanging what two crews work on a run
+// exchanges two records.
 struct TDias {
     int32_t iJornada = -1;
-    char tipo = 'U';
+    TipoDiaMes tipo = TipoDiaMes::Util;
     int32_t nDias = 1;
+
+    bool operator==(const TDias&) const = default;
 };
 
-inline bool operator==(const TDias& a, const TDias& b) {
-    return a.iJornada == b.iJornada && a.tipo == b.tipo && a.nDias == b.nDias;
-}
-
-// The group of duties that serves a day letter: 'U' working-day duties, 'S'
-// Saturday duties, 'D' (every other letter) Sunday-and-holiday duties.
-inline char GrupoDoTipo(char tipo) { return tipo == 'U' ? 'U' : (tipo == 'S' ? 'S' : 'D'); }
-
-// True for the six day letters.
-bool TipoDiaValido(char tipo);
-
-// "Dia útil", "Sábado", "Domingo", or "Feriado" for every other letter.
-const char* TextoTipoDia(char tipo);
+// "Dia útil", "Sábado", "Domingo", or "Feriado" for the three kinds of holiday.
+const char* TextoTipoDia(TipoDiaMes tipo);
 
 // A duty: one crew of a daily schedule taken as a whole day's work. The base
 // fields are the start (first task), the end (the virtual task's end when the
@@ -52,12 +43,12 @@ const char* TextoTipoDia(char tipo);
 class TJornada : public TTar_Jorn {
 public:
     TJornada() = default;
-    TJornada(int32_t hIni_, int32_t hFim_, std::string lIni_, std::string lFim_, char pegada_, int32_t tTrab_,
+    TJornada(int32_t hIni_, int32_t hFim_, std::string lIni_, std::string lFim_, TipoPegada pegada_, int32_t tTrab_,
              int32_t hExtra_, int32_t vIni_, int32_t vFim_, int32_t tOcioso_)
         : TTar_Jorn(hIni_, hFim_, std::move(lIni_), std::move(lFim_)),
           pegada(pegada_), tTrab(tTrab_), hExtra(hExtra_), vIni(vIni_), vFim(vFim_), tOcioso(tOcioso_) {}
 
-    char pegada = 'S';    // 'D' split duty, 'S' single spell
+    TipoPegada pegada = TipoPegada::Simples;  // split duty or single spell
     int32_t tTrab = 0;    // worked minutes
     int32_t hExtra = 0;   // overtime minutes
     int32_t vIni = 0;     // vehicle of the first task
@@ -113,20 +104,14 @@ public:
     std::string TextoData(int32_t k) const;
 
     // Appends the duties and task copies of `esc`'s crews to the lists of
-    // group `grupo` ('U', 'D', any other letter Saturday). Returns false,
-    // appending nothing, when a crew has no task.
-    bool ExtrairJornadas(const TEscDiaria& esc, char grupo);
+    // group `grupo`. Returns false, appending nothing, when a crew has no task.
+    bool ExtrairJornadas(const TEscDiaria& esc, TipoDia grupo);
 
-    // The duty and task lists of a group letter ('U', 'D', any other: 'S').
-    ListaJornadas& Jornadas(char grupo);
-    const ListaJornadas& Jornadas(char grupo) const;
-    ListaTarTrip& Tarefas(char grupo);
-    const ListaTarTrip& Tarefas(char grupo) const;
-
-    // The duty worked on run k with index iJornada (which must be valid).
-    const TJornada& JornadaDoDia(int32_t k, int32_t iJornada) const {
-        return *Jornadas(GrupoDoTipo(dias[static_cast<size_t>(k)].tipo))[static_cast<size_t>(iJornada)];
-    }
+    // The duty and task lists of a group.
+    ListaJornadas& Jornadas(TipoDia grupo);
+    const ListaJornadas& Jornadas(TipoDia grupo) const;
+    ListaTarTrip& Tarefas(TipoDia grupo);
+    const ListaTarTrip& Tarefas(TipoDia grupo) const;
 };
 
 // Frees the structure with everything it holds.

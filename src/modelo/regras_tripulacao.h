@@ -19,15 +19,11 @@ namespace qzt {
 // (see AvaliarTripulacao).
 template <class Tarefas>
 void AvaliarSequencia(const Tarefas& t, int32_t n, const TParQztED& par, const TPesosED& pesos, TTripED& trip) {
-    trip.nTarefas = n;
     if (n == 0) {
-        trip.tTrab = trip.tEntreJorn = 0;
-        trip.custo = 0;
-        trip.fAcuTotal = trip.hExtra = trip.tOcioso = trip.tSobrep = 0;
-        trip.duplaPegada = trip.nTPPro = trip.nTPPer = trip.nTLPro = trip.nTLPer = trip.nTVei = 0;
-        trip.intDP = trip.hFimTV = 0;
+        trip.Figuras() = FigurasED{};
         return;
     }
+    trip.nTarefas = n;
 
     const int32_t hIniPrimeira = t.hIni(0);
     const int32_t hFimUltima = t.hFim(n - 1);

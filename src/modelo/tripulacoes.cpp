@@ -29,28 +29,9 @@ inline bool MesmoRotulo(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void CopiarFiguras(const TTripED& de, TTripED& para) {
-    para.tTrab = de.tTrab;
-    para.tEntreJorn = de.tEntreJorn;
-    para.custo = de.custo;
-    para.fAcuTotal = de.fAcuTotal;
-    para.hExtra = de.hExtra;
-    para.tOcioso = de.tOcioso;
-    para.tSobrep = de.tSobrep;
-    para.nTarefas = de.nTarefas;
-    para.duplaPegada = de.duplaPegada;
-    para.nTPPro = de.nTPPro;
-    para.nTPPer = de.nTPPer;
-    para.nTLPro = de.nTLPro;
-    para.nTLPer = de.nTLPer;
-    para.nTVei = de.nTVei;
-    para.intDP = de.intDP;
-    para.hFimTV = de.hFimTV;
-}
-
 void CopiarTripulacaoEm(const TTripED& de, TTripED& para) {
     if (&de == &para) return;
-    CopiarFiguras(de, para);
+    para.Figuras() = de.Figuras();
     para.tarefas.resize(de.tarefas.size());
     for (size_t j = 0; j < de.tarefas.size(); ++j) {
         if (para.tarefas[j]) {

@@ -9,16 +9,20 @@
 
 namespace qzt {
 
-// Base of daily and monthly crews.
-class TTripulacao {
-public:
+// The figures every crew has, daily or monthly: a plain value, copied and
+// compared as a whole.
+struct TTripulacao {
     int32_t tTrab = 0;       // worked minutes
     int32_t tEntreJorn = 0;  // rest between duties, minutes
     int64_t custo = 0;       // the crew's cost (64-bit: weighted sums may pass 2^31)
+
+    bool operator==(const TTripulacao&) const = default;
 };
 
-class TTripED : public TTripulacao {
-public:
+// Every figure of a daily crew, as the crew evaluation computes it from the
+// tasks. One value: saving and restoring a crew's figures (the daily run's
+// undo) copies this struct, so a figure added here is never left behind.
+struct FigurasED : TTripulacao {
     int32_t fAcuTotal = 0;    // sum of fAcu of the tasks
     int32_t hExtra = 0;       // overtime minutes
     int32_t tOcioso = 0;      // idle minutes
@@ -32,7 +36,17 @@ public:
     int32_t nTVei = 0;        // vehicle changes
     int32_t intDP = 0;        // split-duty break, minutes (0 when not split)
     int32_t hFimTV = 0;       // end of the virtual task, 0 when there is none
+
+    bool operator==(const FigurasED&) const = default;
+};
+
+class TTripED : public FigurasED {
+public:
     ListaTarefas tarefas;     // the crew's tasks, owned
+
+    // The crew's figures as one value (every field but the task list).
+    FigurasED& Figuras() { return *this; }
+    const FigurasED& Figuras() const { return *this; }
 };
 
 // Computes every figure of `trip` (all fields but the task list) and its cost
@@ -40,9 +54,6 @@ public:
 // An empty crew gets all figures 0 and cost 0. Reads nothing else; linear in
 // the number of tasks. Times are 32-bit minutes; the cost is a 64-bit sum.
 void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& pesos);
-
-// Copies every figure of `de` (all fields but the task list) into `para`.
-void CopiarFiguras(const TTripED& de, TTripED& para);
 
 // Makes `para` a deep copy of `de` (figures and new task objects with the same
 // values), reusing the task objects `para` already has.

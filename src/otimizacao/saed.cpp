@@ -114,8 +114,8 @@ void ProblemaSAED::Mover() {
     ++movimentos_;
     TEscDiaria& w = *w_;
     mov_ = SortearMovimento(w);
-    CopiarFiguras(*w.tripulacoes[static_cast<size_t>(mov_.o)], antesO_);
-    CopiarFiguras(*w.tripulacoes[static_cast<size_t>(mov_.d)], antesD_);
+    antesO_ = w.tripulacoes[static_cast<size_t>(mov_.o)]->Figuras();
+    antesD_ = w.tripulacoes[static_cast<size_t>(mov_.d)]->Figuras();
     antesUsadas_ = w.nTripUsadas;
     antesDP_ = w.nTripDP;
     antesSoma_ = w.somaCustos;
@@ -155,8 +155,8 @@ void ProblemaSAED::Desfazer() {
         for (size_t i = 0; i < ordemD_.size(); ++i) d.tarefas[i].reset(ordemD_[i]);
         ReconstruirCompacta(mov_.d);
     }
-    CopiarFiguras(antesO_, o);
-    CopiarFiguras(antesD_, d);
+    o.Figuras() = antesO_;
+    d.Figuras() = antesD_;
     w.nTripUsadas = antesUsadas_;
     w.nTripDP = antesDP_;
     w.somaCustos = antesSoma_;

@@ -88,7 +88,7 @@ private:
     std::vector<std::vector<TarefaCompacta>> compactas_;  // W's tasks, crew by crew
     std::unordered_map<std::string, int32_t> codigos_;    // label -> code
     MovimentoED mov_;
-    TTripED antesO_, antesD_;  // figures of crews o and d before the move
+    FigurasED antesO_, antesD_;  // figures of crews o and d before the move
     int32_t antesUsadas_ = 0, antesDP_ = 0;
     int64_t antesSoma_ = 0, antesFObj_ = 0;
     int64_t movimentos_ = 0;

@@ -58,22 +58,6 @@ std::string MotivoSemMovimento(const TEscMensal& esc, const TEstruturaMes& estMe
 
 namespace {
 
-// The figures of a crew that an exchange changes.
-struct Figuras {
-    int32_t tTrab, tEntreJorn, nJD, nTTP, nTPT;
-    int64_t custo;
-
-    static Figuras De(const TTripEM& t) { return {t.tTrab, t.tEntreJorn, t.nJD, t.nTTP, t.nTPT, t.custo}; }
-    void Em(TTripEM& t) const {
-        t.tTrab = tTrab;
-        t.tEntreJorn = tEntreJorn;
-        t.nJD = nJD;
-        t.nTTP = nTTP;
-        t.nTPT = nTPT;
-        t.custo = custo;
-    }
-};
-
 // Aleatorio(n) for a fixed n > 0 without a division: the same value as the
 // next 31-bit draw modulo n, computed by multiplication (an exact remainder
 // for every 32-bit value).
@@ -139,14 +123,14 @@ public:
         do {
             k_ = sortearDia_();
         } while (((ambas >> k_) & 1) == 0);
-        antesA_ = Figuras::De(Trip(a_));
-        antesB_ = Figuras::De(Trip(b_));
+        antesA_ = Trip(a_).Figuras();
+        antesB_ = Trip(b_).Figuras();
         aval_.Trocar(*w_, a_, b_, k_);
         Marcar();
     }
     void Desfazer() {
-        depoisA_ = Figuras::De(Trip(a_));
-        depoisB_ = Figuras::De(Trip(b_));
+        depoisA_ = Trip(a_).Figuras();
+        depoisB_ = Trip(b_).Figuras();
         Trocar();
         Restaurar(antesA_, antesB_);
     }
@@ -163,7 +147,7 @@ public:
         for (int32_t i : alteradas_) {
             const TTripEM& o = *w_->tripulacoes[static_cast<size_t>(i)];
             TTripEM& d = *m.tripulacoes[static_cast<size_t>(i)];
-            Figuras::De(o).Em(d);
+            d.Figuras() = o.Figuras();
             d.dias = o.dias;
             alterada_[static_cast<size_t>(i)] = 0;
         }
@@ -190,13 +174,13 @@ private:
             }
         }
     }
-    void Restaurar(const Figuras& fa, const Figuras& fb) {
+    void Restaurar(const FigurasEM& fa, const FigurasEM& fb) {
         TTripEM& ta = Trip(a_);
         TTripEM& tb = Trip(b_);
         w_->somaCustos += fa.custo + fb.custo - ta.custo - tb.custo;
         w_->fObj = w_->somaCustos;
-        fa.Em(ta);
-        fb.Em(tb);
+        ta.Figuras() = fa;
+        tb.Figuras() = fb;
     }
 
     std::unique_ptr<TEscMensal>& melhor_;
@@ -213,7 +197,7 @@ private:
     std::vector<int32_t> alteradas_;
     int32_t a_ = 0, b_ = 0, k_ = 0;
     int64_t movimentos_ = 0;
-    Figuras antesA_{}, antesB_{}, depoisA_{}, depoisB_{};
+    FigurasEM antesA_, antesB_, depoisA_, depoisB_;
 };
 
 }  // namespace

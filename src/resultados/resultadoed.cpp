@@ -15,9 +15,12 @@ namespace {
 const std::string kE(59, '=');
 const std::string kH(59, '-');
 
-const char* NomeDoDia(char tipoDia) {
-    if (tipoDia == 'U') return "Dias úteis";
-    if (tipoDia == 'D') return "Domingos e feriados";
+const char* NomeDoDia(TipoDia tipoDia) {
+    switch (tipoDia) {
+        case TipoDia::Util: return "Dias úteis";
+        case TipoDia::DomingoFeriado: return "Domingos e feriados";
+        case TipoDia::Sabado: break;
+    }
     return "Sábados";
 }
 
@@ -25,9 +28,12 @@ const char* Booleano(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-std::string NomeRelatorioED(char tipoDia) {
-    if (tipoDia == 'U') return "ResDU.txt";
-    if (tipoDia == 'D') return "ResDF.txt";
+std::string NomeRelatorioED(TipoDia tipoDia) {
+    switch (tipoDia) {
+        case TipoDia::Util: return "ResDU.txt";
+        case TipoDia::DomingoFeriado: return "ResDF.txt";
+        case TipoDia::Sabado: break;
+    }
     return "ResSab.txt";
 }
 
@@ -59,7 +65,7 @@ void TResultadoED::AvaliarViabilidade(TEscDiaria& esc) {
     viavel = false;
     esc.viavel = false;
     if (tFaltaEJ == 0 && tSobrep == 0 && nTPPro == 0 && nTLPro == 0 && tExced == 0 &&
-        (esc.tipoDia == 'U' || nTripDP == 0)) {
+        (esc.tipoDia == TipoDia::Util || nTripDP == 0)) {
         viavel = true;
         esc.viavel = true;
     }

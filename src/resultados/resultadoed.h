@@ -48,7 +48,7 @@ public:
                                const TSimAnn& sa) const;
 };
 
-// "ResDU.txt", "ResDF.txt" or "ResSab.txt" (any day type but 'U' and 'D').
-std::string NomeRelatorioED(char tipoDia);
+// "ResDU.txt", "ResDF.txt" or "ResSab.txt".
+std::string NomeRelatorioED(TipoDia tipoDia);
 
 }  // namespace qzt

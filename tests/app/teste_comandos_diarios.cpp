@@ -83,7 +83,7 @@ TEST(ExecED, SemProgramacaoLidaSoAvisa) {
     const auto recusada = [&](char tipo) {
         a.porta.registros.clear();
         a.janelas.chamadas.clear();
-        a.app.ExecED(tipo);
+        a.app.ExecED(TipoDiaDe(tipo).value());
         ASSERT_EQ(a.porta.registros.size(), 1u);
         EXPECT_EQ(a.porta.registros[0].tipo, TipoMensagem::Aviso);
         EXPECT_EQ(a.porta.registros[0].texto, "O arquivo da programação de veículos ainda não foi lido!");
@@ -100,7 +100,7 @@ TEST(ExecED, SemProgramacaoLidaSoAvisa) {
     recusada('U');
 
     a.LerVei();
-    a.app.ExecED('S');
+    a.app.ExecED(TipoDia::Sabado);
     EXPECT_EQ(a.janelas.chamadas, (std::vector<std::string>{"AgruparLinhas", "EscDiaria"}));
     recusada('S');
 }
@@ -115,7 +115,7 @@ TEST(ExecED, MontaAgrupaAvaliaAbreAJanelaELibera) {
     a.app.parQztED->nTrip = 7;
     a.janelas.aoAgrupar = [&](TEscDiaria& esc) {
         EXPECT_EQ(&esc, a.app.escDiariaAtual.get());
-        EXPECT_EQ(esc.tipoDia, 'D');
+        EXPECT_EQ(esc.tipoDia, TipoDia::DomingoFeriado);
         EXPECT_EQ(esc.tripulacoes.size(), 7u);
         EXPECT_EQ(ContarTarefas(esc), static_cast<int64_t>(nTarefas));
         EXPECT_TRUE(a.app.progVei->tarefas.empty());
@@ -135,7 +135,7 @@ TEST(ExecED, MontaAgrupaAvaliaAbreAJanelaELibera) {
         EXPECT_EQ(esc.fObj, copia.fObj);
     };
     a.porta.registros.clear();
-    a.app.ExecED('D');
+    a.app.ExecED(TipoDia::DomingoFeriado);
     EXPECT_TRUE(abriu);
     EXPECT_TRUE(a.porta.registros.empty());
     EXPECT_EQ(a.janelas.parEscDiaria, (std::vector<const void*>{a.app.parQztED.get(), a.app.pesosED.get(),
@@ -149,7 +149,7 @@ TEST(ExecED, AgrupamentoCanceladoNaoAbreAJanela) {
     a.LerVei();
     a.janelas.aoAgrupar = [](TEscDiaria&) { return false; };
     a.porta.registros.clear();
-    a.app.ExecED('U');
+    a.app.ExecED(TipoDia::Util);
     EXPECT_EQ(a.janelas.chamadas, std::vector<std::string>{"AgruparLinhas"});
     EXPECT_TRUE(a.porta.registros.empty());
     EXPECT_FALSE(a.app.escDiariaAtual);
@@ -161,7 +161,7 @@ TEST(ExecED, SemTripulacoesRecusaComMensagemClara) {
     a.LerVei();
     a.app.parQztED->nTrip = 0;
     a.porta.registros.clear();
-    a.app.ExecED('U');
+    a.app.ExecED(TipoDia::Util);
     ASSERT_EQ(a.porta.registros.size(), 1u);
     EXPECT_EQ(a.porta.registros[0].tipo, TipoMensagem::Erro);
     EXPECT_EQ(a.porta.registros[0].texto, kMsgSemTripulacoes);
@@ -210,7 +210,7 @@ TEST(CarregED, CarregaAgrupaAvaliaEExigeNovaLeitura) {
 
     a.janelas.respostasAbrir.push_back({arquivo, 1});
     a.janelas.naEscDiaria = [&](TEscDiaria& esc) {
-        EXPECT_EQ(esc.tipoDia, 'S');
+        EXPECT_EQ(esc.tipoDia, TipoDia::Sabado);
         EXPECT_EQ(esc.tripulacoes.size(), 3u);  // the empty crews are not saved
         EXPECT_EQ(esc.fObj, salva->fObj);  // the same groups as before the save
         EXPECT_TRUE(a.app.linhasAgrupadas);
@@ -228,7 +228,7 @@ TEST(CarregED, CarregaAgrupaAvaliaEExigeNovaLeitura) {
     EXPECT_FALSE(a.app.escDiariaAtual);
 
     a.porta.registros.clear();
-    a.app.ExecED('U');
+    a.app.ExecED(TipoDia::Util);
     EXPECT_EQ(a.porta.Textos(), std::vector<std::string>{kMsgVeiNaoLido});
 }
 

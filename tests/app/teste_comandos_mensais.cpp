@@ -158,7 +158,7 @@ TEST(ComandosMensais, MesCanceladoNaoMontaEscalaELiberaAsEscalasDiarias) {
     amb.janelas.noMes = [&](const TEscDiaria& du, const TEscDiaria& df, const TEscDiaria& sab) {
         // The schedules were read in full and evaluated.
         viuEscalas = du.tripulacoes.size() == 10 && df.tripulacoes.size() == 4 && sab.tripulacoes.size() == 6 &&
-                     du.fObj > 0 && du.tipoDia == 'U' && df.tipoDia == 'D' && sab.tipoDia == 'S';
+                     du.fObj > 0 && du.tipoDia == TipoDia::Util && df.tipoDia == TipoDia::DomingoFeriado && sab.tipoDia == TipoDia::Sabado;
         return nullptr;
     };
     amb.app.LerEDiarias();
@@ -382,13 +382,14 @@ TEST(JanelaMensal, GradesMostramTripulacoesEJornadasComoOMesAsDefine) {
                 for (size_t c = 3; c < 13; ++c) EXPECT_EQ(l[c], "Folga");
                 continue;
             }
-            const TJornada& j = m.est->JornadaDoDia(static_cast<int32_t>(k), d.iJornada);
-            if (d.tipo == 'F' || d.tipo == 'B' || d.tipo == 'M') {
+            const TJornada& j = *m.est->Jornadas(GrupoDoTipo(d.tipo))[static_cast<size_t>(d.iJornada)];
+            if (d.tipo == TipoDiaMes::Feriado || d.tipo == TipoDiaMes::FeriadoSabado ||
+                d.tipo == TipoDiaMes::FeriadoDomingo) {
                 viuFeriado = true;
                 EXPECT_EQ(l[2], "Feriado");
                 EXPECT_EQ(&j, m.est->jornadasDF[static_cast<size_t>(d.iJornada)].get());
             }
-            EXPECT_EQ(l[3], j.pegada == 'S' ? "Simples" : "Dupla");
+            EXPECT_EQ(l[3], j.pegada == TipoPegada::Simples ? "Simples" : "Dupla");
             EXPECT_EQ(l[4], MinutosParaTexto(j.hIni));
             EXPECT_EQ(l[6], MinutosParaTexto(j.tTrab));
             EXPECT_EQ(l[8], j.lIni);

@@ -49,7 +49,7 @@ inline ListaTarefas TarefasAleatorias(int n) {
 // A schedule of `nTrip` crews with `nTarefas` random tasks dealt at random.
 inline std::unique_ptr<TEscDiaria> EscalaAleatoria(int nTarefas, int nTrip, char tipoDia = 'U') {
     auto esc = std::make_unique<TEscDiaria>();
-    esc->tipoDia = tipoDia;
+    esc->tipoDia = TipoDiaDe(tipoDia).value();
     CriarTripulacoes(*esc, nTrip);
     ListaTarefas l = TarefasAleatorias(nTarefas);
     DistribuirTarefas(*esc, l);
@@ -65,7 +65,7 @@ namespace qzt::teste {
 // and a task past midnight. Labels carry group suffixes.
 inline std::unique_ptr<TEscDiaria> EscalaFixture(char tipoDia = 'U') {
     auto esc = std::make_unique<TEscDiaria>();
-    esc->tipoDia = tipoDia;
+    esc->tipoDia = TipoDiaDe(tipoDia).value();
     CriarTripulacoes(*esc, 5);
     auto& t1 = esc->tripulacoes[1]->tarefas;
     t1.push_back(Tarefa(360, 480, 1, 10, 10, 10, "101.1", "101.1"));

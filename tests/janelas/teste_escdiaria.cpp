@@ -678,7 +678,7 @@ TEST(ResultadoED, InviabilidadesEmVermelhoEVeredito) {
     for (char tipo : {'S', 'U'}) {
         SCOPED_TRACE(tipo);
         TEscDiaria esc;
-        esc.tipoDia = tipo;
+        esc.tipoDia = TipoDiaDe(tipo).value();
         CriarTripulacoes(esc, 1);
         esc.tripulacoes[0]->tarefas.push_back(Tarefa(300, 540));
         esc.tripulacoes[0]->tarefas.push_back(Tarefa(780, 1020));

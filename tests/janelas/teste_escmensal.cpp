@@ -154,7 +154,7 @@ struct Editor {
     // The first run of the month with day type `tipo`.
     int Periodo(char tipo) const {
         for (size_t k = 0; k < r.est->dias.size(); ++k)
-            if (r.est->dias[k].tipo == tipo) return static_cast<int>(k);
+            if (Letra(r.est->dias[k].tipo) == tipo) return static_cast<int>(k);
         return -1;
     }
     std::vector<TDias> Dias(int i) const { return r.esc->tripulacoes[static_cast<size_t>(i)]->dias; }

@@ -8,7 +8,7 @@ namespace qzt::teste {
 
 std::unique_ptr<TEscDiaria> EscalaDiaria(char tipo, const std::vector<DescTrip>& desc) {
     auto esc = std::make_unique<TEscDiaria>();
-    esc->tipoDia = tipo;
+    esc->tipoDia = TipoDiaDe(tipo).value();
     for (size_t i = 0; i < desc.size(); ++i) {
         const DescTrip& d = desc[i];
         auto t = std::make_unique<TTripED>();
@@ -68,7 +68,7 @@ std::string TextoDias(const std::vector<TDias>& dias) {
     std::string s;
     for (const TDias& d : dias) {
         if (!s.empty()) s += ' ';
-        s += d.tipo;
+        s += Letra(d.tipo);
         s += std::to_string(d.nDias);
     }
     return s;
@@ -79,10 +79,10 @@ std::unique_ptr<TEstruturaMes> MesManual(const std::string& periodos, const std:
     auto est = std::make_unique<TEstruturaMes>(3, 2003);
     std::istringstream in(periodos);
     std::string p;
-    while (in >> p) est->dias.push_back(TDias{-1, p[0], std::stoi(p.substr(1))});
+    while (in >> p) est->dias.push_back(TDias{-1, TipoDiaMesDe(p[0]).value(), std::stoi(p.substr(1))});
     auto encher = [](ListaJornadas& l, const std::vector<DescJornada>& js) {
         for (const auto& j : js) {
-            l.push_back(std::make_unique<TJornada>(j.hIni, j.hFim, "1", "2", j.pegada, j.tTrab, 0, 1, 1, 0));
+            l.push_back(std::make_unique<TJornada>(j.hIni, j.hFim, "1", "2", TipoPegadaDe(j.pegada).value(), j.tTrab, 0, 1, 1, 0));
         }
     };
     encher(est->jornadasDU, du);
@@ -124,7 +124,7 @@ MesComEscala MesDourado() {
     };
     auto escala = [](char tipo, const std::vector<Trip>& trips) {
         auto esc = std::make_unique<TEscDiaria>();
-        esc->tipoDia = tipo;
+        esc->tipoDia = TipoDiaDe(tipo).value();
         for (const Trip& t : trips) {
             auto d = std::make_unique<TTripED>();
             for (const Tar& a : t.tarefas) {

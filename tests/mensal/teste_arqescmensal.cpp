@@ -50,8 +50,8 @@ void EsperarMesmoMes(const TEstruturaMes& a, const TEstruturaMes& b) {
     EXPECT_EQ(a.mes, b.mes);
     EXPECT_EQ(a.ano, b.ano);
     EXPECT_EQ(a.dias, b.dias);
-    for (char g : {'U', 'D', 'S'}) {
-        SCOPED_TRACE(g);
+    for (TipoDia g : kTiposDia) {
+        SCOPED_TRACE(Letra(g));
         ASSERT_EQ(a.Tarefas(g).size(), b.Tarefas(g).size());
         for (size_t i = 0; i < a.Tarefas(g).size(); ++i) {
             const TTar_Trip &x = *a.Tarefas(g)[i], &y = *b.Tarefas(g)[i];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/aleatorio.h"
+#include "comum/figuras.h"
 #include "modelo/avaliadorem.h"
 #include "modelo/escmensal.h"
 #include "mensal/escalas_teste.h"
@@ -80,12 +81,7 @@ TEST(AvaliarTripulacao, TermosDoCusto) {
         TTripEM r;
         r.dias = t.dias;
         aval.Avaliar(r, tMedio);
-        EXPECT_EQ(r.tTrab, t.tTrab);
-        EXPECT_EQ(r.tEntreJorn, t.tEntreJorn);
-        EXPECT_EQ(r.nJD, t.nJD);
-        EXPECT_EQ(r.nTTP, t.nTTP);
-        EXPECT_EQ(r.nTPT, t.nTPT);
-        EXPECT_EQ(r.custo, t.custo);
+        EXPECT_EQ(r.Figuras(), t.Figuras());
     }
 }
 
@@ -193,12 +189,7 @@ TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
                                          rapida->tripulacoes[static_cast<size_t>(i)].get(),
                                          local->tripulacoes[static_cast<size_t>(i)].get()}) {
                     ASSERT_EQ(x.dias, y->dias) << i;
-                    ASSERT_EQ(x.tTrab, y->tTrab) << i;
-                    ASSERT_EQ(x.tEntreJorn, y->tEntreJorn) << i;
-                    ASSERT_EQ(x.nJD, y->nJD) << i;
-                    ASSERT_EQ(x.nTTP, y->nTTP) << i;
-                    ASSERT_EQ(x.nTPT, y->nTPT) << i;
-                    ASSERT_EQ(x.custo, y->custo) << i;
+                    ASSERT_EQ(x.Figuras(), y->Figuras()) << i;
                 }
             }
         }

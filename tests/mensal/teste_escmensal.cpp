@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/mensagens.h"
+#include "comum/figuras.h"
 #include "mensal/escalas_teste.h"
 
 namespace qzt {
@@ -75,7 +76,7 @@ TEST(TrocarDias, TrocaJornadaOuFolgaDeUmPeriodo) {
     TrocarDias(a, 3, b);
     EXPECT_EQ(TextoPlano(a), "0 - - 1");
     EXPECT_EQ(TextoPlano(b), "1 0 0 0");
-    EXPECT_EQ(a[3].tipo, 'U');
+    EXPECT_EQ(a[3].tipo, TipoDiaMes::Util);
     EXPECT_EQ(a[3].nDias, 5);
 }
 
@@ -102,12 +103,7 @@ TEST(CopiarEscala, CopiaProfundaComTodosOsNumeros) {
     EXPECT_EQ(copia->fObj, 1234567890123);
     EXPECT_EQ(copia->somaCustos, 1234567890123);
     const TTripEM& c = *copia->tripulacoes[1];
-    EXPECT_EQ(c.tTrab, 1);
-    EXPECT_EQ(c.tEntreJorn, 2);
-    EXPECT_EQ(c.custo, 3);
-    EXPECT_EQ(c.nJD, 4);
-    EXPECT_EQ(c.nTTP, 5);
-    EXPECT_EQ(c.nTPT, 6);
+    EXPECT_EQ(c.Figuras(), t.Figuras());
     EXPECT_EQ(c.dias, t.dias);
 
     TrocarDias(copia->tripulacoes[0]->dias, 0, copia->tripulacoes[1]->dias);
@@ -125,17 +121,17 @@ TEST(TarefasDaJornada, TarefasDoGrupoComATarefaVirtualPorUltimo) {
     auto du = teste::EscalaDiaria('U', {{360, 840, 450, false, 0, 2}, {420, 900, 470, false, 930, 3}});
     auto df = teste::EscalaDiaria('D', {{300, 700, 400, false, 0, 1}});
     TEstruturaMes est(3, 2003);
-    ASSERT_TRUE(est.ExtrairJornadas(*du, 'U'));
-    ASSERT_TRUE(est.ExtrairJornadas(*df, 'D'));
-    ASSERT_TRUE(est.ExtrairJornadas(*df, 'S'));
-    const auto l = TarefasDaJornada(est, 'U', 1);
+    ASSERT_TRUE(est.ExtrairJornadas(*du, TipoDia::Util));
+    ASSERT_TRUE(est.ExtrairJornadas(*df, TipoDia::DomingoFeriado));
+    ASSERT_TRUE(est.ExtrairJornadas(*df, TipoDia::Sabado));
+    const auto l = TarefasDaJornada(est, TipoDia::Util, 1);
     ASSERT_EQ(l.size(), 4u);
     for (size_t j = 0; j < 4; ++j) EXPECT_EQ(l[j]->iTar, static_cast<int32_t>(j));
     EXPECT_EQ(l.back()->nVei, -1);
     EXPECT_EQ(l.back()->hFim, 930);
-    EXPECT_EQ(TarefasDaJornada(est, 'D', 0).size(), 1u);
-    EXPECT_EQ(TarefasDaJornada(est, 'B', 0).size(), 1u);  // any other letter: Saturday lists
-    EXPECT_TRUE(TarefasDaJornada(est, 'D', 1).empty());
+    EXPECT_EQ(TarefasDaJornada(est, TipoDia::DomingoFeriado, 0).size(), 1u);
+    EXPECT_EQ(TarefasDaJornada(est, TipoDia::Sabado, 0).size(), 1u);
+    EXPECT_TRUE(TarefasDaJornada(est, TipoDia::DomingoFeriado, 1).empty());
 }
 
 TEST(InconsistenciaEscala, PlanosQueNaoCabemNoMes) {
@@ -146,8 +142,8 @@ TEST(InconsistenciaEscala, PlanosQueNaoCabemNoMes) {
         const char* esperado;
     } casos[] = {
         {"correta", Plano(*est, "0 0 -"), Plano(*est, "1 - 0"), ""},
-        {"plano curto", Plano(*est, "0 0 -"), {{1, 'U', 5}}, "a tripulação 1 tem 1 períodos de dias, mas o mês tem 3"},
-        {"tipo diferente", Plano(*est, "0 0 -"), {{1, 'U', 5}, {-1, 'D', 1}, {0, 'D', 1}},
+        {"plano curto", Plano(*est, "0 0 -"), {{1, TipoDiaMes::Util, 5}}, "a tripulação 1 tem 1 períodos de dias, mas o mês tem 3"},
+        {"tipo diferente", Plano(*est, "0 0 -"), {{1, TipoDiaMes::Util, 5}, {-1, TipoDiaMes::Domingo, 1}, {0, TipoDiaMes::Domingo, 1}},
          "a tripulação 1, período 1: o tipo de dia ou o número de dias difere do mês"},
         {"jornada inexistente", Plano(*est, "0 1 -"), Plano(*est, "1 - 0"),
          "a tripulação 0, período 1: a jornada 1 não existe (o grupo tem 1 jornadas)"},

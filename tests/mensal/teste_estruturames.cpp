@@ -110,7 +110,7 @@ TEST(Montar, TextoData) {
     EXPECT_EQ(est.TextoData(14), "31/3/2003");
     EXPECT_THROW(est.TextoData(15), ErroFaixa);
     TEstruturaMes dez(12, 2010);
-    dez.dias = {{-1, 'U', 3}, {-1, 'S', 1}};
+    dez.dias = {{-1, TipoDiaMes::Util, 3}, {-1, TipoDiaMes::Sabado, 1}};
     EXPECT_EQ(dez.TextoData(0), "De  1  até  3/12/2010");
     EXPECT_EQ(dez.TextoData(1), "4/12/2010");
 }
@@ -154,7 +154,7 @@ TEST(ExtrairJornadas, JornadasETarefasDoGrupo) {
     // by a virtual task to 15:30.
     auto esc = EscalaDiaria('U', {{360, 840, 450}, {300, 1200, 560, true, 0, 3}, {420, 900, 470, false, 930, 1}});
     TEstruturaMes est(3, 2003);
-    ASSERT_TRUE(est.ExtrairJornadas(*esc, 'U'));
+    ASSERT_TRUE(est.ExtrairJornadas(*esc, TipoDia::Util));
     ASSERT_EQ(est.jornadasDU.size(), 3u);
     EXPECT_TRUE(est.jornadasDF.empty());
 
@@ -162,7 +162,7 @@ TEST(ExtrairJornadas, JornadasETarefasDoGrupo) {
     const TTripED& t0 = *esc->tripulacoes[0];
     EXPECT_EQ(j0.hIni, 360);
     EXPECT_EQ(j0.hFim, 840);
-    EXPECT_EQ(j0.pegada, 'S');
+    EXPECT_EQ(j0.pegada, TipoPegada::Simples);
     EXPECT_EQ(j0.tTrab, 450);
     EXPECT_EQ(j0.hExtra, t0.hExtra);
     EXPECT_EQ(j0.tOcioso, t0.tOcioso);
@@ -170,7 +170,7 @@ TEST(ExtrairJornadas, JornadasETarefasDoGrupo) {
     EXPECT_EQ(j0.lFim, t0.tarefas.back()->lFim);
     EXPECT_EQ(j0.vIni, t0.tarefas.front()->nVei);
     EXPECT_EQ(j0.vFim, t0.tarefas.back()->nVei);
-    EXPECT_EQ(est.jornadasDU[1]->pegada, 'D');
+    EXPECT_EQ(est.jornadasDU[1]->pegada, TipoPegada::Dupla);
     EXPECT_EQ(est.jornadasDU[2]->hFim, 930);
 
     // Tasks: 2 + 3 + 1 copies, plus crew 2's virtual task.
@@ -199,9 +199,9 @@ TEST(ExtrairJornadas, JornadasETarefasDoGrupo) {
     EXPECT_EQ(t.fAcu, orig.fAcu);
     EXPECT_EQ(t.lIni, orig.lIni);
 
-    // Group letters: 'D' to the Sunday-and-holiday lists, anything else to Saturday's.
-    ASSERT_TRUE(est.ExtrairJornadas(*esc, 'D'));
-    ASSERT_TRUE(est.ExtrairJornadas(*esc, 'X'));
+    // The other groups fill their own lists.
+    ASSERT_TRUE(est.ExtrairJornadas(*esc, TipoDia::DomingoFeriado));
+    ASSERT_TRUE(est.ExtrairJornadas(*esc, TipoDia::Sabado));
     EXPECT_EQ(est.jornadasDF.size(), 3u);
     EXPECT_EQ(est.jornadasSab.size(), 3u);
     EXPECT_EQ(est.tarefasSab.size(), 7u);

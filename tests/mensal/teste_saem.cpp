@@ -7,6 +7,7 @@
 
 #include "base/aleatorio.h"
 #include "base/mensagens.h"
+#include "comum/figuras.h"
 #include "mensal/escalas_teste.h"
 
 namespace qzt {
@@ -109,12 +110,7 @@ void EsperarIguais(const TEscMensal& x, const TEscMensal& y) {
         const TTripEM& a = *x.tripulacoes[i];
         const TTripEM& b = *y.tripulacoes[i];
         EXPECT_EQ(a.dias, b.dias) << i;
-        EXPECT_EQ(a.tTrab, b.tTrab) << i;
-        EXPECT_EQ(a.tEntreJorn, b.tEntreJorn) << i;
-        EXPECT_EQ(a.nJD, b.nJD) << i;
-        EXPECT_EQ(a.nTTP, b.nTTP) << i;
-        EXPECT_EQ(a.nTPT, b.nTPT) << i;
-        EXPECT_EQ(a.custo, b.custo) << i;
+        EXPECT_EQ(a.Figuras(), b.Figuras()) << i;
     }
 }
 

@@ -177,7 +177,7 @@ TEST(CopiarEscala, CopiaProfundaComTripulacoesVazias) {
 
     auto copia = CopiarEscala(*esc);
     ASSERT_EQ(copia->tripulacoes.size(), esc->tripulacoes.size());
-    EXPECT_EQ(copia->tipoDia, 'D');
+    EXPECT_EQ(copia->tipoDia, TipoDia::DomingoFeriado);
     EXPECT_TRUE(copia->viavel);
     EXPECT_EQ(copia->fObj, esc->fObj);
     EXPECT_TRUE(copia->tripulacoes[0]->tarefas.empty());

@@ -73,7 +73,7 @@ TEST(GravarEscDiaria, CasosDeBorda) {
 
     // Empty crews are not written; the first written crew is number 0.
     TEscDiaria esc;
-    esc.tipoDia = 'S';
+    esc.tipoDia = TipoDia::Sabado;
     CriarTripulacoes(esc, 3);
     esc.tripulacoes[2]->tarefas.push_back(Tarefa(300, 400, 1, 10, 10, 0, "101.2", "205.0"));
     esc.tripulacoes[2]->tarefas.push_back(Tarefa(410, 500, 1, 10, 10, 0, "205.0", "205.0"));
@@ -88,14 +88,14 @@ TEST(GravarEscDiaria, CasosDeBorda) {
     EXPECT_NE(texto.find("Tarefa 0\t\t1\t\t05:00\t\t06:40\t\t10\t\t10\t\t0\t\t101\t\t205\r\n"), std::string::npos);
     TEscDiaria lida;
     ASSERT_TRUE(LerEscDiaria(lida, pasta.Resultados() / "EsSab.txt", porta));
-    EXPECT_EQ(lida.tipoDia, 'S');
+    EXPECT_EQ(lida.tipoDia, TipoDia::Sabado);
     ASSERT_EQ(lida.tripulacoes.size(), 1u);
     EXPECT_EQ(lida.tripulacoes[0]->tarefas[0]->lIni, "101");
     EXPECT_EQ(lida.tripulacoes[0]->tarefas[0]->lFim, "205");
 
-    // Day types: 'D' has its own file; any other but 'U' is Saturday's.
-    for (auto [tipo, arquivo, lido] : {std::tuple{'D', "EsDF.txt", 'D'}, std::tuple{'X', "EsSab.txt", 'S'},
-                                       std::tuple{'U', "EsDU.txt", 'U'}}) {
+    // Each day type has its own file.
+    for (auto [tipo, arquivo] : {std::tuple{TipoDia::DomingoFeriado, "EsDF.txt"},
+                                 std::tuple{TipoDia::Sabado, "EsSab.txt"}, std::tuple{TipoDia::Util, "EsDU.txt"}}) {
         SCOPED_TRACE(arquivo);
         // No task at all: the banner and FIM; read back, no crew.
         TEscDiaria vazia;
@@ -106,7 +106,7 @@ TEST(GravarEscDiaria, CasosDeBorda) {
         EXPECT_EQ(bytes.substr(bytes.size() - 9), "\r\n\r\n\r\nFIM");
         TEscDiaria l;
         ASSERT_TRUE(LerEscDiaria(l, pasta.Resultados() / arquivo, porta));
-        EXPECT_EQ(l.tipoDia, lido);
+        EXPECT_EQ(l.tipoDia, tipo);
         EXPECT_TRUE(l.tripulacoes.empty());
     }
 
@@ -192,14 +192,14 @@ TEST(LerEscDiaria, ArquivosRecusados) {
         SCOPED_TRACE(c.nome);
         pasta.Escrever("e.esd", c.texto);
         TEscDiaria lida;
-        lida.tipoDia = 'D';
+        lida.tipoDia = TipoDia::DomingoFeriado;
         PortaGravadora porta;
         EXPECT_FALSE(LerEscDiaria(lida, pasta.Raiz() / "e.esd", porta));
         ASSERT_EQ(porta.registros.size(), 1u);
         EXPECT_NE(porta.registros[0].texto.find("e.esd"), std::string::npos) << porta.registros[0].texto;
         EXPECT_NE(porta.registros[0].texto.find(c.trecho), std::string::npos) << porta.registros[0].texto;
         EXPECT_TRUE(lida.tripulacoes.empty());
-        EXPECT_EQ(lida.tipoDia, 'D');
+        EXPECT_EQ(lida.tipoDia, TipoDia::DomingoFeriado);
     }
     TEscDiaria lida;
     PortaGravadora porta;

@@ -7,42 +7,14 @@
 
 #include "base/tempo.h"
 #include "comum/fabrica_escalas.h"
+#include "comum/figuras.h"
 
 namespace qzt {
 namespace {
 
 using teste::Tarefa;
 
-struct Figuras {
-    int32_t tTrab, tEntreJorn;
-    int64_t custo;
-    int32_t fAcuTotal, hExtra, tOcioso, tSobrep, nTarefas, duplaPegada, nTPPro, nTPPer, nTLPro, nTLPer, nTVei,
-        intDP, hFimTV;
-};
-
-Figuras Ler(const TTripED& t) {
-    return {t.tTrab,  t.tEntreJorn, t.custo,       t.fAcuTotal, t.hExtra, t.tOcioso, t.tSobrep, t.nTarefas,
-            t.duplaPegada, t.nTPPro, t.nTPPer, t.nTLPro, t.nTLPer, t.nTVei, t.intDP, t.hFimTV};
-}
-
-void EsperarIguais(const Figuras& e, const Figuras& o) {
-    EXPECT_EQ(o.tTrab, e.tTrab);
-    EXPECT_EQ(o.tEntreJorn, e.tEntreJorn);
-    EXPECT_EQ(o.custo, e.custo);
-    EXPECT_EQ(o.fAcuTotal, e.fAcuTotal);
-    EXPECT_EQ(o.hExtra, e.hExtra);
-    EXPECT_EQ(o.tOcioso, e.tOcioso);
-    EXPECT_EQ(o.tSobrep, e.tSobrep);
-    EXPECT_EQ(o.nTarefas, e.nTarefas);
-    EXPECT_EQ(o.duplaPegada, e.duplaPegada);
-    EXPECT_EQ(o.nTPPro, e.nTPPro);
-    EXPECT_EQ(o.nTPPer, e.nTPPer);
-    EXPECT_EQ(o.nTLPro, e.nTLPro);
-    EXPECT_EQ(o.nTLPer, e.nTLPer);
-    EXPECT_EQ(o.nTVei, e.nTVei);
-    EXPECT_EQ(o.intDP, e.intDP);
-    EXPECT_EQ(o.hFimTV, e.hFimTV);
-}
+using Figuras = FigurasED;
 
 TTripED Tripulacao(std::vector<std::unique_ptr<TTarefa>> tarefas) {
     TTripED t;
@@ -105,7 +77,7 @@ TEST(AvaliarTripulacao, DuracoesCompletas) {
         t.hFimTV = 12345;  // a stale value (as read from a file) is recomputed
         t.custo = 999;
         AvaliarTripulacao(t, par, pesos);
-        EsperarIguais(c.esperado, Ler(t));
+        EXPECT_EQ(t.Figuras(), c.esperado);
     }
 }
 
@@ -301,7 +273,7 @@ TEST(AvaliarTripulacao, ConcordaComAsRegrasPassoAPasso) {
         }
         AvaliarTripulacao(trip, par, pesos);
         SCOPED_TRACE(caso);
-        EsperarIguais(Referencia(trip, par, pesos), Ler(trip));
+        EXPECT_EQ(trip.Figuras(), Referencia(trip, par, pesos));
         if (HasFailure()) return;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comum/fabrica_escalas.h"
+#include "comum/figuras.h"
 #include "comum/pasta_teste.h"
 #include "modelo/grupos.h"
 #include "modelo/progvei.h"
@@ -45,20 +46,18 @@ std::unique_ptr<TEscDiaria> EscalaSemEmpates(int nTarefas, int nTrip) {
 // Snapshot of a schedule: task identities per crew, crew figures, counters.
 struct Foto {
     std::vector<std::vector<const TTarefa*>> tarefas;
-    std::vector<int64_t> custos;
-    std::vector<int32_t> hFimTV;
+    std::vector<FigurasED> figuras;
     int64_t fObj, somaCustos;
     int32_t usadas, dp;
     bool operator==(const Foto&) const = default;
 };
 
 Foto Fotografar(const TEscDiaria& e) {
-    Foto f{{}, {}, {}, e.fObj, e.somaCustos, e.nTripUsadas, e.nTripDP};
+    Foto f{{}, {}, e.fObj, e.somaCustos, e.nTripUsadas, e.nTripDP};
     for (const auto& t : e.tripulacoes) {
         f.tarefas.emplace_back();
         for (const auto& x : t->tarefas) f.tarefas.back().push_back(x.get());
-        f.custos.push_back(t->custo);
-        f.hFimTV.push_back(t->hFimTV);
+        f.figuras.push_back(t->Figuras());
     }
     return f;
 }
@@ -84,11 +83,6 @@ std::unique_ptr<TEscDiaria> EscalaDaAmostra(const TParQztED& par) {
     MontarEscalaInicial(*esc, pv, par, porta);
     SufixarGrupoZero(*esc);
     return esc;
-}
-
-std::vector<int64_t> FigurasDe(const TTripED& t) {
-    return {t.tTrab,  t.tEntreJorn,  t.custo,  t.fAcuTotal, t.hExtra, t.tOcioso, t.tSobrep, t.nTarefas,
-            t.duplaPegada, t.nTPPro, t.nTPPer, t.nTLPro, t.nTLPer, t.nTVei, t.intDP, t.hFimTV};
 }
 
 TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
@@ -129,7 +123,7 @@ TEST(ProblemaSAED, MovimentoEDesfazerRestauramTudo) {
             ASSERT_EQ(copia->nTripDP, w.nTripDP);
             // Every figure of every crew, as the crew evaluation gives it.
             for (size_t c = 0; c < w.tripulacoes.size(); ++c) {
-                ASSERT_EQ(FigurasDe(*copia->tripulacoes[c]), FigurasDe(*w.tripulacoes[c])) << "tripulação " << c;
+                ASSERT_EQ(copia->tripulacoes[c]->Figuras(), w.tripulacoes[c]->Figuras()) << "tripulação " << c;
             }
         }
     }

@@ -78,7 +78,7 @@ TEST(TResultadoED, Viabilidade) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         TEscDiaria esc;
-        esc.tipoDia = c.tipoDia;
+        esc.tipoDia = TipoDiaDe(c.tipoDia).value();
         esc.viavel = !c.viavel;
         CriarTripulacoes(esc, 3);
         c.montar(esc);
@@ -117,7 +117,7 @@ TEST(TResultadoED, ArquivoPorTipoDeDiaEFalhas) {
     const TPesosED pesos = teste::PesosExemplo();
     for (auto [tipo, arquivo, titulo] :
          {std::tuple{'D', "ResDF.txt", "ESCALA DIÁRIA - Domingos e feriados"},
-          std::tuple{'S', "ResSab.txt", "ESCALA DIÁRIA - Sábados"}, std::tuple{'Q', "ResSab.txt", "ESCALA DIÁRIA - Sábados"}}) {
+          std::tuple{'S', "ResSab.txt", "ESCALA DIÁRIA - Sábados"}}) {
         SCOPED_TRACE(arquivo);
         auto esc = teste::EscalaFixture(tipo);
         AvaliarEscala(*esc, par, pesos);
