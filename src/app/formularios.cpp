@@ -198,7 +198,7 @@ protected:
         return true;
     }
 
-    bool Verificar() const override { return obj_->Verificar(); }
+    std::optional<RecusaParametros> Recusa() const override { return obj_->Recusa(); }
     bool Gravar(PortaMensagens& porta) const override { return obj_->Gravar(porta); }
 
 private:
@@ -218,8 +218,8 @@ bool Formulario::Confirmar(const std::vector<ConteudoCaixa>& caixas, PortaMensag
         porta.Erro(descricao_.msgConversao, false);
         return false;
     }
-    if (!Verificar()) {
-        porta.Mostrar(descricao_.tipoValidacao, descricao_.msgValidacao, true);
+    if (const auto r = Recusa()) {
+        porta.Mostrar(descricao_.tipoValidacao, r->alemDaCaixa ? r->motivo : descricao_.msgValidacao, true);
         return false;
     }
     if (descricao_.gravarAoConfirmar) Gravar(porta);

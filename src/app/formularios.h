@@ -7,6 +7,7 @@
 // description, fills them from Conteudo() and hands their contents back.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,8 @@ public:
     // without beep and changes nothing. Otherwise stores all values at once and
     // tests the set: when it fails, beeps and shows msgValidacao (the values
     // stay stored); when it passes, writes the parameter file if the form does
-    // so. True when the values passed the test.
+    // so. True when the values passed the test. A value above what its box
+    // holds (a time of 99:60 or more) is refused naming the field instead.
     bool Confirmar(const std::vector<ConteudoCaixa>& caixas, PortaMensagens& porta);
 
     // "Restaurar padrão": reloads the object from its parameter file.
@@ -80,7 +82,7 @@ protected:
     explicit Formulario(const DescricaoFormulario& d) : descricao_(d) {}
     // False when a box does not convert; the object is untouched then.
     virtual bool Atribuir(const std::vector<ConteudoCaixa>& caixas) = 0;
-    virtual bool Verificar() const = 0;
+    virtual std::optional<RecusaParametros> Recusa() const = 0;
     virtual bool Gravar(PortaMensagens& porta) const = 0;
 
 private:

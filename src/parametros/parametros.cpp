@@ -128,6 +128,16 @@ std::optional<std::string> ForaDaFaixa(const DescricaoCampo& c, double v) {
     return std::nullopt;
 }
 
+// Whether the top of c's range is what its box can hold (two hour digits, or
+// tamanhoMax digits) rather than a rule of its own.
+bool LimiteDaCaixa(const DescricaoCampo& c) {
+    if (c.tipo == TipoCampo::Tempo) return c.maximo == kTempoMax;
+    if (c.tipo != TipoCampo::Inteiro) return false;
+    double maximo = 1;
+    for (int i = 0; i < c.tamanhoMax; ++i) maximo *= 10;
+    return c.maximo == maximo - 1;
+}
+
 // The sets' own rules beyond the ranges.
 template <class C>
 std::optional<RecusaParametros> RegraDoConjunto(const C&) {
@@ -136,9 +146,7 @@ std::optional<RecusaParametros> RegraDoConjunto(const C&) {
 
 std::optional<RecusaParametros> RegraDoConjunto(const TSimAnn& s) {
     if (s.cpTC || s.cpTMP) return std::nullopt;
-    return RecusaParametros{"cpTC, cpTMP", "false false",
-                            std::string("Pelo menos um critério de parada deve estar marcado! ") +
-                                TSimAnn::kDescricao.corrija};
+    return RecusaParametros{"cpTC, cpTMP", "false false", "Pelo menos um critério de parada deve estar marcado!"};
 }
 
 std::optional<RecusaParametros> RegraDoConjunto(const TSistema& s) {
@@ -229,8 +237,8 @@ std::optional<RecusaParametros> ConjuntoParametros<Conj>::Recusa() const {
             using V = std::remove_cvref_t<decltype(v)>;
             if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, double>) {
                 if (auto motivo = ForaDaFaixa(c, static_cast<double>(v))) {
-                    r = RecusaParametros{c.nome, TextoDoValor(v),
-                                         c.sujeito + *motivo + "! " + Conj::kDescricao.corrija};
+                    r = RecusaParametros{c.nome, TextoDoValor(v), c.sujeito + *motivo + "!",
+                                         static_cast<double>(v) > c.maximo && LimiteDaCaixa(c)};
                 }
             }
         });
@@ -269,7 +277,7 @@ bool ConjuntoParametros<Conj>::Ler(OrigemParametros origem, PortaMensagens& port
     // A value outside the forms' rules was not written by the system.
     if (const auto r = novo.Recusa()) {
         porta.Erro("O arquivo '" + arquivo + "' tem um valor não permitido para " + r->campo + " no registro " +
-                   d.tag + ": '" + r->valor + "'! " + r->motivo);
+                   d.tag + ": '" + r->valor + "'! " + r->motivo + " " + d.corrija);
         return false;
     }
     static_cast<Conj&>(*this) = novo;

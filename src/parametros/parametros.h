@@ -88,7 +88,8 @@ struct DescricaoCampo {
 struct RecusaParametros {
     std::string campo;
     std::string valor;
-    std::string motivo;
+    std::string motivo;        // "O número de tripulações deve ser no máximo 9999!"
+    bool alemDaCaixa = false;  // above what the field's box holds, which no dialog message states
 };
 
 // Wraps a colour field so that visitors tell it from an integer.

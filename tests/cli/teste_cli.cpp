@@ -47,6 +47,16 @@ Saida Rodar(std::vector<std::string> args) {
     return s;
 }
 
+// "--pasta ROOT" and `args`, with "@/x" standing for the file x under ROOT.
+std::vector<std::string> Argumentos(const teste::PastaTeste& pasta, const std::vector<std::string>& args) {
+    std::vector<std::string> v = {"--pasta", pasta.Raiz().string()};
+    for (std::string a : args) {
+        if (a.rfind("@/", 0) == 0) a = (pasta.Raiz() / a.substr(2)).string();
+        v.push_back(a);
+    }
+    return v;
+}
+
 TEST(QztCli, DiariaGravaEscalaEResultado) {
     Ambiente amb;
     const fs::path esd = amb.pasta.Raiz() / "dia.esd", red = amb.pasta.Raiz() / "dia.red";
@@ -164,12 +174,7 @@ TEST(QztCli, FalhasComStatus1) {
         SCOPED_TRACE(c.nome);
         Ambiente amb;
         c.preparar(amb.pasta);
-        std::vector<std::string> args = {"--pasta", amb.pasta.Raiz().string()};
-        for (std::string a : c.args) {
-            if (a.rfind("@/", 0) == 0) a = (amb.pasta.Raiz() / a.substr(2)).string();
-            args.push_back(a);
-        }
-        const Saida s = Rodar(args);
+        const Saida s = Rodar(Argumentos(amb.pasta, c.args));
         EXPECT_EQ(s.status, 1);
         EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
         EXPECT_TRUE(s.saida.empty()) << s.saida;
@@ -206,12 +211,7 @@ TEST(QztCli, ParametrosForaDasRegrasSaoRecusadosAntesDeQualquerTrabalho) {
         SCOPED_TRACE(c.conteudo);
         Ambiente amb;
         amb.pasta.Escrever(std::string("Arquivos/") + c.arquivo, c.conteudo);
-        std::vector<std::string> args = {"--pasta", amb.pasta.Raiz().string()};
-        for (std::string a : c.args) {
-            if (a.rfind("@/", 0) == 0) a = (amb.pasta.Raiz() / a.substr(2)).string();
-            args.push_back(a);
-        }
-        const Saida s = Rodar(args);
+        const Saida s = Rodar(Argumentos(amb.pasta, c.args));
         EXPECT_EQ(s.status, 1);
         EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
         // Refused before reading the input: no second message.

@@ -14,15 +14,23 @@ namespace {
 using teste::LerBytes;
 using teste::PastaTeste;
 
+// The six sets, loaded from their parameter files.
+struct Conjuntos {
+    explicit Conjuntos(PortaMensagens& porta)
+        : ed(porta), em(porta), ped(porta), pem(porta), sa(porta), sis(porta) {}
+    TParQztED ed;
+    TParQztEM em;
+    TPesosED ped;
+    TPesosEM pem;
+    TSimAnn sa;
+    TSistema sis;
+};
+
 TEST(Parametros, ConstrutoresLeemOsArquivosPadrao) {
     PastaTeste pasta;
     PortaGravadora porta;
-    TParQztED ed(porta);
-    TParQztEM em(porta);
-    TPesosED ped(porta);
-    TPesosEM pem(porta);
-    TSimAnn sa(porta);
-    TSistema sis(porta);
+    Conjuntos conjuntos(porta);
+    auto& [ed, em, ped, pem, sa, sis] = conjuntos;
     EXPECT_TRUE(porta.registros.empty());
     EXPECT_EQ(ed.tMEJ, 660); EXPECT_EQ(ed.nTrip, 150); EXPECT_EQ(ed.tTTrip, 5); EXPECT_EQ(ed.nMTDP, 20);
     EXPECT_EQ(ed.iTRA, 60); EXPECT_EQ(ed.sICRA, 30); EXPECT_EQ(ed.tMT, 600); EXPECT_EQ(ed.tNT, 420);
@@ -300,12 +308,8 @@ TEST(Parametros, ValorForaDasRegrasNoArquivoERecusadoENaoMudaNada) {
         SCOPED_TRACE(c.conteudo);
         PastaTeste pasta;
         PortaGravadora porta;
-        TParQztED ed(porta);
-        TParQztEM em(porta);
-        TPesosED ped(porta);
-        TPesosEM pem(porta);
-        TSimAnn sa(porta);
-        TSistema sis(porta);
+        Conjuntos conjuntos(porta);
+        auto& [ed, em, ped, pem, sa, sis] = conjuntos;
         ASSERT_TRUE(porta.registros.empty());
         const std::string antes = LerBytes(pasta.Arquivos() / c.arquivo);
         pasta.Escrever(std::string("Arquivos/") + c.arquivo, c.conteudo);
