@@ -1,11 +1,13 @@
 #pragma once
 // The parameter forms: the six parameter dialogs and the five sheets of the
-// default values dialog, each described once as data (which box shows which
-// field of which set, with its label, kind and length), and the operations
-// behind their buttons. A window toolkit only builds the boxes from the
+// default values dialog, built from the sets' field descriptions (each field's
+// boxes, labels, kind and length on the dialog and on the sheet), with the
+// screen order, titles and messages of each form, and the operations behind
+// their buttons. A window toolkit only builds the boxes from the
 // description, fills them from Conteudo() and hands their contents back.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +17,8 @@
 
 namespace qzt {
 
-enum class TipoCaixa {
-    Inteiro,  // free text, a decimal integer with optional sign
-    Tempo,    // masked "HH:MM" box, two hour digits (the first optional)
-    Decimal,  // free text, a decimal number in the user's separator ('.' or ',' accepted)
-    Marca,    // check box
-    Cor,      // colour picker
-};
+// The kinds of box are the kinds of field.
+using TipoCaixa = TipoCampo;
 
 struct DescricaoCaixa {
     const char* caixa;   // object name of the box ("EdtNTrip")
@@ -48,6 +45,7 @@ struct DescricaoFormulario {
     IdFormulario id;
     const char* titulo;                  // title label (dialogs) or tab caption (sheets)
     std::vector<DescricaoCaixa> caixas;  // in tab order, which is also top-to-bottom order
+    std::vector<const DescricaoCampo*> campos;  // the field each box shows
     const char* grupoMarcas;             // caption of the group box of the check boxes, or nullptr
     const char* msgConversao;            // shown without beep when a box does not convert
     const char* msgValidacao;            // shown with beep when Verificar fails
@@ -70,7 +68,8 @@ public:
     // without beep and changes nothing. Otherwise stores all values at once and
     // tests the set: when it fails, beeps and shows msgValidacao (the values
     // stay stored); when it passes, writes the parameter file if the form does
-    // so. True when the values passed the test.
+    // so. True when the values passed the test. A value above what its box
+    // holds (a time of 99:60 or more) is refused naming the field instead.
     bool Confirmar(const std::vector<ConteudoCaixa>& caixas, PortaMensagens& porta);
 
     // "Restaurar padrão": reloads the object from its parameter file.
@@ -83,20 +82,17 @@ protected:
     explicit Formulario(const DescricaoFormulario& d) : descricao_(d) {}
     // False when a box does not convert; the object is untouched then.
     virtual bool Atribuir(const std::vector<ConteudoCaixa>& caixas) = 0;
-    virtual bool Verificar() const = 0;
+    virtual std::optional<RecusaParametros> Recusa() const = 0;
     virtual bool Gravar(PortaMensagens& porta) const = 0;
 
 private:
     const DescricaoFormulario& descricao_;
 };
 
-// Forms of the parameter dialogs on a working object.
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TParQztED& obj);
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TParQztEM& obj);
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TPesosED& obj);
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TPesosEM& obj);
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TSimAnn& obj);
-std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, TSistema& obj);
+// Form `id` on a working object of its set (TParQztED, TParQztEM, TPesosED,
+// TPesosEM, TSimAnn or TSistema).
+template <class C>
+std::unique_ptr<Formulario> NovoFormulario(IdFormulario id, C& obj);
 
 // A form that owns a temporary object of its set, created (and so loaded from
 // its parameter file, reporting a missing file) by this call.

@@ -30,13 +30,10 @@ QWidget* NovaFolha(IdFormulario id, const char* nomeAlterar, const char* nomeDef
     botoes->addWidget(alterar);
     botoes->addWidget(padrao);
     coluna->addLayout(botoes);
-    QWidget* anterior = nullptr;
-    for (QWidget* c : grade->Caixas()) {
-        if (anterior) QWidget::setTabOrder(anterior, c);
-        anterior = c;
-    }
-    QWidget::setTabOrder(anterior, alterar);
-    QWidget::setTabOrder(alterar, padrao);
+    std::vector<QWidget*> ordem = grade->Caixas();
+    ordem.push_back(alterar);
+    ordem.push_back(padrao);
+    EncadearTabulacao(ordem);
 
     // On show: the values of the set's parameter file.
     grade->Mostrar(NovoFormularioTemporario(id, porta)->Conteudo());
@@ -58,6 +55,22 @@ QTabWidget* NovasAbas(const char* nome) {
     return abas;
 }
 
+// A sheet and the object names of its two buttons.
+struct Folha {
+    IdFormulario id;
+    const char* alterar;
+    const char* padrao;
+};
+
+// A tab of the daily and the monthly sheet of one kind of set.
+QTabWidget* AbasDiariaEMensal(const char* nome, Folha diaria, Folha mensal, PortaMensagens& porta) {
+    QTabWidget* abas = NovasAbas(nome);
+    for (const Folha& f : {diaria, mensal}) {
+        abas->addTab(NovaFolha(f.id, f.alterar, f.padrao, porta), QString::fromUtf8(Descricao(f.id).titulo));
+    }
+    return abas;
+}
+
 }  // namespace
 
 TFrmAltValPad::TFrmAltValPad(QWidget* pai, PortaMensagens& porta) : QDialog(pai) {
@@ -70,18 +83,12 @@ TFrmAltValPad::TFrmAltValPad(QWidget* pai, PortaMensagens& porta) : QDialog(pai)
     QTabWidget* abas = NovasAbas("PgCtrlValPad");
     abas->addTab(NovaFolha(IdFormulario::PadraoSimAnn, "BBtnAltSA", "BBtnDefSA", porta),
                  QString::fromUtf8(Descricao(IdFormulario::PadraoSimAnn).titulo));
-    QTabWidget* parametros = NovasAbas("PgCtrlParametros");
-    parametros->addTab(NovaFolha(IdFormulario::PadraoParED, "BBtnAltParED", "BBtnDefParED", porta),
-                       QStringLiteral("Escala diária"));
-    parametros->addTab(NovaFolha(IdFormulario::PadraoParEM, "BBtnAltParEM", "BBtnDefParEM", porta),
-                       QStringLiteral("Escala mensal"));
-    abas->addTab(parametros, QStringLiteral("Parâmetros"));
-    QTabWidget* pesos = NovasAbas("PgCtrlPesos");
-    pesos->addTab(NovaFolha(IdFormulario::PadraoPesED, "BBtnAltPesED", "BBtnDefPesED", porta),
-                  QStringLiteral("Escala diária"));
-    pesos->addTab(NovaFolha(IdFormulario::PadraoPesEM, "BBtnAltPesEM", "BBtnDefPesEM", porta),
-                  QStringLiteral("Escala mensal"));
-    abas->addTab(pesos, QStringLiteral("Pesos"));
+    abas->addTab(AbasDiariaEMensal("PgCtrlParametros", {IdFormulario::PadraoParED, "BBtnAltParED", "BBtnDefParED"},
+                                   {IdFormulario::PadraoParEM, "BBtnAltParEM", "BBtnDefParEM"}, porta),
+                 QStringLiteral("Parâmetros"));
+    abas->addTab(AbasDiariaEMensal("PgCtrlPesos", {IdFormulario::PadraoPesED, "BBtnAltPesED", "BBtnDefPesED"},
+                                   {IdFormulario::PadraoPesEM, "BBtnAltPesEM", "BBtnDefPesEM"}, porta),
+                 QStringLiteral("Pesos"));
     abas->setCurrentIndex(0);
     coluna->addWidget(abas);
 

@@ -10,10 +10,30 @@
 
 namespace qzt {
 
+namespace {
+
+// What tells the colours dialog from the five parameter dialogs.
+struct Estilo {
+    const char* botoes[3][2];  // object name and caption: confirm (default), second, close
+    bool caixasPrimeiro;       // tab order: the boxes before the buttons
+    bool segundoRestaura;      // the second button reloads the parameter file ("Default" otherwise)
+};
+
+constexpr Estilo kEstiloParametros{
+    {{"BBtnOK", "&OK"}, {"BBtnResPad", "&Restaurar padrão"}, {"BBtnCancelar", "&Cancelar"}}, false, true};
+constexpr Estilo kEstiloCores{
+    {{"BBtnAlterar", "&Alterar"}, {"BBtnDefault", "&Default"}, {"BBtnFechar", "&Fechar"}}, true, false};
+
+// Object names of the dialogs, in the order of IdFormulario.
+constexpr const char* kNomes[] = {"FrmParED", "FrmParEM", "FrmPesED", "FrmPesEM", "FrmSimAnn", "FrmSistema"};
+
+}  // namespace
+
 TFrmParametros::TFrmParametros(QWidget* pai, std::unique_ptr<Formulario> formulario, PortaMensagens& porta)
     : QDialog(pai), formulario_(std::move(formulario)), porta_(porta) {
     const DescricaoFormulario& d = formulario_->Descricao();
-    setObjectName(QStringLiteral("FrmParametros"));
+    const Estilo& estilo = d.id == IdFormulario::Sistema ? kEstiloCores : kEstiloParametros;
+    setObjectName(QString::fromLatin1(kNomes[static_cast<size_t>(d.id)]));
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(NovoCabecalho(QString::fromUtf8(d.titulo)));
     grade_ = new TGradeCampos(d, this);
@@ -23,31 +43,35 @@ TFrmParametros::TFrmParametros(QWidget* pai, std::unique_ptr<Formulario> formula
     auto* painel = new QFrame(this);
     painel->setObjectName(QStringLiteral("PnlBotoes"));
     painel->setFrameShape(QFrame::StyledPanel);
-    auto* botoes = new QHBoxLayout(painel);
-    QPushButton* ok = NovoBotao("BBtnOK", QStringLiteral("&OK"), painel);
-    QPushButton* resPad = NovoBotao("BBtnResPad", QStringLiteral("&Restaurar padrão"), painel);
-    QPushButton* cancelar = NovoBotao("BBtnCancelar", QStringLiteral("&Cancelar"), painel);
-    ok->setDefault(true);
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(resPad);
-    botoes->addWidget(cancelar);
-    botoes->addStretch();
-    coluna->addWidget(painel);
-
-    connect(ok, &QPushButton::clicked, this, [this] { BBtnOKClick(); });
-    connect(resPad, &QPushButton::clicked, this, [this] { BBtnResPadClick(); });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-
-    // The buttons come first in the tab order, so OK has the focus on opening.
-    QWidget::setTabOrder(ok, resPad);
-    QWidget::setTabOrder(resPad, cancelar);
-    QWidget* anterior = cancelar;
-    for (QWidget* c : grade_->Caixas()) {
-        QWidget::setTabOrder(anterior, c);
-        anterior = c;
+    auto* linha = new QHBoxLayout(painel);
+    std::vector<QWidget*> botoes;
+    linha->addStretch();
+    for (const auto& [nome, legenda] : estilo.botoes) {
+        QPushButton* b = NovoBotao(nome, QString::fromUtf8(legenda), painel);
+        linha->addWidget(b);
+        botoes.push_back(b);
     }
-    ok->setFocus();
+    linha->addStretch();
+    coluna->addWidget(painel);
+    auto* confirmar = static_cast<QPushButton*>(botoes[0]);
+    confirmar->setDefault(true);
+
+    connect(confirmar, &QPushButton::clicked, this, [this] {
+        if (formulario_->Confirmar(grade_->Conteudo(), porta_)) accept();
+    });
+    connect(static_cast<QPushButton*>(botoes[1]), &QPushButton::clicked, this, [this, &estilo] {
+        if (estilo.segundoRestaura) formulario_->LerPar(porta_);
+        else formulario_->Default(porta_);
+        grade_->Mostrar(formulario_->Conteudo());
+    });
+    connect(static_cast<QPushButton*>(botoes[2]), &QPushButton::clicked, this, &QDialog::reject);
+
+    // The parameter dialogs put the buttons first in the tab order, so that
+    // OK has the focus on opening; the colours dialog starts at its pickers.
+    std::vector<QWidget*> ordem = grade_->Caixas();
+    ordem.insert(estilo.caixasPrimeiro ? ordem.end() : ordem.begin(), botoes.begin(), botoes.end());
+    EncadearTabulacao(ordem);
+    ordem.front()->setFocus();
 
     PrepararDialogoFixo(this, d.titulo);
     grade_->Mostrar(formulario_->Conteudo());
@@ -55,39 +79,5 @@ TFrmParametros::TFrmParametros(QWidget* pai, std::unique_ptr<Formulario> formula
 }
 
 TFrmParametros::~TFrmParametros() = default;
-
-void TFrmParametros::BBtnOKClick() {
-    if (formulario_->Confirmar(grade_->Conteudo(), porta_)) accept();
-}
-
-void TFrmParametros::BBtnResPadClick() {
-    formulario_->LerPar(porta_);
-    grade_->Mostrar(formulario_->Conteudo());
-}
-
-TFrmParED::TFrmParED(QWidget* pai, TParQztED& parQztED, PortaMensagens& porta)
-    : TFrmParametros(pai, NovoFormulario(IdFormulario::ParED, parQztED), porta) {
-    setObjectName(QStringLiteral("FrmParED"));
-}
-
-TFrmParEM::TFrmParEM(QWidget* pai, TParQztEM& parQztEM, PortaMensagens& porta)
-    : TFrmParametros(pai, NovoFormulario(IdFormulario::ParEM, parQztEM), porta) {
-    setObjectName(QStringLiteral("FrmParEM"));
-}
-
-TFrmPesED::TFrmPesED(QWidget* pai, TPesosED& pesosED, PortaMensagens& porta)
-    : TFrmParametros(pai, NovoFormulario(IdFormulario::PesED, pesosED), porta) {
-    setObjectName(QStringLiteral("FrmPesED"));
-}
-
-TFrmPesEM::TFrmPesEM(QWidget* pai, TPesosEM& pesosEM, PortaMensagens& porta)
-    : TFrmParametros(pai, NovoFormulario(IdFormulario::PesEM, pesosEM), porta) {
-    setObjectName(QStringLiteral("FrmPesEM"));
-}
-
-TFrmSimAnn::TFrmSimAnn(QWidget* pai, TSimAnn& simAnn, PortaMensagens& porta)
-    : TFrmParametros(pai, NovoFormulario(IdFormulario::SimAnn, simAnn), porta) {
-    setObjectName(QStringLiteral("FrmSimAnn"));
-}
 
 }  // namespace qzt

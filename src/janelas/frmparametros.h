@@ -1,15 +1,16 @@
 #pragma once
-// The five parameter dialogs: one dialog class driven by the form description,
-// and one named class per dialog that binds it to its working object.
-// OK stores the boxes into the object (closing only when the values pass the
-// test), "Restaurar padrão" reloads the object from its parameter file,
-// "Cancelar" (or Escape) closes without undoing anything.
+// The six parameter dialogs: one dialog class driven by the form description,
+// bound to its working object by the form's identity.
+//
+// The five parameter dialogs: OK stores the boxes into the object (closing
+// only when the values pass the test), "Restaurar padrão" reloads the object
+// from its parameter file, "Cancelar" (or Escape) closes without undoing
+// anything. The colours dialog (frmsistema.h) has "Alterar", "Default" and
+// "Fechar" instead.
 #include <QDialog>
 #include <memory>
 
 #include "app/formularios.h"
-
-class QPushButton;
 
 namespace qzt {
 
@@ -21,37 +22,23 @@ public:
     ~TFrmParametros() override;
 
 private:
-    void BBtnOKClick();
-    void BBtnResPadClick();
-
     std::unique_ptr<Formulario> formulario_;
     PortaMensagens& porta_;
     TGradeCampos* grade_;
 };
 
-class TFrmParED : public TFrmParametros {
+// The dialog of form `Id` on a working object of its set.
+template <IdFormulario Id, class C>
+class TFrmParametrosDe final : public TFrmParametros {
 public:
-    TFrmParED(QWidget* pai, TParQztED& parQztED, PortaMensagens& porta);
+    TFrmParametrosDe(QWidget* pai, C& obj, PortaMensagens& porta)
+        : TFrmParametros(pai, NovoFormulario(Id, obj), porta) {}
 };
 
-class TFrmParEM : public TFrmParametros {
-public:
-    TFrmParEM(QWidget* pai, TParQztEM& parQztEM, PortaMensagens& porta);
-};
-
-class TFrmPesED : public TFrmParametros {
-public:
-    TFrmPesED(QWidget* pai, TPesosED& pesosED, PortaMensagens& porta);
-};
-
-class TFrmPesEM : public TFrmParametros {
-public:
-    TFrmPesEM(QWidget* pai, TPesosEM& pesosEM, PortaMensagens& porta);
-};
-
-class TFrmSimAnn : public TFrmParametros {
-public:
-    TFrmSimAnn(QWidget* pai, TSimAnn& simAnn, PortaMensagens& porta);
-};
+using TFrmParED = TFrmParametrosDe<IdFormulario::ParED, TParQztED>;
+using TFrmParEM = TFrmParametrosDe<IdFormulario::ParEM, TParQztEM>;
+using TFrmPesED = TFrmParametrosDe<IdFormulario::PesED, TPesosED>;
+using TFrmPesEM = TFrmParametrosDe<IdFormulario::PesEM, TPesosEM>;
+using TFrmSimAnn = TFrmParametrosDe<IdFormulario::SimAnn, TSimAnn>;
 
 }  // namespace qzt

@@ -3,24 +3,10 @@
 // stores the colours and, when the three table colours differ, writes QZT.par
 // and closes; "Default" loads the factory colours, writes them and shows them;
 // "Fechar" (or Escape) closes.
-#include <QDialog>
-#include <memory>
-
-#include "app/formularios.h"
+#include "janelas/frmparametros.h"
 
 namespace qzt {
 
-class TGradeCampos;
-
-class TFrmSistema : public QDialog {
-public:
-    TFrmSistema(QWidget* pai, TSistema& sistema, PortaMensagens& porta);
-    ~TFrmSistema() override;
-
-private:
-    std::unique_ptr<Formulario> formulario_;
-    PortaMensagens& porta_;
-    TGradeCampos* grade_;
-};
+using TFrmSistema = TFrmParametrosDe<IdFormulario::Sistema, TSistema>;
 
 }  // namespace qzt

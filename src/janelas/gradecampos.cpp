@@ -38,6 +38,10 @@ int Largura(const QWidget* w, int caracteres) {
 
 }  // namespace
 
+void EncadearTabulacao(const std::vector<QWidget*>& widgets) {
+    for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 TCaixaCores::TCaixaCores(QWidget* pai) : QComboBox(pai) {
     for (const CorNomeada& c : CoresNomeadas()) {
         if (NaLista(c.valor)) addItem(Amostra(c.valor), NomeVisivel(c.nome), QVariant::fromValue<uint>(c.valor));
@@ -112,7 +116,7 @@ TGradeCampos::TGradeCampos(const DescricaoFormulario& descricao, QWidget* pai)
         caixas_.push_back(caixa);
     }
     if (grupo) coluna->addWidget(grupo);
-    for (size_t i = 1; i < caixas_.size(); ++i) QWidget::setTabOrder(caixas_[i - 1], caixas_[i]);
+    EncadearTabulacao(caixas_);
 }
 
 void TGradeCampos::Mostrar(const std::vector<ConteudoCaixa>& conteudo) {

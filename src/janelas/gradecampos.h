@@ -23,6 +23,9 @@ public:
     TCor Selecionada() const;
 };
 
+// Chains the tab order through `widgets`, in their order.
+void EncadearTabulacao(const std::vector<QWidget*>& widgets);
+
 class TGradeCampos : public QWidget {
 public:
     TGradeCampos(const DescricaoFormulario& descricao, QWidget* pai = nullptr);

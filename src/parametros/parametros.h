@@ -10,34 +10,149 @@
 // end; a reader finds the tag as a whole word anywhere in the file and accepts
 // any white space between values.
 //
-// Every set offers the same operations: Ler ('P' its own .par file, any other
-// letter its record of QZT.dft), LerPar, LerDft, Gravar (its .par file),
-// Atribuir (all values in field order), Verificar (the dialogs' validity rule),
-// and ParaCadaCampo, which visits the file values in field order with their
-// names. A read that fails (file missing, no record, a value that does not
-// parse) shows one error message and leaves the set exactly as it was.
+// Every set is described once, field by field (DescricaoCampo: name, kind,
+// range, the sentence subject of its messages, and its boxes and labels on the
+// parameter forms), and that description drives the file reader and writer,
+// the range rules of Verificar and the forms. Every set offers the same
+// operations: Ler (its own .par file or its record of QZT.dft), LerPar, LerDft,
+// Gravar (its .par file), Atribuir (all values in field order), Verificar (the
+// dialogs' validity rule), Recusa (which field breaks it, and why) and
+// ParaCadaCampo, which visits the file values in field order with their names.
+// A read that fails (file missing, no record, a value that does not parse or
+// breaks the rule) shows one error message and leaves the set exactly as it
+// was.
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "base/mensagens.h"
 #include "parametros/cores.h"
 
 namespace qzt {
 
-// Where a set lives in the files, and the texts of its write failure.
+class TPesosED;
+class TPesosEM;
+class TParQztED;
+class TParQztEM;
+class TSimAnn;
+class TSistema;
+
+// Where a set lives in the files, and the texts of its messages.
 struct DescricaoConjunto {
     const char* tag;           // "PED"
     const char* arquivo;       // "Pesos_ED.par"
     bool aspasAoGravar;        // write-failure message quotes the file name
+    const char* corrija;       // closes a refusal: "Corrija os pesos da escala diária."
 };
+
+enum class OrigemParametros {
+    Par,  // the set's own parameter file
+    Dft,  // the set's record in the factory file QZT.dft
+};
+
+enum class TipoCampo {
+    Inteiro,  // integer; on a form, free text with optional sign
+    Tempo,    // minutes; on a form, a masked "HH:MM" box
+    Decimal,  // on a form, free text in the user's decimal separator
+    Marca,    // check box
+    Cor,      // colour picker
+};
+
+// The field of its set, and so the set: a value of one of these types.
+using MembroCampo = std::variant<int32_t TPesosED::*, int32_t TPesosEM::*, int32_t TParQztED::*,
+                                 int32_t TParQztEM::*, int32_t TSimAnn::*, double TSimAnn::*, bool TSimAnn::*,
+                                 TCor TSistema::*>;
+
+// One field of a set. Integers and times must lie in [minimo, maximo];
+// decimals strictly between them (and so be finite). Check boxes and colours
+// have no range. The maxima are what a box of the forms can hold.
+struct DescricaoCampo {
+    MembroCampo membro;
+    const char* nome;          // in the record and the messages: "nTrip"
+    TipoCampo tipo;
+    double minimo, maximo;
+    const char* sujeito;       // the field in a sentence: "O número de tripulações"
+    const char* caixa;         // box of the parameter dialog ("EdtNTrip")
+    const char* rotulo;        // its label on the left; a check box's own caption
+    int tamanhoMax;            // characters a text box accepts (0: not a text box)
+    const char* caixaPadrao;   // box of the default values sheet; nullptr: as the dialog
+    const char* rotuloPadrao;  // its label; nullptr: as the dialog
+};
+
+// Why a set fails Verificar: the field (or fields), its value as a parameter
+// file writes it, and a sentence that names the field and its rule.
+struct RecusaParametros {
+    std::string campo;
+    std::string valor;
+    std::string motivo;        // "O número de tripulações deve ser no máximo 9999!"
+    bool alemDaCaixa = false;  // above what the field's box holds, which no dialog message states
+};
+
+// Wraps a colour field so that visitors tell it from an integer.
+struct CampoCor {
+    TCor& valor;
+};
+
+namespace detalhe {
+template <class M>
+struct ClasseDoMembro;
+template <class V, class K>
+struct ClasseDoMembro<V K::*> {
+    using Classe = K;
+};
+}  // namespace detalhe
+
+// Calls f(v) with the field `c` of `obj` (a reference, const when obj is).
+template <class Obj, class F>
+void AcessarCampo(const DescricaoCampo& c, Obj& obj, F&& f) {
+    std::visit(
+        [&](auto m) {
+            using Classe = typename detalhe::ClasseDoMembro<decltype(m)>::Classe;
+            if constexpr (std::is_same_v<Classe, std::remove_const_t<Obj>>) {
+                f(obj.*m);
+            } else {
+                throw std::logic_error(std::string("campo de outro conjunto: ") + c.nome);
+            }
+        },
+        c.membro);
+}
 
 // Members shared by every set; `Conj` is the derived class.
 template <class Conj>
 class ConjuntoParametros {
 public:
-    bool Ler(char origem, PortaMensagens& porta);
-    bool LerPar(PortaMensagens& porta) { return Ler('P', porta); }
-    bool LerDft(PortaMensagens& porta) { return Ler('D', porta); }
+    // The set's fields in record order.
+    static std::span<const DescricaoCampo> Campos();
+
+    bool Ler(OrigemParametros origem, PortaMensagens& porta);
+    bool LerPar(PortaMensagens& porta) { return Ler(OrigemParametros::Par, porta); }
+    bool LerDft(PortaMensagens& porta) { return Ler(OrigemParametros::Dft, porta); }
     bool Gravar(PortaMensagens& porta) const;
+
+    // The dialogs' rule: every field in its range, plus the set's own rule
+    // (a stop criterion for the annealing, three different table colours).
+    bool Verificar() const { return !Recusa().has_value(); }
+    // The first field, in record order, that breaks the rule.
+    std::optional<RecusaParametros> Recusa() const;
+
+    // f(name, value&) for every field in record order; a colour comes as CampoCor.
+    template <class F>
+    void ParaCadaCampo(F&& f) {
+        for (const DescricaoCampo& c : Campos()) {
+            AcessarCampo(c, static_cast<Conj&>(*this), [&](auto& v) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, TCor>) {
+                    f(c.nome, CampoCor{v});
+                } else {
+                    f(c.nome, v);
+                }
+            });
+        }
+    }
+
 };
 
 class TPesos {
@@ -50,7 +165,8 @@ public:
     int32_t pNTrip = 0, pTO = 0, pETTT = 0, pHE = 0, pTS = 0, pTPPro = 0, pTPPer = 0, pTLPro = 0,
             pTLPer = 0, pTVei = 0, pETDP = 0;
 
-    static constexpr DescricaoConjunto kDescricao{"PED", "Pesos_ED.par", false};
+    static constexpr DescricaoConjunto kDescricao{"PED", "Pesos_ED.par", false,
+                                                  "Corrija os pesos da escala diária."};
 
     TPesosED() = default;                          // all zero, no file read
     explicit TPesosED(PortaMensagens& porta) { LerPar(porta); }
@@ -58,32 +174,19 @@ public:
     void Atribuir(int32_t pFTEJ_, int32_t pNTrip_, int32_t pTO_, int32_t pETTT_, int32_t pHE_, int32_t pTS_,
                   int32_t pTPPro_, int32_t pTPPer_, int32_t pTLPro_, int32_t pTLPer_, int32_t pTVei_,
                   int32_t pETDP_);
-    bool Verificar() const;
-
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("pFTEJ", pFTEJ); f("pNTrip", pNTrip); f("pTO", pTO); f("pETTT", pETTT); f("pHE", pHE);
-        f("pTS", pTS); f("pTPPro", pTPPro); f("pTPPer", pTPPer); f("pTLPro", pTLPro); f("pTLPer", pTLPer);
-        f("pTVei", pTVei); f("pETDP", pETDP);
-    }
 };
 
 class TPesosEM : public TPesos, public ConjuntoParametros<TPesosEM> {
 public:
     int32_t pEDTMT = 0, pNJD = 0, pNTTP = 0, pNTPT = 0;
 
-    static constexpr DescricaoConjunto kDescricao{"PEM", "Pesos_EM.par", true};
+    static constexpr DescricaoConjunto kDescricao{"PEM", "Pesos_EM.par", true,
+                                                  "Corrija os pesos da escala mensal."};
 
     TPesosEM() = default;
     explicit TPesosEM(PortaMensagens& porta) { LerPar(porta); }
 
     void Atribuir(int32_t pFTEJ_, int32_t pEDTMT_, int32_t pNJD_, int32_t pNTTP_, int32_t pNTPT_);
-    bool Verificar() const;
-
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("pFTEJ", pFTEJ); f("pEDTMT", pEDTMT); f("pNJD", pNJD); f("pNTTP", pNTTP); f("pNTPT", pNTPT);
-    }
 };
 
 class TParQzt {
@@ -102,20 +205,14 @@ public:
     int32_t tNT = 0;     // normal work time, minutes
     int32_t tIDP = 0;    // gap that makes a split duty, minutes
 
-    static constexpr DescricaoConjunto kDescricao{"TED", "QZT_ED.par", false};
+    static constexpr DescricaoConjunto kDescricao{"TED", "QZT_ED.par", false,
+                                                  "Corrija os parâmetros da escala diária."};
 
     TParQztED() = default;
     explicit TParQztED(PortaMensagens& porta) { LerPar(porta); }
 
     void Atribuir(int32_t tMEJ_, int32_t nTrip_, int32_t tTTrip_, int32_t nMTDP_, int32_t iTRA_, int32_t sICRA_,
                   int32_t tMT_, int32_t tNT_, int32_t tIDP_);
-    bool Verificar() const;
-
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("tMEJ", tMEJ); f("nTrip", nTrip); f("tTTrip", tTTrip); f("nMTDP", nMTDP); f("iTRA", iTRA);
-        f("sICRA", sICRA); f("tMT", tMT); f("tNT", tNT); f("tIDP", tIDP);
-    }
 };
 
 class TParQztEM : public TParQzt, public ConjuntoParametros<TParQztEM> {
@@ -123,18 +220,13 @@ public:
     int32_t dMTMT = 0;  // maximum difference from the mean work time, minutes
     int32_t hLTPT = 0;  // time-of-day limit for the change of work period, minutes
 
-    static constexpr DescricaoConjunto kDescricao{"TEM", "QZT_EM.par", true};
+    static constexpr DescricaoConjunto kDescricao{"TEM", "QZT_EM.par", true,
+                                                  "Corrija os parâmetros da escala mensal."};
 
     TParQztEM() = default;
     explicit TParQztEM(PortaMensagens& porta) { LerPar(porta); }
 
     void Atribuir(int32_t tMEJ_, int32_t dMTMT_, int32_t hLTPT_);
-    bool Verificar() const;
-
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("tMEJ", tMEJ); f("dMTMT", dMTMT); f("hLTPT", hLTPT);
-    }
 };
 
 // Annealing settings and the run state that the run windows and the annealing
@@ -156,23 +248,18 @@ public:
     int32_t interromper = 0;    // 1 asks the running loop to stop
     bool reaquecer = true;      // reheat flag
 
-    static constexpr DescricaoConjunto kDescricao{"SAN", "SimAnn.par", true};
+    static constexpr DescricaoConjunto kDescricao{"SAN", "SimAnn.par", true,
+                                                  "Corrija os parâmetros do Simulated Annealing."};
 
     TSimAnn() = default;
     explicit TSimAnn(PortaMensagens& porta) { LerPar(porta); }
 
     void Atribuir(int32_t nMI_, double tR_, double tI_, double tC_, int32_t tMP_, bool cpTC_, bool cpTMP_);
-    bool Verificar() const;
 
     // tAtual := tI, tExec := 0, reaquecer := true (a run window opens).
     void Reiniciar();
     // tAtual := t (the reheat dialog).
     void DefinirTemperatura(long double t) { tAtual = t; }
-
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("nMI", nMI); f("tR", tR); f("tI", tI); f("tC", tC); f("tMP", tMP); f("cpTC", cpTC); f("cpTMP", cpTMP);
-    }
 };
 
 // Display colours.
@@ -183,7 +270,7 @@ public:
     TCor cCFTab;    // fixed grid cells
     TCor cFTab;     // grid font
 
-    static constexpr DescricaoConjunto kDescricao{"QZT", "QZT.par", true};
+    static constexpr DescricaoConjunto kDescricao{"QZT", "QZT.par", true, "Corrija as cores."};
 
     // Starts from the desktop's own colours (application work space, window,
     // button face, window text), so that a missing QZT.par still gives a
@@ -192,17 +279,9 @@ public:
     explicit TSistema(PortaMensagens& porta) : TSistema() { LerPar(porta); }
 
     void Atribuir(TCor cFTPrinc_, TCor cCCTab_, TCor cCFTab_, TCor cFTab_);
-    bool Verificar() const;
 
-    template <class F>
-    void ParaCadaCampo(F&& f) {
-        f("cFTPrinc", Cor{cFTPrinc}); f("cCCTab", Cor{cCCTab}); f("cCFTab", Cor{cCFTab}); f("cFTab", Cor{cFTab});
-    }
-
-    // Wraps a colour field so that visitors tell it from an integer.
-    struct Cor {
-        TCor& valor;
-    };
+    // A colour field as visitors receive it.
+    using Cor = CampoCor;
 };
 
 }  // namespace qzt

@@ -265,6 +265,46 @@ TEST(Formularios, ConfirmarConverteTestaEGuardaTudoDeUmaVez) {
     }
 }
 
+// A time box takes up to "99:99", but shows only up to 99:59: a time above
+// that is refused by OK (or "Alterar") with a message naming the field, the
+// dialog's type and a beep, and the sheets write nothing.
+TEST(Formularios, TempoAlemDoQueACaixaMostraERecusadoNomeandoOCampo) {
+    const struct {
+        IdFormulario id;
+        const char* caixa;
+        const char* texto;
+        const char* mensagem;  // nullptr: accepted
+    } casos[] = {
+        {IdFormulario::ParED, "MEdtTMT", "99:99", "O tempo máximo de trabalho deve ser no máximo 99:59!"},
+        {IdFormulario::ParED, "MEdtTMT", "99:59", nullptr},
+        {IdFormulario::PadraoParEM, "MEdtTMEJM", "99:60", "O tempo mínimo entre jornadas deve ser no máximo 99:59!"},
+        {IdFormulario::PadraoSimAnn, "MEdtTMP", "99:75", "O tempo máximo de processamento deve ser no máximo 99:59!"},
+        {IdFormulario::ParEM, "MEdtHLTPT", "99:00", nullptr},  // the limit time keeps the dialog's own message
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " = " + c.texto);
+        PastaTeste pasta;
+        PortaGravadora porta;
+        auto f = NovoFormularioTemporario(c.id, porta);
+        const std::string antes = LerBytes(pasta.Arquivos() / "SimAnn.par") + LerBytes(pasta.Arquivos() / "QZT_EM.par");
+        auto caixas = f->Conteudo();
+        caixas[Indice(*f, c.caixa)].texto = c.texto;
+        const bool ok = f->Confirmar(caixas, porta);
+        const DescricaoFormulario& d = f->Descricao();
+        if (c.mensagem == nullptr && c.id != IdFormulario::ParEM) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(f->Conteudo()[Indice(*f, c.caixa)].texto, c.texto);
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(porta.registros.size(), 1u);
+        EXPECT_EQ(porta.registros[0].tipo, d.tipoValidacao);
+        EXPECT_TRUE(porta.registros[0].bipe);
+        EXPECT_EQ(porta.registros[0].texto, c.mensagem ? c.mensagem : d.msgValidacao);
+        EXPECT_EQ(LerBytes(pasta.Arquivos() / "SimAnn.par") + LerBytes(pasta.Arquivos() / "QZT_EM.par"), antes);
+    }
+}
+
 TEST(Formularios, MensagensDeCadaDialogo) {
     EXPECT_STREQ(Descricao(IdFormulario::ParED).msgValidacao,
                  "Todos os valores devem ser maiores ou iguais a zero, exceto o n° de tripulações, que deve ser "

@@ -47,6 +47,16 @@ Saida Rodar(std::vector<std::string> args) {
     return s;
 }
 
+// "--pasta ROOT" and `args`, with "@/x" standing for the file x under ROOT.
+std::vector<std::string> Argumentos(const teste::PastaTeste& pasta, const std::vector<std::string>& args) {
+    std::vector<std::string> v = {"--pasta", pasta.Raiz().string()};
+    for (std::string a : args) {
+        if (a.rfind("@/", 0) == 0) a = (pasta.Raiz() / a.substr(2)).string();
+        v.push_back(a);
+    }
+    return v;
+}
+
 TEST(QztCli, DiariaGravaEscalaEResultado) {
     Ambiente amb;
     const fs::path esd = amb.pasta.Raiz() / "dia.esd", red = amb.pasta.Raiz() / "dia.red";
@@ -232,15 +242,50 @@ TEST(QztCli, FalhasComStatus1) {
         SCOPED_TRACE(c.nome);
         Ambiente amb;
         c.preparar(amb.pasta);
-        std::vector<std::string> args = {"--pasta", amb.pasta.Raiz().string()};
-        for (std::string a : c.args) {
-            if (a.rfind("@/", 0) == 0) a = (amb.pasta.Raiz() / a.substr(2)).string();
-            args.push_back(a);
-        }
-        const Saida s = Rodar(args);
+        const Saida s = Rodar(Argumentos(amb.pasta, c.args));
         EXPECT_EQ(s.status, 1);
         EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
         EXPECT_TRUE(s.saida.empty()) << s.saida;
+    }
+}
+
+
+// A parameter file with a value the dialogs refuse stops every command before
+// any work: exit 1 and a message naming the file and the field, nothing written.
+// (nTrip 2147483647 once ended in std::bad_alloc; the annealing settings below
+// once ran without end.)
+TEST(QztCli, ParametrosForaDasRegrasSaoRecusadosAntesDeQualquerTrabalho) {
+    const std::string vei = kVei.string();
+    const std::vector<std::string> diaria = {"diaria", "--vei", vei, "--tipo", "U"};
+    const std::vector<std::string> mensal = {"mensal", "--du", "@/x.esd", "--sab", "@/x.esd", "--df", "@/x.esd",
+                                             "--mes", "3/2003"};
+    const struct {
+        const char* arquivo;
+        const char* conteudo;
+        std::vector<std::string> args;
+        const char* mensagem;
+    } casos[] = {
+        {"QZT_ED.par", "TED\t660\t2147483647\t5\t20\t60\t30\t600\t420\t120", diaria,
+         "erro: O arquivo 'QZT_ED.par' tem um valor não permitido para nTrip no registro TED: '2147483647'!"},
+        {"SimAnn.par", "SAN\t2000\t1.5\t100\t1\t10\ttrue\tfalse", diaria, "'SimAnn.par' tem um valor não permitido para tR"},
+        {"SimAnn.par", "SAN\t2000\t0.8\t100\t0\t10\ttrue\tfalse", diaria, "'SimAnn.par' tem um valor não permitido para tC"},
+        {"SimAnn.par", "SAN\t2000\t0.8\t100\t1\t10\tfalse\tfalse", {"avaliar-diaria", "--esd", "@/x.esd"},
+         "'SimAnn.par' tem um valor não permitido para cpTC, cpTMP"},
+        {"Pesos_ED.par", "PED\t50\t400\t1\t50\t2\t100\t300\t5\t100\t2\t10\t-200", diaria, "para pETDP"},
+        {"QZT_EM.par", "TEM\t660\t120\t1440", mensal, "'QZT_EM.par' tem um valor não permitido para hLTPT"},
+        {"Pesos_EM.par", "PEM\t10\t2\t50\t100\t2147483647", mensal, "para pNTPT"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conteudo);
+        Ambiente amb;
+        amb.pasta.Escrever(std::string("Arquivos/") + c.arquivo, c.conteudo);
+        const Saida s = Rodar(Argumentos(amb.pasta, c.args));
+        EXPECT_EQ(s.status, 1);
+        EXPECT_NE(s.erro.find(c.mensagem), std::string::npos) << s.erro;
+        // Refused before reading the input: no second message.
+        EXPECT_EQ(s.erro.find("erro:"), s.erro.rfind("erro:")) << s.erro;
+        EXPECT_TRUE(s.saida.empty()) << s.saida;
+        EXPECT_TRUE(fs::is_empty(amb.pasta.Resultados()));
     }
 }
 

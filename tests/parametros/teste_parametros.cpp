@@ -4,21 +4,33 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace qzt {
 namespace {
 
 using teste::LerBytes;
 using teste::PastaTeste;
 
+// The six sets, loaded from their parameter files.
+struct Conjuntos {
+    explicit Conjuntos(PortaMensagens& porta)
+        : ed(porta), em(porta), ped(porta), pem(porta), sa(porta), sis(porta) {}
+    TParQztED ed;
+    TParQztEM em;
+    TPesosED ped;
+    TPesosEM pem;
+    TSimAnn sa;
+    TSistema sis;
+};
+
 TEST(Parametros, ConstrutoresLeemOsArquivosPadrao) {
     PastaTeste pasta;
     PortaGravadora porta;
-    TParQztED ed(porta);
-    TParQztEM em(porta);
-    TPesosED ped(porta);
-    TPesosEM pem(porta);
-    TSimAnn sa(porta);
-    TSistema sis(porta);
+    Conjuntos conjuntos(porta);
+    auto& [ed, em, ped, pem, sa, sis] = conjuntos;
     EXPECT_TRUE(porta.registros.empty());
     EXPECT_EQ(ed.tMEJ, 660); EXPECT_EQ(ed.nTrip, 150); EXPECT_EQ(ed.tTTrip, 5); EXPECT_EQ(ed.nMTDP, 20);
     EXPECT_EQ(ed.iTRA, 60); EXPECT_EQ(ed.sICRA, 30); EXPECT_EQ(ed.tMT, 600); EXPECT_EQ(ed.tNT, 420);
@@ -249,6 +261,109 @@ TEST(Parametros, Verificar) {
     EXPECT_FALSE(s.Verificar());
     s.Atribuir(0, 2, 1, 1);
     EXPECT_FALSE(s.Verificar());
+}
+
+// A value the forms cannot take (outside a field's range, or against a set's
+// own rule) in a hand-edited file is refused like one that does not parse: one
+// message naming the file, the field and the rule, and the set unchanged.
+TEST(Parametros, ValorForaDasRegrasNoArquivoERecusadoENaoMudaNada) {
+    const struct {
+        const char* arquivo;
+        const char* conteudo;
+        const char* mensagem;  // a part of it
+    } casos[] = {
+        {"QZT_ED.par", "TED 660 2147483647 5 20 60 30 600 420 120",
+         "O arquivo 'QZT_ED.par' tem um valor não permitido para nTrip no registro TED: '2147483647'! O número de "
+         "tripulações deve ser no máximo 9999! Corrija os parâmetros da escala diária."},
+        {"QZT_ED.par", "TED 660 0 5 20 60 30 600 420 120",
+         "para nTrip no registro TED: '0'! O número de tripulações deve ser pelo menos 1! Corrija os parâmetros "
+         "da escala diária."},
+        {"QZT_ED.par", "TED 660 150 5 20 60 30 2147483647 420 120",
+         "para tMT no registro TED: '2147483647'! O tempo máximo de trabalho deve ser no máximo 99:59!"},
+        {"QZT_ED.par", "TED 6000 150 5 20 60 30 600 420 120", "para tMEJ"},
+        {"QZT_ED.par", "TED 660 150 -2147483648 20 60 30 600 420 120",
+         "O tempo de troca de tripulação deve ser pelo menos 00:00!"},
+        {"QZT_EM.par", "TEM 660 120 1440", "O horário limite para troca do período de trabalho deve ser no máximo 23:59!"},
+        {"QZT_EM.par", "TEM 660 -1 720", "para dMTMT no registro TEM: '-1'!"},
+        {"Pesos_ED.par", "PED 50 400 1 50 2 100 300 5 100 2 10 1000000",
+         "O peso para excesso de tripulações com dupla pegada deve ser no máximo 999999! Corrija os pesos da "
+         "escala diária."},
+        {"Pesos_EM.par", "PEM 10 2 -50 100 100", "para pNJD no registro PEM: '-50'!"},
+        {"SimAnn.par", "SAN 50000 1.5 1000 0.1 10 true true",
+         "para tR no registro SAN: '1.5'! A taxa de resfriamento deve ser menor que 1! Corrija os parâmetros do "
+         "Simulated Annealing."},
+        {"SimAnn.par", "SAN 50000 0.95 1000 0 10 true false", "A temperatura de congelamento deve ser maior que 0!"},
+        {"SimAnn.par", "SAN 50000 0.9999999999999999 1000 0.1 10 true true", "para tR"},  // written as 1
+        {"SimAnn.par", "SAN 50000 0.95 inf 0.1 10 true true", "para tI"},
+        {"SimAnn.par", "SAN 50000 0.95 1e999 0.1 10 true true", "para tI"},
+        {"SimAnn.par", "SAN 50000 0.95 1000 -0.1 10 true true", "A temperatura de congelamento deve ser maior que 0!"},
+        {"SimAnn.par", "SAN 50000 0.95 1000 0.1 0 false true", "para tMP"},
+        {"SimAnn.par", "SAN 0 0.95 1000 0.1 10 true true", "para nMI"},
+        {"SimAnn.par", "SAN 50000 0.95 1000 0.1 10 false false",
+         "para cpTC, cpTMP no registro SAN: 'false false'! Pelo menos um critério de parada deve estar marcado!"},
+        {"QZT.par", "QZT clRed clBlue clBlue clBlack",
+         "para cCCTab, cCFTab no registro QZT: 'clBlue clBlue'! As cores devem ser todas diferentes!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.conteudo);
+        PastaTeste pasta;
+        PortaGravadora porta;
+        Conjuntos conjuntos(porta);
+        auto& [ed, em, ped, pem, sa, sis] = conjuntos;
+        ASSERT_TRUE(porta.registros.empty());
+        const std::string antes = LerBytes(pasta.Arquivos() / c.arquivo);
+        pasta.Escrever(std::string("Arquivos/") + c.arquivo, c.conteudo);
+        const bool lido = ed.LerPar(porta) && em.LerPar(porta) && ped.LerPar(porta) && pem.LerPar(porta) &&
+                          sa.LerPar(porta) && sis.LerPar(porta);
+        EXPECT_FALSE(lido);
+        ASSERT_EQ(porta.registros.size(), 1u);
+        EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Erro);
+        EXPECT_NE(porta.registros[0].texto.find(c.mensagem), std::string::npos) << porta.registros[0].texto;
+        // Every set still writes the shipped file.
+        for (bool ok : {ed.Gravar(porta), em.Gravar(porta), ped.Gravar(porta), pem.Gravar(porta), sa.Gravar(porta),
+                        sis.Gravar(porta)}) {
+            EXPECT_TRUE(ok);
+        }
+        EXPECT_EQ(LerBytes(pasta.Arquivos() / c.arquivo), antes);
+    }
+
+    // The factory file goes through the same rules.
+    PastaTeste pasta;
+    pasta.Escrever("Arquivos/QZT.dft", "SAN 50000 0.95 1000 0.1 10 false false");
+    PortaGravadora porta;
+    TSimAnn sa(porta);
+    EXPECT_FALSE(sa.LerDft(porta));
+    EXPECT_NE(porta.Textos().at(0).find("O arquivo 'QZT.dft' tem um valor não permitido para cpTC, cpTMP"),
+              std::string::npos);
+    EXPECT_TRUE(sa.cpTC);
+}
+
+// The upper ends of the ranges are what the forms' boxes hold.
+TEST(Parametros, VerificarAceitaOsExtremosDasFaixas) {
+    TParQztED ed;
+    ed.Atribuir(5999, 9999, 5999, 9999, 5999, 5999, 5999, 5999, 5999);
+    EXPECT_TRUE(ed.Verificar());
+    TPesosED ped;
+    ped.Atribuir(999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999);
+    EXPECT_TRUE(ped.Verificar());
+    TSimAnn sa;
+    sa.Atribuir(99999999, 0.999999, 1e300, 1e-300, 5999, true, false);
+    EXPECT_TRUE(sa.Verificar());
+    const struct { const char* nome; std::function<void()> mudar; } acima[] = {
+        {"nTrip", [&] { ed.nTrip = 10000; }},   {"tIDP", [&] { ed.tIDP = 6000; }},
+        {"pTLPer", [&] { ped.pTLPer = 1000000; }}, {"nMI", [&] { sa.nMI = 100000000; }},
+    };
+    for (const auto& c : acima) {
+        c.mudar();
+        const bool ok = ed.Verificar() && ped.Verificar() && sa.Verificar();
+        EXPECT_FALSE(ok) << c.nome;
+        std::optional<RecusaParametros> r = ed.Recusa() ? ed.Recusa() : ped.Recusa() ? ped.Recusa() : sa.Recusa();
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->campo, c.nome);
+        ed.Atribuir(5999, 9999, 5999, 9999, 5999, 5999, 5999, 5999, 5999);
+        ped.pTLPer = 0;
+        sa.nMI = 1;
+    }
 }
 
 TEST(Parametros, ReiniciarEDefinirTemperatura) {
