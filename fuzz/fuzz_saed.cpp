@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     pesos.Atribuir(50, 400, 1, 50, 2, 100, 300, 5, 100, 2, 10, 200);
 
     TEscDiaria esc;
-    esc.tipoDia = "UDS"[b.U8() % 3];
+    esc.tipoDia = kTiposDia[b.U8() % 3];
     const int32_t nTrip = 1 + static_cast<int32_t>(b.U8() % 12);
     const int32_t nTarefas = static_cast<int32_t>(b.U8() % 48);
     CriarTripulacoes(esc, nTrip);

@@ -108,7 +108,7 @@ bool SeguirLigacoes(const fs::path& destino, fs::path& caminho, std::string& mot
 // be told apart from the temporaries of other targets.
 std::string PrefixoTemporario(const fs::path& alvo) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : alvo.filename().string()) h = (h ^ c) * 16777619u;
+    for (const char c : alvo.filename().string()) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     char s[16];
     std::snprintf(s, sizeof s, ".qzt-%08x-", h);
     return s;

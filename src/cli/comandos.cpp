@@ -81,4 +81,6 @@ GuardaInterrupcao::~GuardaInterrupcao() {
     std::signal(SIGINT, anterior_ == SIG_ERR ? SIG_DFL : anterior_);
 }
 
+bool GuardaInterrupcao::Pedida() { return g_interrupcao != 0; }
+
 }  // namespace qzt::cli

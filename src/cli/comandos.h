@@ -87,6 +87,8 @@ public:
     ~GuardaInterrupcao();
     GuardaInterrupcao(const GuardaInterrupcao&) = delete;
     GuardaInterrupcao& operator=(const GuardaInterrupcao&) = delete;
+    // Whether Ctrl+C came since the guard was set (for runs that poll).
+    static bool Pedida();
 
 private:
     void (*anterior_)(int);

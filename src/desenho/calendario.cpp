@@ -39,7 +39,7 @@ CalendarioMensal::CalendarioMensal(const TEscMensal& escOrig, const TEstruturaMe
     std::vector<int32_t> inicioDoPeriodo;
     for (const TDias& d : estMes.dias) {
         inicioDoPeriodo.push_back(static_cast<int32_t>(tipoDoDia_.size()) + 1);
-        for (int32_t i = 0; i < d.nDias; ++i) tipoDoDia_.push_back(d.tipo);
+        for (int32_t i = 0; i < d.nDias; ++i) tipoDoDia_.push_back(Letra(d.tipo));
     }
     std::vector<int32_t> sabados, domingos;
     SabadosEDomingos(estMes.ano, estMes.mes, sabados, domingos);
@@ -82,12 +82,12 @@ CalendarioMensal::CalendarioMensal(const TEscMensal& escOrig, const TEstruturaMe
                 } else {
                     const TJornada& j = estMes.JornadaDoDia(static_cast<int32_t>(k), d.iJornada);
                     it.tipo = TipoItem::Tarefa;
-                    it.cor = j.pegada == 'D' ? kCorPegadaDupla : kCorPegadaSimples;
+                    it.cor = j.pegada == TipoPegada::Dupla ? kCorPegadaDupla : kCorPegadaSimples;
                     it.rotulo = QString::number(d.iJornada);
                     it.dica = data + QString::fromUtf8(": jornada %1, %2–%3, %4, trabalho %5, linhas %6 → %7")
                                          .arg(d.iJornada)
                                          .arg(Hora(j.hIni), Hora(j.hFim))
-                                         .arg(j.pegada == 'D' ? QString::fromUtf8("dupla pegada")
+                                         .arg(j.pegada == TipoPegada::Dupla ? QString::fromUtf8("dupla pegada")
                                                               : QString::fromUtf8("pegada simples"))
                                          .arg(Hora(j.tTrab), Q(j.lIni), Q(j.lFim));
                     ++nDiasTrabalhados_;

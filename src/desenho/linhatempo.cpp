@@ -91,7 +91,7 @@ LinhaTempoDiaria::LinhaTempoDiaria(const TEscDiaria& esc, const TParQztED& par, 
     const double largura = xPlot_ + span * op_.pxPorMinuto + kColTotal + kMargem;
     const double alturaLegenda = 18.0 * 2 + 12;
     tamanho_ = QSizeF(largura, YDaLinha(NumLinhas()) + alturaLegenda + kMargem);
-    if (op_.titulo.isEmpty()) op_.titulo = QString::fromUtf8("Escala diária – ") + QString::fromUtf8(NomeDoDia(esc.tipoDia));
+    if (op_.titulo.isEmpty()) op_.titulo = QString::fromUtf8("Escala diária – ") + QString::fromUtf8(NomeDoDia(Letra(esc.tipoDia)));
 }
 
 double LinhaTempoDiaria::XDoMinuto(int32_t minuto) const { return xPlot_ + (minuto - hMin_) * op_.pxPorMinuto; }

@@ -186,7 +186,7 @@ std::vector<Planilha> PlanilhasMensais(const TEscMensal& esc, const TEstruturaMe
         for (size_t k = 0; k < t.dias.size(); ++k) {
             const TDias& d = t.dias[k];
             const std::string texto =
-                d.iJornada < 0 ? std::string("Folga") : std::string(1, GrupoDoTipo(d.tipo)) + std::to_string(d.iJornada);
+                d.iJornada < 0 ? std::string("Folga") : std::string(1, Letra(GrupoDoTipo(d.tipo))) + std::to_string(d.iJornada);
             for (int32_t n = 0; n < d.nDias; ++n) l.push_back(Celula::Txt(texto));
         }
         while (l.size() < static_cast<size_t>(nDias) + 1) l.push_back(Celula::Txt(""));

@@ -40,6 +40,6 @@ void MontarJanelaResultado(QDialog* janela, const char* nome, const char* titulo
                            const std::vector<LinhaResultado>& custos,
                            const std::vector<LinhaResultado>& inviabilidades,
                            const std::vector<LinhaResultado>& outros, bool viavel, const char* valida,
-                           const char* invalida, const std::function<void()>& abrirLinhaTempo);
+                           const char* invalida, const std::function<void()>& abrirLinhaTempo = {});
 
 }  // namespace qzt

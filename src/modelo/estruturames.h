@@ -110,6 +110,11 @@ public:
     // The duty and task lists of a group.
     ListaJornadas& Jornadas(TipoDia grupo);
     const ListaJornadas& Jornadas(TipoDia grupo) const;
+
+    // The duty worked on run k with index iJornada (which must be valid).
+    const TJornada& JornadaDoDia(int32_t k, int32_t iJornada) const {
+        return *Jornadas(GrupoDoTipo(dias[static_cast<size_t>(k)].tipo))[static_cast<size_t>(iJornada)];
+    }
     ListaTarTrip& Tarefas(TipoDia grupo);
     const ListaTarTrip& Tarefas(TipoDia grupo) const;
 };

@@ -122,7 +122,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     }
     InstanciaDuties inst;
     std::vector<int32_t> ordem;
-    if (!MontarInstancia(tarefas, par, pesos, esc.tipoDia, op.somenteValidas, inst, ordem)) {
+    if (!MontarInstancia(tarefas, par, pesos, Letra(esc.tipoDia), op.somenteValidas, inst, ordem)) {
         r.erro = "Mais de 64 tarefas começam no mesmo horário: o método exato não trata essa escala.";
         return r;
     }
@@ -140,7 +140,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         for (int32_t k : crew) duty.push_back(posicao[static_cast<size_t>(k)]);
         TTripED fig;
         AvaliarDuty(inst, duty, fig);
-        if (op.somenteValidas && !DutyValida(fig, par, esc.tipoDia)) {
+        if (op.somenteValidas && !DutyValida(fig, par, Letra(esc.tipoDia))) {
             incumbenteValido = false;
             continue;
         }
@@ -153,7 +153,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
         const std::vector<int32_t> duty{i};
         TTripED fig;
         AvaliarDuty(inst, duty, fig);
-        if (op.somenteValidas && !DutyValida(fig, par, esc.tipoDia)) {
+        if (op.somenteValidas && !DutyValida(fig, par, Letra(esc.tipoDia))) {
             r.tarefasInvalidas.push_back(NomeTarefa(*tarefas[static_cast<size_t>(ordem[static_cast<size_t>(i)])]));
         }
         sozinhas[static_cast<size_t>(i)] = colunas.Adicionar(duty, novas);

@@ -283,7 +283,7 @@ private:
             }
         }
     }
-    size_t Pos(int32_t v, int32_t w) const { return static_cast<size_t>(v) * static_cast<size_t>(n_) + w; }
+    size_t Pos(int32_t v, int32_t w) const { return static_cast<size_t>(v) * static_cast<size_t>(n_) + static_cast<size_t>(w); }
     double ArcoReduzido(int32_t v, int32_t w) const {
         const Arco a = CalcularArco(inst_, v, w);
         if (!ArcoAberto(a, v, w)) return kFechado;

@@ -195,7 +195,9 @@ TEST(QztCli, DiariaExata) {
         EXPECT_EQ(s.chaves.at("metodo"), "exato");
         EXPECT_EQ(s.chaves.at("fObjSA"), sa.chaves.at("fObj"));
         const int64_t fObj = std::stoll(s.chaves.at("fObj")), limite = std::stoll(s.chaves.at("limiteInferior"));
-        if (!validas) EXPECT_LE(fObj, std::stoll(sa.chaves.at("fObj")));
+        if (!validas) {
+            EXPECT_LE(fObj, std::stoll(sa.chaves.at("fObj")));
+        }
         EXPECT_LE(limite, fObj);
         EXPECT_NEAR(std::stod(s.chaves.at("gap")), fObj > 0 ? double(fObj - limite) / double(fObj) : 0.0, 1e-6);
         EXPECT_EQ(s.chaves.at("nTarefas"), sa.chaves.at("nTarefas"));

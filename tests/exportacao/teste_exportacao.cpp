@@ -134,7 +134,7 @@ TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {
         for (const TDias& d : esc.tripulacoes[i]->dias) {
             for (int32_t n = 0; n < d.nDias; ++n, ++col) {
                 EXPECT_EQ(l[col].texto, d.iJornada < 0 ? std::string("Folga")
-                                                       : std::string(1, GrupoDoTipo(d.tipo)) + std::to_string(d.iJornada));
+                                                       : std::string(1, Letra(GrupoDoTipo(d.tipo))) + std::to_string(d.iJornada));
             }
         }
         EXPECT_EQ(col, static_cast<size_t>(dias) + 1);

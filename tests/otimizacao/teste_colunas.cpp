@@ -122,7 +122,7 @@ int64_t OtimoPorForcaBruta(const InstanciaDuties& inst, const Subconjuntos& s, c
 // A schedule holding the tasks, dealt to crews at random.
 std::unique_ptr<TEscDiaria> Escala(ListaTarefas tarefas, char tipoDia, int nTrip) {
     auto esc = std::make_unique<TEscDiaria>();
-    esc->tipoDia = tipoDia;
+    esc->tipoDia = *TipoDiaDe(tipoDia);
     CriarTripulacoes(*esc, nTrip);
     DistribuirTarefas(*esc, tarefas);
     return esc;
