@@ -11,6 +11,7 @@
 #include "janelas/frmfigura.h"
 #include "janelas/frmresultadoed.h"
 #include "janelas/frmtarefas.h"
+#include "janelas/visaoconvergencia.h"
 #include "janelas/controlesa.h"
 
 namespace qzt {
@@ -25,7 +26,7 @@ TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& par
                                [this](ObservadorSA& obs) { return ExecutarExato(obs); });
     lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
     lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
-    AcompanharConvergencia(*this, porta);
+    grafico_ = AcompanharConvergencia(*this, porta);
     AdicionarVista("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), [this] { AbrirLinhaTempo(true); });
     Iniciar();
 }
@@ -43,11 +44,12 @@ QString TextoGap(double gap) {
 // at most every 15 ms.
 class ObservadorExatoJanela : public ObservadorExato {
 public:
-    ObservadorExatoJanela(ObservadorSA& painel, QLabel* limite, QLabel* gap)
-        : painel_(painel), limite_(limite), gap_(gap) {}
+    ObservadorExatoJanela(ObservadorSA& painel, QLabel* limite, QLabel* gap, TVisaoConvergencia* grafico)
+        : painel_(painel), limite_(limite), gap_(gap), grafico_(grafico) {}
     void Progresso(int64_t incumbente, int64_t limite, double gap, double) override {
         painel_.MostrarAtual(incumbente);
         painel_.MostrarMelhor(incumbente);
+        if (grafico_ && limite > 0) grafico_->Curva().DefinirLimite(limite);
         limite_->setText(limite > 0 ? QString::number(limite) : QString());
         gap_->setText(limite > 0 ? TextoGap(gap) : QString());
         ProcessarEventos();
@@ -64,6 +66,7 @@ private:
     ObservadorSA& painel_;
     QLabel* limite_;
     QLabel* gap_;
+    TVisaoConvergencia* grafico_;
     std::chrono::steady_clock::time_point proximo_{};
 };
 
@@ -71,7 +74,7 @@ private:
 
 ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
     simAnn_.interromper = 0;
-    ObservadorExatoJanela adaptador(obs, lblLimite_, lblGap_);
+    ObservadorExatoJanela adaptador(obs, lblLimite_, lblGap_, grafico_);
     const ResultadoExato r = qzt::ExecutarExato(parQztED_, pesosED_, esc_, opcoesExato_, &adaptador,
                                                 &simAnn_.interromper);
     simAnn_.interromper = 0;
@@ -88,6 +91,10 @@ ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
     obs.MostrarAtual(r.fObj);
     obs.MostrarMelhor(r.fObj);
     lblLimite_->setText(r.limiteProvado ? QString::number(r.limiteInferior) : QString());
+    if (grafico_ && r.limiteProvado) {
+        grafico_->Curva().DefinirLimite(r.limiteInferior);
+        grafico_->update();
+    }
     lblGap_->setText(r.limiteProvado ? TextoGap(r.gap) : QString());
     e.fim = r.interrompido ? FimSA::Interrompido : FimSA::CriterioDeParada;
     return e;

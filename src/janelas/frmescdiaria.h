@@ -12,6 +12,8 @@ class QLabel;
 
 namespace qzt {
 
+class TVisaoConvergencia;
+
 class TFrmEscDiaria : public TFrmExecucao {
 public:
     TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED, const TPesosED& pesosED,
@@ -29,6 +31,7 @@ private:
     OpcoesExato opcoesExato_;
     QLabel* lblLimite_ = nullptr;
     QLabel* lblGap_ = nullptr;
+    TVisaoConvergencia* grafico_ = nullptr;  // the run's chart: the bound is drawn in it
     // The timeline; with the editor, a double click opens it on that crew.
     void AbrirLinhaTempo(bool comEditor);
 

@@ -145,7 +145,7 @@ void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par
     dlg.exec();
 }
 
-void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta) {
+TVisaoConvergencia* AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta) {
     auto* grafico = new TVisaoConvergencia(&janela, porta);
     // 150 pixels where the screen has room, down to 80 on a small one.
     grafico->setMinimumHeight(80);
@@ -159,6 +159,7 @@ void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta) {
             grafico->Acompanhar(segundos, atual, melhor);
         }
     };
+    return grafico;
 }
 
 }  // namespace qzt

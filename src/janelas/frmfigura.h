@@ -22,6 +22,7 @@ namespace qzt {
 
 class TFrmExecucao;
 class TVisaoFigura;
+class TVisaoConvergencia;
 
 class TFrmFigura : public QDialog {
 public:
@@ -85,6 +86,6 @@ void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par
                              const TSistema& sistema, PortaMensagens& porta, int32_t trip);
 
 // Puts a live convergence chart into a run window, fed by its run control.
-void AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta);
+TVisaoConvergencia* AcompanharConvergencia(TFrmExecucao& janela, PortaMensagens& porta);
 
 }  // namespace qzt

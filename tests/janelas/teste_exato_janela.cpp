@@ -16,6 +16,7 @@
 #include "app/janelas_falsas.h"
 #include "comum/fabrica_escalas.h"
 #include "janelas/frmescdiaria.h"
+#include "janelas/visaoconvergencia.h"
 #include "janelas/frmexato.h"
 #include "janelas/grade.h"
 #include "modelo/grupos.h"
@@ -80,6 +81,11 @@ TEST(EscDiariaExata, OtimizarMostraLimiteEGapEDeixaUmaEscalaNormal) {
     const QString limite = j.B<QLabel>("LblLimiteValor")->text();
     ASSERT_FALSE(limite.isEmpty());
     EXPECT_LE(limite.toLongLong(), mostrado);
+    // The run's chart draws the same bound.
+    const auto* grafico = j.B<TVisaoConvergencia>("VisaoConvergencia");
+    ASSERT_NE(grafico, nullptr);
+    ASSERT_TRUE(grafico->Curva().Limite().has_value());
+    EXPECT_EQ(*grafico->Curva().Limite(), limite.toLongLong());
     EXPECT_TRUE(j.B<QLabel>("LblGapValor")->text().endsWith(QStringLiteral(" %")));
     // The grid shows the new crews; every command is back.
     const auto linhas = LinhasTripulacoes(*j.esc);
