@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz_comum.h"
+#include "observador_fuzz.h"
 
 #include "base/aleatorio.h"
 #include "base/mensagens.h"
@@ -18,23 +19,6 @@
 #include "resultados/resultadoem.h"
 
 namespace {
-
-class ObservadorMudo : public qzt::ObservadorSA {
-public:
-    explicit ObservadorMudo(qzt::TSimAnn& sa) : sa_(sa) {}
-    void MostrarAtual(int64_t) override {}
-    void MostrarMelhor(int64_t f) override { melhor = f; }
-    void MostrarFim(double, long double) override {}
-    void ProcessarEventos() override {
-        if (limite > 0 && ++eventos >= limite) sa_.interromper = 1;
-    }
-    int64_t melhor = 0;
-    int64_t eventos = 0;
-    int64_t limite = 0;  // interrupt at this event call (0: never)
-
-private:
-    qzt::TSimAnn& sa_;
-};
 
 // Per crew, the runs it has off; per run, the duties worked on it (sorted).
 struct Forma {
@@ -97,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         sa.Reiniciar();
         auto atual = CopiarEscala(esc);
         const Forma antes = FormaDe(*atual);
-        ObservadorMudo obs(sa);
+        fuzz::ObservadorInterrompivel obs(sa);
         obs.limite = static_cast<int64_t>(n % 61);
         for (int e = 0; e < 2; ++e) {
             obs.eventos = 0;

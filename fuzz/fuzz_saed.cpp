@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "fuzz_comum.h"
+#include "observador_fuzz.h"
 
 #include "base/aleatorio.h"
 #include "modelo/escdiaria.h"
@@ -102,22 +103,6 @@ void ExigirAvaliada(const TEscDiaria& esc, const TParQztED& par, const TPesosED&
     EXIGIR(MesmaEscala(*copia, esc));
 }
 
-class Observador : public ObservadorSA {
-public:
-    explicit Observador(TSimAnn& sa) : sa_(sa) {}
-    void MostrarAtual(int64_t) override {}
-    void MostrarMelhor(int64_t f) override { melhor = f; }
-    void MostrarFim(double, long double) override {}
-    void ProcessarEventos() override {
-        if (limite > 0 && ++eventos >= limite) sa_.interromper = 1;
-    }
-    int64_t melhor = 0;
-    int64_t eventos = 0;
-    int64_t limite = 0;  // interrupt at this event call (0: never)
-
-private:
-    TSimAnn& sa_;
-};
 
 const char* const kRotulos[] = {"101.0", "102.0", "101.1", "103.1", "104.2", "201.2", "105.0", "", "11.1", "101.9"};
 
@@ -200,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     const double tC = 0.05 + static_cast<double>(b.U8() % 50);
     sa.Atribuir(nMI, tR, tI, tC, 1000, true, false);
     sa.Reiniciar();
-    Observador obs(sa);
+    fuzz::ObservadorInterrompivel obs(sa);
     const uint32_t execucoes = 1 + b.U8() % 4;
     for (uint32_t e = 0; e < execucoes; ++e) {
         obs.eventos = 0;

@@ -112,6 +112,11 @@ std::string TextoSegundos(double dias);
 std::vector<std::vector<std::string>> LerGrupos(const Opcoes& op);
 void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>& grupos);
 
+// The daily parameters and weights of the base folder, and the daily schedule
+// `esd` read and grouped (AgruparLinhas). False after the reader's message.
+bool LerEscDiariaAgrupada(const std::string& esd, const std::vector<std::vector<std::string>>& grupos,
+                          PortaMensagens& porta, TParQztED& par, TPesosED& pesos, TEscDiaria& esc);
+
 // The daily commands (comandos_diarios.cpp).
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx);
 int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx);

@@ -102,10 +102,8 @@ int ExecutarDesenhar(const Opcoes& op, Contexto& ctx) {
     if (esd) {
         TParQztED par;
         TPesosED pesos;
-        if (!CarregarParametros(ctx.porta, par, pesos)) return kFalha;
         TEscDiaria esc;
-        if (!LerEscDiaria(esc, *esd, ctx.porta)) return kFalha;
-        AgruparLinhas(esc, grupos);
+        if (!LerEscDiariaAgrupada(*esd, grupos, ctx.porta, par, pesos, esc)) return kFalha;
         opLinha.cores = CoresDoSistema(sistema);
         const LinhaTempoDiaria figura(esc, par, pesos, opLinha);
         if (!Gravar(figura, saida, QString::fromStdString(*esd), ctx)) return kFalha;

@@ -81,6 +81,14 @@ void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>&
     for (const auto& g : grupos) AplicarGrupo(esc, g, numero++);
 }
 
+bool LerEscDiariaAgrupada(const std::string& esd, const std::vector<std::vector<std::string>>& grupos,
+                          PortaMensagens& porta, TParQztED& par, TPesosED& pesos, TEscDiaria& esc) {
+    if (!CarregarParametros(porta, par, pesos)) return false;
+    if (!LerEscDiaria(esc, esd, porta)) return false;
+    AgruparLinhas(esc, grupos);
+    return true;
+}
+
 namespace {
 
 void MostrarResumo(std::ostream& o, int64_t fObjInicial, const TEscDiaria& esc, int64_t iteracoes,

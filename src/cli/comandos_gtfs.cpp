@@ -96,10 +96,8 @@ int ExecutarExportar(const Opcoes& op, Contexto& ctx) {
     if (esd) {
         TParQztED par;
         TPesosED pesos;
-        if (!CarregarParametros(ctx.porta, par, pesos)) return kFalha;
         TEscDiaria esc;
-        if (!LerEscDiaria(esc, *esd, ctx.porta)) return kFalha;
-        AgruparLinhas(esc, grupos);
+        if (!LerEscDiariaAgrupada(*esd, grupos, ctx.porta, par, pesos, esc)) return kFalha;
         AvaliarEscala(esc, par, pesos);
         planilhas = PlanilhasDiarias(esc);
         ctx.saida << "tripulacoes: " << esc.tripulacoes.size() << "\n"
