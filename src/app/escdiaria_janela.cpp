@@ -12,32 +12,16 @@ namespace qzt {
 
 const std::vector<std::string>& CabecalhosTripulacoes() {
     static const std::vector<std::string> c = {
-        "",
-        "N° de tarefas",
-        "F. acum. total",
-        "T. total trab.",
-        "T. ocioso",
-        "H. extra",
-        "T. de sobrep.",
-        "D.Pegada",
-        "N° trocas veíc.",
-        "N° trocas linha proib.",
-        "N° trocas linha perm.",
-        "N° trocas pto proib.",
-        "N° trocas pto perm.",
-        "T. entre jornadas",
-        "Função obj.",
+        "", "N° de tarefas", "F. acum. total", "T. total trab.", "T. ocioso", "H. extra", "T. de sobrep.",
+        "D.Pegada", "N° trocas veíc.", "N° trocas linha proib.", "N° trocas linha perm.", "N° trocas pto proib.",
+        "N° trocas pto perm.", "T. entre jornadas", "Função obj.",
     };
     return c;
 }
 
 LinhasGrade LinhasTripulacoes(const TEscDiaria& esc) {
-    LinhasGrade linhas;
-    linhas.reserve(esc.tripulacoes.size());
-    int i = 0;
-    for (const auto& t : esc.tripulacoes) {
-        linhas.push_back({
-            "Tripulação: " + std::to_string(i++),
+    return LinhasNumeradas(esc.tripulacoes, "Tripulação: ", [](const auto& t) -> std::vector<std::string> {
+        return {
             std::to_string(t->nTarefas),
             MinutosParaTexto(t->fAcuTotal),
             MinutosParaTexto(t->tTrab),
@@ -52,9 +36,8 @@ LinhasGrade LinhasTripulacoes(const TEscDiaria& esc) {
             std::to_string(t->nTPPer),
             MinutosParaTexto(t->tEntreJorn),
             std::to_string(t->custo),
-        });
-    }
-    return linhas;
+        };
+    });
 }
 
 const std::vector<std::string>& CabecalhosTarefas() {
@@ -66,12 +49,8 @@ const std::vector<std::string>& CabecalhosTarefas() {
 }
 
 LinhasGrade LinhasTarefas(const TTripED& trip) {
-    LinhasGrade linhas;
-    linhas.reserve(trip.tarefas.size() + 1);
-    int j = 0;
-    for (const auto& t : trip.tarefas) {
-        linhas.push_back({
-            "Tarefa: " + std::to_string(j++),
+    LinhasGrade linhas = LinhasNumeradas(trip.tarefas, "Tarefa: ", [](const auto& t) -> std::vector<std::string> {
+        return {
             std::to_string(t->nVei),
             MinutosParaTexto(t->hIni),
             MinutosParaTexto(t->hFim),
@@ -80,8 +59,8 @@ LinhasGrade LinhasTarefas(const TTripED& trip) {
             std::to_string(t->fAcu),
             LinhaDoRotulo(t->lIni),
             LinhaDoRotulo(t->lFim),
-        });
-    }
+        };
+    });
     if (trip.hFimTV != 0) {
         const std::string virtual_ = "T. virtual!";
         const int32_t inicio = trip.tarefas.empty() ? 0 : trip.tarefas.back()->hFim;
@@ -110,6 +89,26 @@ bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutr
     return true;
 }
 
+void VisualizarArquivo(const std::function<bool(const std::filesystem::path&)>& gravar, std::string_view nome,
+                       PortaJanelas& janelas) {
+    if (gravar({})) janelas.AbrirComAplicacaoAssociada(CaminhoResultados(nome));
+}
+
+namespace {
+
+// Computes the result statistics of `esc` and writes its report at the path
+// given (empty: the default place).
+auto GravadorResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
+                         PortaMensagens& porta) {
+    return [&esc, &par, &pesos, &sa, &porta](const std::filesystem::path& nome) {
+        TResultadoED res;
+        res.Calcular(esc, par, sa);
+        return res.GravarRelatorio(esc, par, pesos, sa, nome, porta);
+    };
+}
+
+}  // namespace
+
 bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
     return SalvarComo(
         kFiltroSalvarEsd, ".esd", ".txt",
@@ -124,22 +123,13 @@ void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMens
 
 bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
-    return SalvarComo(
-        kFiltroSalvarRed, ".red", ".txt",
-        [&](const std::filesystem::path& nome) {
-            TResultadoED res;
-            res.Calcular(esc, par, sa);
-            return res.GravarRelatorio(esc, par, pesos, sa, nome, porta);
-        },
-        kMsgResSalvo, janelas, porta);
+    return SalvarComo(kFiltroSalvarRed, ".red", ".txt", GravadorResultadoED(esc, par, pesos, sa, porta), kMsgResSalvo,
+                      janelas, porta);
 }
 
 void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
                            PortaJanelas& janelas, PortaMensagens& porta) {
-    TResultadoED res;
-    res.Calcular(esc, par, sa);
-    if (!res.GravarRelatorio(esc, par, pesos, sa, {}, porta)) return;
-    janelas.AbrirComAplicacaoAssociada(CaminhoResultados(NomeRelatorioED(esc.tipoDia)));
+    VisualizarArquivo(GravadorResultadoED(esc, par, pesos, sa, porta), NomeRelatorioED(esc.tipoDia), janelas);
 }
 
 DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,

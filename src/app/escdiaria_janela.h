@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/execucao_janela.h"
@@ -51,6 +52,12 @@ std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, in
 bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutro,
                 const std::function<bool(const std::filesystem::path&)>& gravar, const char* sucesso,
                 PortaJanelas& janelas, PortaMensagens& porta);
+
+// The views of both run windows: has `gravar` write its file at the default
+// place (an empty path) and, when written, opens `nome` under Resultados/ with
+// its associated application.
+void VisualizarArquivo(const std::function<bool(const std::filesystem::path&)>& gravar, std::string_view nome,
+                       PortaJanelas& janelas);
 
 // "&Salvar" of the schedule: asks for a name (.esd or .txt) and writes the
 // report, copied to it; the success message after a write. Nothing happens

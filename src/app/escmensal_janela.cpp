@@ -19,34 +19,24 @@ std::string MsgFeriadosDeOutroMes(int32_t mesFer, int32_t anoFer, int32_t mes, i
 
 const std::vector<std::string>& CabecalhosTripulacoesEM() {
     static const std::vector<std::string> c = {
-        "",
-        "Dif. do tempo médio trabalhado",
-        "N° de troc. de tipos de pegada",
-        "N° de jornadas diferentes",
-        "Falta de tempo entre jornadas",
-        "N° de trocas do per. de trabalho",
-        "Função obj.",
+        "", "Dif. do tempo médio trabalhado", "N° de troc. de tipos de pegada", "N° de jornadas diferentes",
+        "Falta de tempo entre jornadas", "N° de trocas do per. de trabalho", "Função obj.",
     };
     return c;
 }
 
 LinhasGrade LinhasTripulacoesEM(const TEscMensal& esc) {
-    LinhasGrade linhas;
-    linhas.reserve(esc.tripulacoes.size());
-    int i = 0;
-    for (const auto& t : esc.tripulacoes) {
+    return LinhasNumeradas(esc.tripulacoes, "Tripulação: ", [&esc](const auto& t) -> std::vector<std::string> {
         const int64_t dif = std::llabs(int64_t{esc.tMedio} - t->tTrab);
-        linhas.push_back({
-            "Tripulação: " + std::to_string(i++),
+        return {
             MinutosParaTexto(static_cast<int32_t>(dif)),
             std::to_string(t->nTTP),
             std::to_string(t->nJD),
             MinutosParaTexto(t->tEntreJorn),
             std::to_string(t->nTPT),
             std::to_string(t->custo),
-        });
-    }
-    return linhas;
+        };
+    });
 }
 
 const std::vector<std::string>& CabecalhosJornadas() {
@@ -58,11 +48,8 @@ const std::vector<std::string>& CabecalhosJornadas() {
 }
 
 LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
-    LinhasGrade linhas;
-    linhas.reserve(trip.dias.size());
-    for (size_t k = 0; k < trip.dias.size(); ++k) {
-        const TDias& d = trip.dias[k];
-        std::vector<std::string> l = {"Jornada: " + std::to_string(k), std::to_string(d.nDias), TextoTipoDia(d.tipo)};
+    return LinhasNumeradas(trip.dias, "Jornada: ", [&estMes](const TDias& d) {
+        std::vector<std::string> l = {std::to_string(d.nDias), TextoTipoDia(d.tipo)};
         const ListaJornadas& jornadas = estMes.Jornadas(GrupoDoTipo(d.tipo));
         if (d.iJornada < 0 || static_cast<size_t>(d.iJornada) >= jornadas.size()) {
             l.insert(l.end(), 10, "Folga");
@@ -73,10 +60,24 @@ LinhasGrade LinhasJornadas(const TTripEM& trip, const TEstruturaMes& estMes) {
                                j.lIni, j.lFim, std::to_string(j.vIni), std::to_string(j.vFim),
                                MinutosParaTexto(j.tOcioso)});
         }
-        linhas.push_back(std::move(l));
-    }
-    return linhas;
+        return l;
+    });
 }
+
+namespace {
+
+// Computes the result statistics of `esc` and writes its report at the path
+// given (empty: the default place).
+auto GravadorResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
+                         PortaMensagens& porta) {
+    return [&esc, &par, &pesos, &sa, &porta](const std::filesystem::path& nome) {
+        TResultadoEM res;
+        res.Calcular(esc, sa);
+        return res.GravarRelatorio(par, pesos, sa, nome, porta);
+    };
+}
+
+}  // namespace
 
 bool SalvarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
                      PortaMensagens& porta) {
@@ -97,22 +98,13 @@ void VisualizarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, Por
 
 bool SalvarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
-    return SalvarComo(
-        kFiltroSalvarRem, ".rem", ".txt",
-        [&](const std::filesystem::path& nome) {
-            TResultadoEM res;
-            res.Calcular(esc, sa);
-            return res.GravarRelatorio(par, pesos, sa, nome, porta);
-        },
-        kMsgResEMSalvo, janelas, porta);
+    return SalvarComo(kFiltroSalvarRem, ".rem", ".txt", GravadorResultadoEM(esc, par, pesos, sa, porta),
+                      kMsgResEMSalvo, janelas, porta);
 }
 
 void VisualizarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
                            PortaJanelas& janelas, PortaMensagens& porta) {
-    TResultadoEM res;
-    res.Calcular(esc, sa);
-    if (!res.GravarRelatorio(par, pesos, sa, {}, porta)) return;
-    janelas.AbrirComAplicacaoAssociada(CaminhoResultados("ResEM.txt"));
+    VisualizarArquivo(GravadorResultadoEM(esc, par, pesos, sa, porta), "ResEM.txt", janelas);
 }
 
 DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,

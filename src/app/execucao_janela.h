@@ -21,6 +21,21 @@ namespace qzt {
 // Rows of texts of a grid; each row's first text is its column 0.
 using LinhasGrade = std::vector<std::vector<std::string>>;
 
+// One row per item, in order: `rotulo` followed by the item's index (from 0),
+// then the texts `campos(item)` gives.
+template <class Itens, class Campos>
+LinhasGrade LinhasNumeradas(const Itens& itens, const std::string& rotulo, Campos campos) {
+    LinhasGrade linhas;
+    linhas.reserve(itens.size() + 1);
+    size_t i = 0;
+    for (const auto& item : itens) {
+        std::vector<std::string> linha = campos(item);
+        linha.insert(linha.begin(), rotulo + std::to_string(i++));
+        linhas.push_back(std::move(linha));
+    }
+    return linhas;
+}
+
 struct DescricaoJanelaExecucao {
     // ---- Names and texts ----
     const char* nome = "";              // object name of the window ("FrmEscDiaria")

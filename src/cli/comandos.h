@@ -3,6 +3,7 @@
 // output streams with the message port, the exit statuses, and the pieces
 // every command uses (parameter files, line groups, the run's progress).
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -101,6 +102,26 @@ bool CarregarParametros(PortaMensagens& porta, Conj&... conjuntos) {
     bool ok = true;
     ((ok = conjuntos.LerPar(porta) && ok), ...);
     return ok;
+}
+
+// An evaluation command: the parameters, weights and run state from their .par
+// files, then `ler` reads the schedule and evaluates it with them, the run
+// state is reset and `relatar` writes the result report and the summary.
+// kFalha when a step fails (its message already shown).
+template <class Par, class Pesos, class Ler, class Relatar>
+int AvaliarEscalaLida(PortaMensagens& porta, Ler ler, Relatar relatar) {
+    Par par;
+    Pesos pesos;
+    TSimAnn sa;
+    if (!CarregarParametros(porta, par, pesos, sa)) return kFalha;
+    if (!ler(par, pesos)) return kFalha;
+    sa.Reiniciar();
+    return relatar(par, pesos, sa) ? kSucesso : kFalha;
+}
+
+// The path an optional option names; empty (the default place) without it.
+inline std::filesystem::path Caminho(const std::string* s) {
+    return s ? std::filesystem::path(*s) : std::filesystem::path();
 }
 
 // "12.345": seconds with three decimals and a '.' separator.

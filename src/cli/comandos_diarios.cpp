@@ -253,25 +253,22 @@ int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx) {
     const auto grupos = LerGrupos(op);
     const std::string* resultado = op.Valor("--resultado");
 
-    TParQztED par;
-    TPesosED pesos;
-    TSimAnn sa;
-    if (!CarregarParametros(ctx.porta, par, pesos, sa)) return kFalha;
-
     TEscDiaria esc;
-    if (!LerEscDiaria(esc, esd, ctx.porta)) return kFalha;
-    AgruparLinhas(esc, grupos);
-    AvaliarEscala(esc, par, pesos);
-
-    sa.Reiniciar();
-    TResultadoED res;
-    res.Calcular(esc, par, sa);
-    if (!res.GravarRelatorio(esc, par, pesos, sa, resultado ? std::filesystem::path(*resultado) : std::filesystem::path(),
-                             ctx.porta)) {
-        return kFalha;
-    }
-    MostrarResumo(ctx.saida, esc.fObj, esc, 0, sa, false);
-    return kSucesso;
+    return AvaliarEscalaLida<TParQztED, TPesosED>(
+        ctx.porta,
+        [&](const TParQztED& par, const TPesosED& pesos) {
+            if (!LerEscDiaria(esc, esd, ctx.porta)) return false;
+            AgruparLinhas(esc, grupos);
+            AvaliarEscala(esc, par, pesos);
+            return true;
+        },
+        [&](const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa) {
+            TResultadoED res;
+            res.Calcular(esc, par, sa);
+            if (!res.GravarRelatorio(esc, par, pesos, sa, Caminho(resultado), ctx.porta)) return false;
+            MostrarResumo(ctx.saida, esc.fObj, esc, 0, sa, false);
+            return true;
+        });
 }
 
 }  // namespace qzt::cli

@@ -72,8 +72,6 @@ void MostrarResumo(std::ostream& o, int64_t fObjInicial, const TEscMensal& esc, 
       << "interrompido: " << (interrompido ? "true" : "false") << "\n";
 }
 
-std::filesystem::path Caminho(const std::string* s) { return s ? std::filesystem::path(*s) : std::filesystem::path(); }
-
 }  // namespace
 
 int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
@@ -153,22 +151,22 @@ int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx) {
     const std::string& arquivo = op.Obrigatoria("--aux");
     const std::string* resultado = op.Valor("--resultado");
 
-    TParQztEM par;
-    TPesosEM pesos;
-    TSimAnn sa;
-    if (!CarregarParametros(ctx.porta, par, pesos, sa)) return kFalha;
-
     TEscMensal esc;
     TEstruturaMes estMes;
-    if (!LerAux(esc, estMes, arquivo, ctx.porta)) return kFalha;
-    Avaliar(esc, estMes, par, pesos);
-
-    sa.Reiniciar();
-    TResultadoEM res;
-    res.Calcular(esc, sa);
-    if (!res.GravarRelatorio(par, pesos, sa, Caminho(resultado), ctx.porta)) return kFalha;
-    MostrarResumo(ctx.saida, esc.fObj, esc, res, 0, sa, false);
-    return kSucesso;
+    return AvaliarEscalaLida<TParQztEM, TPesosEM>(
+        ctx.porta,
+        [&](const TParQztEM& par, const TPesosEM& pesos) {
+            if (!LerAux(esc, estMes, arquivo, ctx.porta)) return false;
+            Avaliar(esc, estMes, par, pesos);
+            return true;
+        },
+        [&](const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa) {
+            TResultadoEM res;
+            res.Calcular(esc, sa);
+            if (!res.GravarRelatorio(par, pesos, sa, Caminho(resultado), ctx.porta)) return false;
+            MostrarResumo(ctx.saida, esc.fObj, esc, res, 0, sa, false);
+            return true;
+        });
 }
 
 }  // namespace qzt::cli

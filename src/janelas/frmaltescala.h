@@ -59,6 +59,16 @@ public:
         const char* nomeExtra = "";
         QString textoExtra;
         std::function<void(TFrmAltEscala&)> acaoExtra;
+
+        // The crews as `tripulacoes` holds them (owned crews, each with its
+        // `custo`, the list outliving the editor): their count, crew i's rows
+        // (`linhasDe` of the crew) and its cost.
+        template <class Tripulacoes, class LinhasDe>
+        void DefinirTripulacoes(Tripulacoes& tripulacoes, LinhasDe linhasDe) {
+            nTripulacoes = [&tripulacoes] { return static_cast<int>(tripulacoes.size()); };
+            linhas = [&tripulacoes, linhasDe](int i) { return linhasDe(*tripulacoes[static_cast<size_t>(i)]); };
+            custo = [&tripulacoes](int i) { return tripulacoes[static_cast<size_t>(i)]->custo; };
+        }
     };
 
     TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema, PortaMensagens& porta);

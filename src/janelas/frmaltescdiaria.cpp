@@ -20,9 +20,7 @@ TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, 
     d.cabecalhos = CabecalhosTarefas();
     const auto trip = [&esc](int i) -> TTripED& { return *esc.tripulacoes[static_cast<size_t>(i)]; };
     const auto nTarefas = [trip](int i) { return static_cast<int>(trip(i).tarefas.size()); };
-    d.nTripulacoes = [&esc] { return static_cast<int>(esc.tripulacoes.size()); };
-    d.linhas = [trip](int i) { return LinhasTarefas(trip(i)); };
-    d.custo = [trip](int i) { return trip(i).custo; };
+    d.DefinirTripulacoes(esc.tripulacoes, [](const TTripED& t) { return LinhasTarefas(t); });
     // A task row: not the virtual task's row, not a blank grid's row.
     d.selecionavel = [nTarefas](int i, int r, const TGrade&, const TGrade&) { return i >= 0 && r < nTarefas(i); };
     d.valida = [nTarefas](int origem, int, int r) { return r < nTarefas(origem); };

@@ -23,9 +23,7 @@ TFrmAltEscala::Descricao DescricaoMensal(TEscMensal& esc, const TParQztEM& par, 
     d.altura = 451;
     d.cabecalhos = CabecalhosJornadas();
     const auto trip = [&esc](int i) -> TTripEM& { return *esc.tripulacoes[static_cast<size_t>(i)]; };
-    d.nTripulacoes = [&esc] { return static_cast<int>(esc.tripulacoes.size()); };
-    d.linhas = [trip, &estMes](int i) { return LinhasJornadas(trip(i), estMes); };
-    d.custo = [trip](int i) { return trip(i).custo; };
+    d.DefinirTripulacoes(esc.tripulacoes, [&estMes](const TTripEM& t) { return LinhasJornadas(t, estMes); });
     // A run row that neither grid shows as a day off.
     d.selecionavel = [](int, int r, const TGrade& grade, const TGrade& outra) {
         const QString folga = QStringLiteral("Folga");
