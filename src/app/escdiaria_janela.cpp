@@ -135,14 +135,8 @@ void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED
 DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
                                            TSimAnn& sa, PortaJanelas& janelas, PortaMensagens& porta) {
     DescricaoJanelaExecucao d;
-    d.nome = "FrmEscDiaria";
-    d.titulo = "Escala diária das tripulações";
-    d.nomeAlterar = "BBtnAltED";
-    d.nomeItemMenu = "MItExTarefas";
-    d.textoItemMenu = "Exibir tarefas da tripulação";
-    d.nomeProgresso = "PgBEscDiaria";
-    d.nomeRelogio = "TmrEscDiaria";
-    d.perguntaSalvar = kMsgSalvarEscDiaria;
+    d.Nomear("FrmEscDiaria", "Escala diária das tripulações", "BBtnAltED", "MItExTarefas",
+             "Exibir tarefas da tripulação", "PgBEscDiaria", "TmrEscDiaria", kMsgSalvarEscDiaria);
     d.larguras = {80, 66, 71, 61, 58, 51, 66, 55, 80, 100, 108, 94, 94, 86, 72};
     d.largura = 629;
     d.altura = 425;

@@ -111,14 +111,8 @@ DescricaoJanelaExecucao DescricaoEscMensal(std::unique_ptr<TEscMensal>& esc, con
                                            const TParQztEM& par, const TPesosEM& pesos, TSimAnn& sa,
                                            PortaJanelas& janelas, PortaMensagens& porta) {
     DescricaoJanelaExecucao d;
-    d.nome = "FrmEscMensal";
-    d.titulo = "Escala mensal das tripulações";
-    d.nomeAlterar = "BBtnAltEM";
-    d.nomeItemMenu = "MItExJornadas";
-    d.textoItemMenu = "Exibir jornadas da tripulação";
-    d.nomeProgresso = "PgBEscMensal";
-    d.nomeRelogio = "TmrEscMensal";
-    d.perguntaSalvar = kMsgSalvarEscMensal;
+    d.Nomear("FrmEscMensal", "Escala mensal das tripulações", "BBtnAltEM", "MItExJornadas",
+             "Exibir jornadas da tripulação", "PgBEscMensal", "TmrEscMensal", kMsgSalvarEscMensal);
     d.botoesAoLado = true;
     d.temposAEsquerda = true;
     d.quebrarCabecalhos = true;

@@ -49,6 +49,20 @@ struct DescricaoJanelaExecucao {
     // was opened or last saved.
     const char* perguntaSalvar = "";
 
+    // The names and texts above, in their order.
+    void Nomear(const char* nome_, const char* titulo_, const char* nomeAlterar_, const char* nomeItemMenu_,
+                const char* textoItemMenu_, const char* nomeProgresso_, const char* nomeRelogio_,
+                const char* perguntaSalvar_) {
+        nome = nome_;
+        titulo = titulo_;
+        nomeAlterar = nomeAlterar_;
+        nomeItemMenu = nomeItemMenu_;
+        textoItemMenu = textoItemMenu_;
+        nomeProgresso = nomeProgresso_;
+        nomeRelogio = nomeRelogio_;
+        perguntaSalvar = perguntaSalvar_;
+    }
+
     // ---- Layout ----
     bool botoesAoLado = false;          // buttons right of the grid, stacked (else below, side by side)
     bool temposAEsquerda = false;       // run times left of the objectives in the figures

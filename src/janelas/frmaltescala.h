@@ -38,6 +38,16 @@ public:
         const char* prefixoGrade = "";   // grids' object names, 1 and 2 follow ("StrGTarTrip")
         const char* dica = "";           // the hint beside "&Fechar"
         const char* msgSelecionar = "";  // a double click without a row to act on
+        // The names and texts above, in their order.
+        void Nomear(const char* nome_, const char* titulo_, QString legenda_, const char* prefixoGrade_,
+                    const char* dica_, const char* msgSelecionar_) {
+            nome = nome_;
+            titulo = titulo_;
+            legenda = std::move(legenda_);
+            prefixoGrade = prefixoGrade_;
+            dica = dica_;
+            msgSelecionar = msgSelecionar_;
+        }
         std::vector<int> larguras;       // the grids' column widths (empty: the default)
         int largura = 631, altura = 425; // designed size
 

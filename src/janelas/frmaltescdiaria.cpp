@@ -10,13 +10,10 @@ namespace {
 TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
                                          PortaMensagens& porta) {
     TFrmAltEscala::Descricao d;
-    d.nome = "FrmAltEscDiaria";
-    d.titulo = "Alterar escala diária";
     // The caption as the window has always shown it.
-    d.legenda = QStringLiteral("QZT Sover v2.0 - Alterar escala diária");
-    d.prefixoGrade = "StrGTarTrip";
-    d.dica = "Dê um  duplo clique em uma tarefa para mandá-la para a outra tripulação!";
-    d.msgSelecionar = kMsgSelecionarTarefa;
+    d.Nomear("FrmAltEscDiaria", "Alterar escala diária", QStringLiteral("QZT Sover v2.0 - Alterar escala diária"),
+             "StrGTarTrip", "Dê um  duplo clique em uma tarefa para mandá-la para a outra tripulação!",
+             kMsgSelecionarTarefa);
     d.cabecalhos = CabecalhosTarefas();
     const auto trip = [&esc](int i) -> TTripED& { return *esc.tripulacoes[static_cast<size_t>(i)]; };
     const auto nTarefas = [trip](int i) { return static_cast<int>(trip(i).tarefas.size()); };

@@ -12,12 +12,8 @@ namespace {
 TFrmAltEscala::Descricao DescricaoMensal(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos,
                                          const TEstruturaMes& estMes, PortaMensagens& porta) {
     TFrmAltEscala::Descricao d;
-    d.nome = "FrmAltEscMensal";
-    d.titulo = "Alterar escala mensal";
-    d.legenda = Legenda("Alterar escala mensal");
-    d.prefixoGrade = "StrGJorTrip";
-    d.dica = "Dê um  duplo clique em uma jornada para mandá-la para a outra tripulação!";
-    d.msgSelecionar = kMsgSelecionarJornada;
+    d.Nomear("FrmAltEscMensal", "Alterar escala mensal", Legenda("Alterar escala mensal"), "StrGJorTrip",
+             "Dê um  duplo clique em uma jornada para mandá-la para a outra tripulação!", kMsgSelecionarJornada);
     d.larguras = std::vector<int>(13, 70);
     d.largura = 637;
     d.altura = 451;
