@@ -42,8 +42,6 @@ void TAplicacao::AlterarPadrao() { janelas.AbrirAltValPad(); }
 void TAplicacao::Sobre() { janelas.AbrirSobre(); }
 void TAplicacao::Ajuda() { mensagens.Informacao(kRecursoIndisponivel); }
 
-void TAplicacao::Indisponivel() { mensagens.Informacao(kRecursoIndisponivel); }
-
 namespace {
 
 // Runs `fim` when the scope is left, however it is left.

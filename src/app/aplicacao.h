@@ -134,7 +134,6 @@ public:
     void Executar(const std::function<void()>& comando);
 
 private:
-    void Indisponivel();
     // The daily run proper, on the schedule that ExecED has made current.
     void ExecutarED();
     // The monthly run proper, past its first check.
