@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/texto.h"
+#include "comum/cli_teste.h"
 #include "comum/pasta_teste.h"
 #include "modelo/escdiaria_arquivo.h"
 #include "modelo/progvei.h"
@@ -26,26 +27,8 @@ struct Ambiente {
     Ambiente() { pasta.Escrever("Arquivos/SimAnn.par", "SAN\t2000\t0.8\t100\t1\t10\ttrue\tfalse"); }
 };
 
-struct Saida {
-    int status;
-    std::string saida, erro;
-    std::map<std::string, std::string> chaves;
-};
-
-Saida Rodar(std::vector<std::string> args) {
-    std::ostringstream o, e;
-    Saida s;
-    s.status = cli::ExecutarCli(args, o, e);
-    s.saida = o.str();
-    s.erro = e.str();
-    std::istringstream linhas(s.saida);
-    std::string l;
-    while (std::getline(linhas, l)) {
-        const size_t p = l.find(": ");
-        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
-    }
-    return s;
-}
+using teste::Rodar;
+using teste::Saida;
 
 // "--pasta ROOT" and `args`, with "@/x" standing for the file x under ROOT.
 std::vector<std::string> Argumentos(const teste::PastaTeste& pasta, const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/comandos.h"
+#include "comum/cli_teste.h"
 #include "comum/pasta_teste.h"
 #include "gerador/gerador_gtfs.h"
 #include "modelo/progvei.h"
@@ -14,26 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-    int status;
-    std::string saida, erro;
-    std::map<std::string, std::string> chaves;
-};
-
-Saida Rodar(std::vector<std::string> args) {
-    std::ostringstream o, e;
-    Saida s;
-    s.status = cli::ExecutarCli(args, o, e);
-    s.saida = o.str();
-    s.erro = e.str();
-    std::istringstream linhas(s.saida);
-    std::string l;
-    while (std::getline(linhas, l)) {
-        const size_t p = l.find(": ");
-        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
-    }
-    return s;
-}
+using teste::Rodar;
+using teste::Saida;
 
 class CliGtfs : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "comum/cli_teste.h"
 #include "comum/pasta_teste.h"
 #include "mensal/escalas_teste.h"
 #include "modelo/escdiaria_arquivo.h"
@@ -16,26 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-    int status;
-    std::string saida, erro;
-    std::map<std::string, std::string> chaves;
-};
-
-Saida Rodar(const std::vector<std::string>& args) {
-    std::ostringstream o, e;
-    Saida s;
-    s.status = cli::ExecutarCli(args, o, e);
-    s.saida = o.str();
-    s.erro = e.str();
-    std::istringstream linhas(s.saida);
-    std::string l;
-    while (std::getline(linhas, l)) {
-        const size_t p = l.find(": ");
-        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
-    }
-    return s;
-}
+using teste::Rodar;
+using teste::Saida;
 
 // A daily schedule file of n varied crews, as the daily commands save it.
 void EscreverEsd(const teste::PastaTeste& pasta, const char* nome, char tipo, int32_t n, int32_t semente) {

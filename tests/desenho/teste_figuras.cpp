@@ -12,6 +12,7 @@
 
 #include "cli/comandos.h"
 #include "comum/fabrica_escalas.h"
+#include "comum/cli_teste.h"
 #include "comum/pasta_teste.h"
 #include "desenho/calendario.h"
 #include "desenho/convergencia.h"
@@ -173,26 +174,8 @@ TEST(Convergencia, CurvaLimitadaGuardaOMelhor) {
 
 // ---- The batch tool ----
 
-struct Saida {
-    int status;
-    std::string saida, erro;
-    std::map<std::string, std::string> chaves;
-};
-
-Saida Rodar(const std::vector<std::string>& args) {
-    std::ostringstream o, e;
-    Saida s;
-    s.status = cli::ExecutarCli(args, o, e);
-    s.saida = o.str();
-    s.erro = e.str();
-    std::istringstream linhas(s.saida);
-    std::string l;
-    while (std::getline(linhas, l)) {
-        const size_t p = l.find(": ");
-        if (p != std::string::npos) s.chaves[l.substr(0, p)] = l.substr(p + 2);
-    }
-    return s;
-}
+using teste::Rodar;
+using teste::Saida;
 
 TEST(QztCliDesenhar, DesenhaEscalaDiariaEMensal) {
     teste::PastaTeste pasta;
