@@ -13,6 +13,8 @@
 
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
+#include "modelo/escmensal.h"
+#include "modelo/estruturames.h"
 #include "otimizacao/simann.h"
 
 namespace qzt::cli {
@@ -137,6 +139,12 @@ void AgruparLinhas(TEscDiaria& esc, const std::vector<std::vector<std::string>>&
 // `esd` read and grouped (AgruparLinhas). False after the reader's message.
 bool LerEscDiariaAgrupada(const std::string& esd, const std::vector<std::vector<std::string>>& grupos,
                           PortaMensagens& porta, TParQztED& par, TPesosED& pesos, TEscDiaria& esc);
+
+// The monthly parameters and weights of the base folder, and the roster of
+// the auxiliary file `aux` (comandos_mensais.cpp). False after the reader's
+// message.
+bool LerAuxComParametros(const std::string& aux, PortaMensagens& porta, TParQztEM& par, TPesosEM& pesos,
+                         TEscMensal& esc, TEstruturaMes& estMes);
 
 // The daily commands (comandos_diarios.cpp).
 int ExecutarDiaria(const Opcoes& op, Contexto& ctx);

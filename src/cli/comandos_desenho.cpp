@@ -114,10 +114,9 @@ int ExecutarDesenhar(const Opcoes& op, Contexto& ctx) {
     }
     TParQztEM par;
     TPesosEM pesos;
-    if (!CarregarParametros(ctx.porta, par, pesos)) return kFalha;
     TEscMensal esc;
     TEstruturaMes estMes;
-    if (!LerAux(esc, estMes, *aux, ctx.porta)) return kFalha;
+    if (!LerAuxComParametros(*aux, ctx.porta, par, pesos, esc, estMes)) return kFalha;
     OpcoesCalendario opCal;
     opCal.cores = CoresDoSistema(sistema);
     const CalendarioMensal figura(esc, estMes, par, pesos, opCal);

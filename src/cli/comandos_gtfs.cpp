@@ -106,10 +106,9 @@ int ExecutarExportar(const Opcoes& op, Contexto& ctx) {
     } else {
         TParQztEM par;
         TPesosEM pesos;
-        if (!CarregarParametros(ctx.porta, par, pesos)) return kFalha;
         TEscMensal esc;
         TEstruturaMes estMes;
-        if (!LerAux(esc, estMes, *aux, ctx.porta)) return kFalha;
+        if (!LerAuxComParametros(*aux, ctx.porta, par, pesos, esc, estMes)) return kFalha;
         Avaliar(esc, estMes, par, pesos);
         planilhas = PlanilhasMensais(esc, estMes);
         ctx.saida << "tripulacoes: " << esc.tripulacoes.size() << "\n"

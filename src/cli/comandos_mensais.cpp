@@ -169,4 +169,9 @@ int ExecutarAvaliarMensal(const Opcoes& op, Contexto& ctx) {
         });
 }
 
+bool LerAuxComParametros(const std::string& aux, PortaMensagens& porta, TParQztEM& par, TPesosEM& pesos,
+                         TEscMensal& esc, TEstruturaMes& estMes) {
+    return CarregarParametros(porta, par, pesos) && LerAux(esc, estMes, aux, porta);
+}
+
 }  // namespace qzt::cli

@@ -25,10 +25,7 @@ struct DutyParaRegras {
     int32_t pFim(int32_t i) const { return T(i).pFim; }
     int32_t fAcu(int32_t i) const { return T(i).fAcu; }
     bool MesmaLinha(int32_t i) const { return T(i + 1).lIni == T(i).lFim; }
-    bool MesmoGrupo(int32_t i) const {
-        const int32_t a = T(i).lFim, b = T(i + 1).lIni;
-        return ((a ^ b) & 0x1FF) == 0 && (a & 0x100) == 0;
-    }
+    bool MesmoGrupo(int32_t i) const { return MesmoGrupoCodigos(T(i).lFim, T(i + 1).lIni); }
 };
 
 int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {
@@ -62,7 +59,7 @@ inline Arco CalcularArco(const InstanciaDuties& inst, int32_t v, int32_t w) {
     r.trocaPonto = a.pFim != b.pIni;
     int64_t linha = 0;
     if (b.lIni != a.lFim) {
-        const bool grupo = ((a.lFim ^ b.lIni) & 0x1FF) == 0 && (a.lFim & 0x100) == 0;
+        const bool grupo = MesmoGrupoCodigos(a.lFim, b.lIni);
         r.linhaProibida = !grupo;
         linha = grupo ? p.pTLPer : p.pTLPro;
     }

@@ -16,10 +16,7 @@ struct CompactasParaRegras {
     int32_t pFim(int32_t i) const { return t[i].pFim; }
     int32_t fAcu(int32_t i) const { return t[i].fAcu; }
     bool MesmaLinha(int32_t i) const { return t[i + 1].lIni == t[i].lFim; }
-    bool MesmoGrupo(int32_t i) const {
-        const int32_t a = t[i].lFim, b = t[i + 1].lIni;
-        return ((a ^ b) & 0x1FF) == 0 && (a & 0x100) == 0;
-    }
+    bool MesmoGrupo(int32_t i) const { return MesmoGrupoCodigos(t[i].lFim, t[i + 1].lIni); }
 };
 
 int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {

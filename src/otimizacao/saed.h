@@ -38,6 +38,11 @@ struct TarefaCompacta {
     int32_t hIni, hFim, nVei, pIni, pFim, fAcu, lIni, lFim;
 };
 
+// Whether a relief from a task ending on label code `fim` to one starting on
+// code `ini` stays in a line group: the same last character, and not an empty
+// label (the rule MesmoGrupo gives on the texts).
+inline bool MesmoGrupoCodigos(int32_t fim, int32_t ini) { return ((fim ^ ini) & 0x1FF) == 0 && (fim & 0x100) == 0; }
+
 // The daily instance of the engine's problem (see simann.h). The best solution
 // is the caller's schedule; W is a working copy owned here, with a compact
 // copy of its tasks (crew by crew, in the same order) on which the crews are
