@@ -14,15 +14,10 @@ namespace {
 
 using namespace pintura;
 
-constexpr double kMargem = 8;
-constexpr double kColRotulo = 92;
-constexpr double kAlturaTitulo = 40;
 constexpr double kAlturaEixo = 32;
 constexpr double kLargurasTotais[] = {60, 56, 52, 40};
 const char* const kTitulosTotais[] = {"Trab.", "Dif.", "Falta", "Jorn."};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Hora(int32_t m) { return Q(MinutosParaTexto(m)); }
 QString HoraComSinal(int32_t m) { return (m < 0 ? QStringLiteral("-") : QStringLiteral("+")) + Hora(std::abs(m)); }
 
 bool EhFeriado(char tipo) { return tipo == 'F' || tipo == 'B' || tipo == 'M'; }

@@ -17,17 +17,12 @@ namespace {
 
 using namespace pintura;
 
-constexpr double kMargem = 8;
-constexpr double kColRotulo = 92;
 constexpr double kColTotal = 58;
-constexpr double kAlturaTitulo = 40;
 constexpr double kAlturaEixo = 20;
 constexpr double kAlturaBarra = 14;
 constexpr double kLarguraAlvo = 1180;  // default picture width
 constexpr double kLarguraMinima = 820;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Hora(int32_t m) { return Q(MinutosParaTexto(m)); }
 
 const char* NomeDoDia(char tipoDia) {
     if (tipoDia == 'U') return "Dias úteis";

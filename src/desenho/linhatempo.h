@@ -48,7 +48,6 @@ public:
     const std::vector<ItemDesenho>& Itens() const { return itens_; }
     // The item under `ponto`: a breach before a task before the rest; nullptr
     // when there is none.
-    // The item under `ponto`: a breach before a task before the rest.
     const ItemDesenho* ItemEm(QPointF ponto) const override;
     // The crew of the row under `ponto` (by crew) or of the task under it (by
     // vehicle); -1 when there is none.

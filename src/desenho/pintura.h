@@ -9,8 +9,20 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <string>
+
+#include "base/tempo.h"
 
 namespace qzt::pintura {
+
+// The frame every picture shares: the margin, the column of row labels and
+// the title block (title and subtitle) above the axis.
+constexpr double kMargem = 8;
+constexpr double kColRotulo = 92;
+constexpr double kAlturaTitulo = 40;
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline QString Hora(int32_t minutos) { return Q(MinutosParaTexto(minutos)); }
 
 inline QColor Cor(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
