@@ -11,18 +11,8 @@ build="$(cd "${1:-$raiz/build}" && pwd)"
 vezes="${2:-5}"
 vei="${3:-$build/bin/Amostras/amostra_80_veiculos.vei}"
 tipo="${4:-U}"
-cmake --build "$build" -j2 --target qzt_cli qzt_medir_resposta >/dev/null
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
-janela() {
-  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/qzt_medir_resposta" "$vei" "$tipo"
-  else
-    "$build/bin/qzt_medir_resposta" "$vei" "$tipo"
-  fi
-}
-taxa() { awk -F': ' -v k="$1" '$1 == k { print $2 }'; }
-mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+source "$raiz/bench/janela_comum.sh"
+janela() { medir_janela "$vei" "$tipo"; }
 rg=(); rs=(); rc=()
 for ((i = 1; i <= vezes; i++)); do
   rg+=("$(janela 2>/dev/null | taxa iteracoesPorSegundo)")

@@ -14,9 +14,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$raiz/build}" && pwd)"
 vezes="${2:-5}"
 vei="${3:-$build/bin/Amostras/amostra_80_veiculos.vei}"
-cmake --build "$build" -j2 --target qzt_cli qzt_medir_resposta >/dev/null
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$raiz/bench/janela_comum.sh"
 escalas="$(mktemp -d)"
 trap 'rm -rf "$escalas"' EXIT
 echo "escalas diárias: $(bash "$raiz/bench/escalas_mensais.sh" "$build" "$vei" "$escalas")"
@@ -24,13 +22,7 @@ mes=3/2003
 feriados=12,20,21
 janela() {
   local args=(mensal "$escalas/du.esd" "$escalas/sab.esd" "$escalas/df.esd" "$mes" "$feriados")
-  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1280x800x24" "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
-  elif [ -z "${DISPLAY:-}" ]; then
-    QT_QPA_PLATFORM=offscreen "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
-  else
-    "$build/ferramentas/qzt_medir_resposta" "${args[@]}"
-  fi
+  medir_janela "${args[@]}"
 }
 lote() {
   local base
@@ -41,8 +33,6 @@ lote() {
     --df "$escalas/df.esd" --mes "$mes" --feriados "$feriados" 2>/dev/null
   rm -rf "$base"
 }
-taxa() { awk -F': ' -v k="$1" '$1 == k { print $2 }'; }
-mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rj=(); rc=()
 for ((i = 1; i <= vezes; i++)); do
   saida_janela="$(janela 2>/dev/null)"
