@@ -74,9 +74,11 @@ int64_t Arredondar(double limite) {
     return static_cast<int64_t>(std::ceil(limite - folga));
 }
 
+// (fObj - limite) / fObj; 0 only when the bound reaches fObj (an objective
+// that is not positive, possible with negative layovers, divides by 1).
 double Gap(int64_t fObj, int64_t limite) {
-    if (fObj <= 0) return 0;
-    return std::max(0.0, static_cast<double>(fObj - limite) / static_cast<double>(fObj));
+    if (limite >= fObj) return 0;
+    return static_cast<double>(fObj - limite) / static_cast<double>(std::max<int64_t>(1, fObj));
 }
 
 }  // namespace
@@ -122,10 +124,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     }
     InstanciaDuties inst;
     std::vector<int32_t> ordem;
-    if (!MontarInstancia(tarefas, par, pesos, Letra(esc.tipoDia), op.somenteValidas, inst, ordem)) {
-        r.erro = "Mais de 64 tarefas começam no mesmo horário: o método exato não trata essa escala.";
-        return r;
-    }
+    MontarInstancia(tarefas, par, pesos, Letra(esc.tipoDia), op.somenteValidas, inst, ordem);
     const int32_t n = inst.Tamanho();
     std::vector<int32_t> posicao(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) posicao[static_cast<size_t>(ordem[static_cast<size_t>(i)])] = i;
@@ -218,8 +217,12 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
             if (res.completa) {
                 double soma = nu * par.nMTDP;
                 for (double v : y) soma += v;
+                // Every duty costs at least pNTrip unless a layover is
+                // negative; then only the number of tasks bounds the duties.
                 double k = n;
-                if (pesos.pNTrip > 0) k = std::min(k, std::floor(static_cast<double>(melhorValor) / pesos.pNTrip));
+                if (pesos.pNTrip > 0 && inst.acumuloNegativo == 0) {
+                    k = std::min(k, std::floor(static_cast<double>(melhorValor) / pesos.pNTrip));
+                }
                 limite = std::max(limite, soma + k * res.menorCustoReduzido);
                 if (res.colunas.empty()) convergiu = true;
             }
