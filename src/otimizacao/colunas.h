@@ -71,6 +71,8 @@ struct ResultadoExato {
 // A task as the exact method names it: "veículo 3, 05:00-07:10, 101.0-104.0".
 std::string NomeTarefa(const TTarefa& t);
 
+class SolverMestre;
+
 // Runs the exact method on the tasks of `esc` (evaluated, its tasks dealt to
 // crews), which is also the starting incumbent. On success `esc` holds the
 // best schedule found: its crews in duty order, then empty crews up to its
@@ -78,5 +80,8 @@ std::string NomeTarefa(const TTarefa& t);
 // nonzero stops the run; it keeps the best schedule so far.
 ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
                              ObservadorExato* obs, const volatile int32_t* interromper);
+// The same with the master given (the COIN-OR one above; tests give a fake).
+ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
+                             ObservadorExato* obs, const volatile int32_t* interromper, SolverMestre& mestre);
 
 }  // namespace qzt
