@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -213,6 +215,7 @@ public:
                 opp.inicio = inicioExato;
                 res = Precificar(inst_, y, nu, opp);
                 inicioExato = res.proximoInicio;
+                if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
                 if (res.completa) {
                     double soma = nu * par_.nMTDP;
                     for (double v : y) soma += v;
@@ -222,7 +225,10 @@ public:
                     if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
                         k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
                     }
-                    limite_ = std::max(limite_, soma + k * res.menorCustoReduzido);
+                    if (soma + k * res.menorCustoReduzido > limite_) {
+                        limite_ = soma + k * res.menorCustoReduzido;
+                        prova_ = {y, nu, soma, res.menorCustoReduzido};
+                    }
                     if (res.colunas.empty()) convergiu = true;
                 }
             }
@@ -249,6 +255,7 @@ public:
             return !Interrompido() && AgoraDias() < prazo_;
         };
         if (mestre_.Mergulhar(continuar, escolha)) Considerar(escolha);
+        if (Fechar(continuar)) return;
         // The columns the LP prices lowest (and every task alone), so that
         // the search stays small.
         std::vector<int32_t> permitidas;
@@ -267,9 +274,57 @@ public:
             }
         }
         const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
+        const int64_t antes = melhorValor_;
         if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             Considerar(escolha, false);
         }
+        if (melhorValor_ < antes) Fechar(continuar);
+    }
+
+    // Closes the gap when it can: every duty whose reduced cost (at the duals
+    // of the best bound) is at most fObj of the best - the rest of the bound,
+    // then the integer program over the columns with them. A schedule at
+    // least as good as the best uses only such duties (each duty of a
+    // schedule adds its reduced cost to the bound, and no reduced cost is
+    // below the least found), so an integer search that ends proves the
+    // optimum; one cut short still bounds every better schedule. True when
+    // the optimum is proven.
+    bool Fechar(const std::function<bool()>& continuar) {
+        if (!std::isfinite(limite_) || LimiteInteiro() >= melhorValor_) return std::isfinite(limite_);
+        if (Interrompido() || AgoraDias() >= prazo_) return false;
+        double k = n_;
+        if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+            k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
+        }
+        OpcoesPrecificacao ope;
+        ope.enumerar = true;
+        ope.limiar = static_cast<double>(melhorValor_) - prova_.soma - std::max(0.0, k - 1) * prova_.menor;
+        ope.maxColunas = kMaxEnumeradas;
+        ope.maxRotulos = 2'000'000;
+        // A large gap makes the list too long to be of use: the listing gets
+        // a share of the time left, the integer search the rest.
+        ope.prazoDias = AgoraDias() + 0.3 * (prazo_ - AgoraDias());
+        ope.interromper = interromper_;
+        ope.eventos = [this] { Eventos(); };
+        const ResultadoPrecificacao e = Precificar(inst_, prova_.duais, prova_.nu, ope);
+        if (!e.completa) return false;
+        const int64_t base = melhorValor_;
+        for (const auto& c : e.colunas) colunas_->Adicionar(c.tarefas, novas_);
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
+        std::vector<int32_t> escolha;
+        bool otimo = false;
+        double limiteInteiro = 0;
+        const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
+        if (mestre_.ResolverInteiro(melhor_, {}, resta, continuar, escolha, otimo, limiteInteiro)) {
+            Considerar(escolha, false);
+        }
+        // Every schedule cheaper than `base` is one of this program's.
+        const double provado = otimo ? static_cast<double>(melhorValor_)
+                                     : std::min(static_cast<double>(base), limiteInteiro);
+        if (std::isfinite(provado) && provado > limite_) limite_ = provado;
+        Relatar();
+        return otimo;
     }
 
     // Phase 4: the best schedule into `esc`: the chosen duties as crews in
@@ -287,8 +342,16 @@ public:
         std::sort(melhor_.begin(), melhor_.end(), [&](int32_t a, int32_t b) {
             return colunas_->Duty(a).front() < colunas_->Duty(b).front();
         });
-        std::vector<std::unique_ptr<TTarefa>> donas(tarefas_.size());
+        // Everything allocated before the first task moves, so that a lack
+        // of memory leaves the schedule as it was.
         const size_t nTripAntes = esc.tripulacoes.size();
+        std::vector<std::unique_ptr<TTarefa>> donas(tarefas_.size());
+        std::vector<std::unique_ptr<TTripED>> novasTrip;
+        novasTrip.reserve(std::max(nTripAntes, melhor_.size()));
+        for (size_t j = 0; j < std::max(nTripAntes, melhor_.size()); ++j) {
+            novasTrip.push_back(std::make_unique<TTripED>());
+            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Duty(melhor_[j]).size());
+        }
         {
             size_t k = 0;
             for (auto& trip : esc.tripulacoes) {
@@ -296,15 +359,11 @@ public:
                 trip->tarefas.clear();
             }
         }
-        std::vector<std::unique_ptr<TTripED>> novasTrip;
-        for (int32_t j : melhor_) {
-            auto trip = std::make_unique<TTripED>();
-            for (int32_t p : colunas_->Duty(j)) {
-                trip->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem_[static_cast<size_t>(p)])]));
+        for (size_t j = 0; j < melhor_.size(); ++j) {
+            for (int32_t p : colunas_->Duty(melhor_[j])) {
+                novasTrip[j]->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem_[static_cast<size_t>(p)])]));
             }
-            novasTrip.push_back(std::move(trip));
         }
-        while (novasTrip.size() < nTripAntes) novasTrip.push_back(std::make_unique<TTripED>());
         esc.tripulacoes = std::move(novasTrip);
         AvaliarEscala(esc, par_, pesos_);
 
@@ -314,6 +373,13 @@ public:
     }
 
 private:
+    void AvisarRotulos(int64_t maxRotulos) {
+        if (avisouRotulos_) return;
+        avisouRotulos_ = true;
+        r_.avisos.push_back("A busca de jornadas atingiu o limite de " + std::to_string(maxRotulos) +
+                            " rótulos: o limite inferior dessa rodada não foi provado.");
+    }
+
     bool Interrompido() const { return interromper_ != nullptr && *interromper_ != 0; }
     double Segundos() const { return (AgoraDias() - inicio_) * kDia; }
     void Eventos() {
@@ -335,15 +401,20 @@ private:
         if (gap <= 0.01 && r_.segundosGap1 < 0) r_.segundosGap1 = Segundos();
         if (gap <= 0.005 && r_.segundosGap05 < 0) r_.segundosGap05 = Segundos();
     }
+    // The bound rounded up; not below 0 while every duty costs at least 0.
+    int64_t LimiteInteiro() const {
+        const int64_t li = Arredondar(limite_);
+        return inst_.acumuloNegativo == 0 ? std::max<int64_t>(0, li) : li;
+    }
     void Relatar() {
-        const int64_t li = std::isfinite(limite_) ? std::max<int64_t>(0, Arredondar(limite_)) : 0;
+        const int64_t li = std::isfinite(limite_) ? LimiteInteiro() : 0;
         const double gap = std::isfinite(limite_) ? Gap(melhorValor_, li) : 1.0;
         MarcarGap(gap);
         if (obs_ != nullptr) obs_->Progresso(melhorValor_, li, gap, Segundos());
     }
     void FecharLimite() {
         r_.limiteProvado = std::isfinite(limite_);
-        r_.limiteInferior = r_.limiteProvado ? std::max<int64_t>(0, Arredondar(limite_)) : 0;
+        r_.limiteInferior = r_.limiteProvado ? LimiteInteiro() : 0;
         r_.gap = r_.limiteProvado ? Gap(r_.fObj, r_.limiteInferior) : 1.0;
         r_.segundos = Segundos();
         r_.colunas = colunas_->Tamanho();
@@ -371,6 +442,13 @@ private:
     int64_t melhorValor_ = 0;
     std::vector<int32_t> melhor_;
     double limite_ = -std::numeric_limits<double>::infinity();
+    // The duals of the best bound: limite_ = soma + k * menor.
+    struct Prova {
+        std::vector<double> duais;
+        double nu = 0, soma = 0, menor = 0;
+    } prova_;
+    bool avisouRotulos_ = false;
+    static constexpr int32_t kMaxEnumeradas = 200000;
 };
 
 }  // namespace
@@ -379,10 +457,25 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                              ObservadorExato* obs, const volatile int32_t* interromper, SolverMestre& mestre) {
     ExecucaoExata e(par, pesos, op, obs, interromper, mestre);
     if (!e.Admitir(esc)) return e.Resultado();
-    e.Montar(esc);
-    if (!e.GerarColunas()) return e.Resultado();
-    e.BuscarInteiro();
-    e.Aplicar(esc);
+    // A failure of the solver or a lack of memory ends the run with its
+    // message and the schedule as it was.
+    auto falhar = [&](const std::string& erro) {
+        ResultadoExato r;
+        r.erro = erro;
+        r.fObj = r.fObjInicial = esc.fObj;
+        return r;
+    };
+    try {
+        e.Montar(esc);
+        if (!e.GerarColunas()) return e.Resultado();
+        e.BuscarInteiro();
+        e.Aplicar(esc);
+    } catch (const std::bad_alloc&) {
+        return falhar("Memória insuficiente para o método exato! A escala não foi alterada.");
+    } catch (const std::exception& x) {
+        return falhar(std::string("O resolvedor de programação linear falhou (") + x.what() +
+                      ")! A escala não foi alterada.");
+    }
     return e.Resultado();
 }
 
