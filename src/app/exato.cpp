@@ -54,7 +54,7 @@ std::string LimiteMostrado::TextoGap(const TEscDiaria& esc, const TParQztED& par
     if (!provado) return {};
     if (somenteValidas) {
         for (const auto& trip : esc.tripulacoes) {
-            if (trip->tarefas.size() > 1 && !DutyValida(*trip, par, Letra(esc.tipoDia))) return {};
+            if (trip->tarefas.size() > 1 && !JornadaValida(*trip, par, Letra(esc.tipoDia))) return {};
         }
     }
     if (limite >= esc.fObj) return qzt::TextoGap(0);

@@ -23,20 +23,20 @@ constexpr double kDia = 86400.0;
 // The duties generated so far, each once, and their place in the master.
 class Colunas {
 public:
-    explicit Colunas(const InstanciaDuties& inst) : inst_(inst) {}
+    explicit Colunas(const InstanciaJornadas& inst) : inst_(inst) {}
 
     // Adds the duty unless known; returns its index.
-    int32_t Adicionar(const std::vector<int32_t>& duty, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(duty);
+    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
+        const auto it = indice_.find(jornada);
         if (it != indice_.end()) return it->second;
         TTripED fig;
-        const int64_t custo = AvaliarDuty(inst_, duty, fig);
-        const int32_t id = static_cast<int32_t>(duties_.size());
-        indice_.emplace(duty, id);
-        duties_.push_back(duty);
+        const int64_t custo = AvaliarJornada(inst_, jornada, fig);
+        const int32_t id = static_cast<int32_t>(jornadas_.size());
+        indice_.emplace(jornada, id);
+        jornadas_.push_back(jornada);
         custos_.push_back(custo);
         dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), duty, fig.duplaPegada != 0});
+        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
         return id;
     }
 
@@ -55,18 +55,18 @@ public:
     bool Particao(const std::vector<int32_t>& escolha) const {
         std::vector<int32_t> vezes(static_cast<size_t>(inst_.Tamanho()), 0);
         for (int32_t j : escolha) {
-            for (int32_t k : duties_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
+            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
         }
         return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
     }
 
-    const std::vector<int32_t>& Duty(int32_t j) const { return duties_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(duties_.size()); }
+    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
+    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
 
 private:
-    const InstanciaDuties& inst_;
+    const InstanciaJornadas& inst_;
     std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> duties_;
+    std::vector<std::vector<int32_t>> jornadas_;
     std::vector<int64_t> custos_;
     std::vector<bool> dp_;
 };
@@ -149,27 +149,27 @@ public:
         std::vector<int32_t> incumbente;
         bool incumbenteValido = true;
         for (const auto& crew : tripulacaoDe) {
-            std::vector<int32_t> duty;
-            for (int32_t k : crew) duty.push_back(posicao[static_cast<size_t>(k)]);
+            std::vector<int32_t> jornada;
+            for (int32_t k : crew) jornada.push_back(posicao[static_cast<size_t>(k)]);
             TTripED fig;
-            AvaliarDuty(inst_, duty, fig);
-            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+            AvaliarJornada(inst_, jornada, fig);
+            if (op_.somenteValidas && !JornadaValida(fig, par_, tipo)) {
                 incumbenteValido = false;
                 continue;
             }
-            incumbente.push_back(colunas_->Adicionar(duty, novas_));
+            incumbente.push_back(colunas_->Adicionar(jornada, novas_));
         }
         if (!incumbenteValido) incumbente.clear();
         // Every task alone: the master is always feasible.
         sozinhas_.resize(static_cast<size_t>(n_));
         for (int32_t i = 0; i < n_; ++i) {
-            const std::vector<int32_t> duty{i};
+            const std::vector<int32_t> jornada{i};
             TTripED fig;
-            AvaliarDuty(inst_, duty, fig);
-            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+            AvaliarJornada(inst_, jornada, fig);
+            if (op_.somenteValidas && !JornadaValida(fig, par_, tipo)) {
                 r_.tarefasInvalidas.push_back(NomeTarefa(*tarefas_[static_cast<size_t>(ordem_[static_cast<size_t>(i)])]));
             }
-            sozinhas_[static_cast<size_t>(i)] = colunas_->Adicionar(duty, novas_);
+            sozinhas_[static_cast<size_t>(i)] = colunas_->Adicionar(jornada, novas_);
         }
         // Without a valid starting schedule, every task alone stands in for
         // one; a run interrupted before anything better was found leaves the
@@ -340,7 +340,7 @@ public:
             return;
         }
         std::sort(melhor_.begin(), melhor_.end(), [&](int32_t a, int32_t b) {
-            return colunas_->Duty(a).front() < colunas_->Duty(b).front();
+            return colunas_->Tarefas(a).front() < colunas_->Tarefas(b).front();
         });
         // Everything allocated before the first task moves, so that a lack
         // of memory leaves the schedule as it was.
@@ -350,7 +350,7 @@ public:
         novasTrip.reserve(std::max(nTripAntes, melhor_.size()));
         for (size_t j = 0; j < std::max(nTripAntes, melhor_.size()); ++j) {
             novasTrip.push_back(std::make_unique<TTripED>());
-            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Duty(melhor_[j]).size());
+            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Tarefas(melhor_[j]).size());
         }
         {
             size_t k = 0;
@@ -360,7 +360,7 @@ public:
             }
         }
         for (size_t j = 0; j < melhor_.size(); ++j) {
-            for (int32_t p : colunas_->Duty(melhor_[j])) {
+            for (int32_t p : colunas_->Tarefas(melhor_[j])) {
                 novasTrip[j]->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem_[static_cast<size_t>(p)])]));
             }
         }
@@ -432,7 +432,7 @@ private:
     ResultadoExato r_;
 
     std::vector<const TTarefa*> tarefas_;  // the schedule's tasks, crew by crew
-    InstanciaDuties inst_;
+    InstanciaJornadas inst_;
     std::vector<int32_t> ordem_;  // instance position -> index in tarefas_
     int32_t n_ = 0;
     std::unique_ptr<Colunas> colunas_;
