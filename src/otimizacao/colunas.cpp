@@ -255,7 +255,7 @@ public:
             return !Interrompido() && AgoraDias() < prazo_;
         };
         if (mestre_.Mergulhar(continuar, escolha)) Considerar(escolha);
-        if (Fechar(continuar)) return;
+        if (std::isfinite(limite_) && LimiteInteiro() >= melhorValor_) return;
         // The columns the LP prices lowest (and every task alone), so that
         // the search stays small.
         std::vector<int32_t> permitidas;
@@ -274,11 +274,10 @@ public:
             }
         }
         const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
-        const int64_t antes = melhorValor_;
         if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             Considerar(escolha, false);
         }
-        if (melhorValor_ < antes) Fechar(continuar);
+        Fechar(continuar);
     }
 
     // Closes the gap when it can: every duty whose reduced cost (at the duals
@@ -287,8 +286,7 @@ public:
     // least as good as the best uses only such duties (each duty of a
     // schedule adds its reduced cost to the bound, and no reduced cost is
     // below the least found), so an integer search that ends proves the
-    // optimum; one cut short still bounds every better schedule. True when
-    // the optimum is proven.
+    // optimum. True when the optimum is proven.
     bool Fechar(const std::function<bool()>& continuar) {
         if (!std::isfinite(limite_) || LimiteInteiro() >= melhorValor_) return std::isfinite(limite_);
         if (Interrompido() || AgoraDias() >= prazo_) return false;
@@ -308,23 +306,27 @@ public:
         ope.eventos = [this] { Eventos(); };
         const ResultadoPrecificacao e = Precificar(inst_, prova_.duais, prova_.nu, ope);
         if (!e.completa) return false;
-        const int64_t base = melhorValor_;
-        for (const auto& c : e.colunas) colunas_->Adicionar(c.tarefas, novas_);
+        // Only the listed duties (and the best's) can make a better schedule.
+        std::vector<int32_t> permitidas = melhor_;
+        for (const auto& c : e.colunas) permitidas.push_back(colunas_->Adicionar(c.tarefas, novas_));
+        permitidas.insert(permitidas.end(), sozinhas_.begin(), sozinhas_.end());
         mestre_.AdicionarColunas(novas_);
         novas_.clear();
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
         const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
-        if (mestre_.ResolverInteiro(melhor_, {}, resta, continuar, escolha, otimo, limiteInteiro)) {
-            Considerar(escolha, false);
-        }
-        // Every schedule cheaper than `base` is one of this program's.
-        const double provado = otimo ? static_cast<double>(melhorValor_)
-                                     : std::min(static_cast<double>(base), limiteInteiro);
-        if (std::isfinite(provado) && provado > limite_) limite_ = provado;
+        if (!mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) return false;
+        Considerar(escolha, false);
+        // A search that ended on a partition as good as the best: every
+        // schedule no worse than the best at the listing was one of its
+        // choices. (The search's
+        // own bound when cut short is not taken: a search stopped before its
+        // first relaxation reports the start as its bound.)
+        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha) == melhorValor_;
+        if (provado) limite_ = std::max(limite_, static_cast<double>(melhorValor_));
         Relatar();
-        return otimo;
+        return provado;
     }
 
     // Phase 4: the best schedule into `esc`: the chosen duties as crews in
@@ -448,7 +450,7 @@ private:
         double nu = 0, soma = 0, menor = 0;
     } prova_;
     bool avisouRotulos_ = false;
-    static constexpr int32_t kMaxEnumeradas = 200000;
+    static constexpr int32_t kMaxEnumeradas = 30000;
 };
 
 }  // namespace
