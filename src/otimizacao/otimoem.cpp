@@ -61,7 +61,8 @@ public:
         }
     }
 
-    // Draws a neighbourhood and solves it; true when the roster improved.
+    // Draws a neighbourhood and solves it; true when the roster improved (it
+    // may also have changed at the same cost).
     bool Passo() {
         const auto n = static_cast<int32_t>(esc_.tripulacoes.size());
         const int32_t tipo = Aleatorio(8);
@@ -239,7 +240,14 @@ private:
         }
         int64_t total = 0;
         const std::vector<int32_t> col = ResolverAtribuicao(custo_, m, &total);
-        if (total >= atual) return false;
+        // A different hand-round of the same cost is taken as well: it moves
+        // the search along a plateau at no cost.
+        if (total > atual) return false;
+        if (total == atual) {
+            bool igual = true;
+            for (size_t r = 0; r < mm && igual; ++r) igual = col[r] == static_cast<int32_t>(r);
+            if (igual) return false;
+        }
         // Hand the entries round, and evaluate the crews afresh: the table
         // must have priced them exactly, or the change is undone.
         antigos_.resize(mm);
@@ -267,7 +275,7 @@ private:
         }
         esc_.somaCustos += novo - atual;
         esc_.fObj = esc_.somaCustos;
-        return true;
+        return novo < atual;
     }
 
     TEscMensal& esc_;
