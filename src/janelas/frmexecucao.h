@@ -72,6 +72,9 @@ protected:
     // Runs `editar` (an editor over the solution), then evaluates the
     // solution in full and shows it again, as "&Alterar" does.
     void Editar(const std::function<void()>& editar);
+    // Called after every refresh of the grid and figures (on opening, after a
+    // run, after the editor): figures of the window's own kept up to date.
+    virtual void Atualizado() {}
 
     const TSistema& sistema_;
     PortaMensagens& porta_;
