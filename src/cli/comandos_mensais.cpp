@@ -166,6 +166,7 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
                   << "limiteInferior: " << limite.limite << "\n"
                   << "gap: " << gap << "\n"
                   << "melhoras: " << ro.melhoras << "\n"
+                  << "trabalho: " << ro.trabalho << "\n"
                   << "limiteBase: " << limite.base << "\n"
                   << "limiteConstantes: " << limite.constantes << "\n"
                   << "limiteTrocas: " << limite.trocas << "\n";

@@ -13,6 +13,13 @@
 
 namespace qzt {
 
+int64_t MovimentosSA(const TSimAnn& sa) {
+    if (!sa.cpTC || !(sa.tR > 0 && sa.tR < 1) || !(sa.tI > sa.tC) || !(sa.tC > 0) || sa.nMI <= 0) return 0;
+    int64_t niveis = 0;
+    for (long double T = sa.tI; T > sa.tC && niveis < 100000; T *= sa.tR) ++niveis;
+    return niveis * sa.nMI;
+}
+
 double GapEM(int64_t fObj, int64_t limite) {
     if (fObj <= 0) return 0;
     return static_cast<double>(fObj - limite) / static_cast<double>(fObj);
@@ -112,6 +119,7 @@ public:
 
     int64_t fObj() const { return esc_.fObj; }
     int64_t Divergencias() const { return divergencias_; }
+    int64_t Trabalho() const { return trabalho_; }
 
 private:
     struct Jornada {
@@ -229,6 +237,7 @@ private:
         for (int32_t k = 0; k < nPeriodos_; ++k) {
             if ((S >> k) & 1) runs.push_back(k);
         }
+        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5);
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
@@ -293,6 +302,7 @@ private:
     std::vector<std::vector<TDias>> antigos_;
     std::vector<FigurasEM> figuras_;
     int64_t divergencias_ = 0;
+    int64_t trabalho_ = 0;
 };
 
 }  // namespace
@@ -317,8 +327,9 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         r.fObjInicial = busca.fObj();
         obs.MostrarAtual(r.fObjInicial);
         obs.MostrarMelhor(r.fObjInicial);
+        const int64_t trabalho = op.trabalho > 0 ? op.trabalho : MovimentosSA(sa) * kTrabalhoPorMovimento;
         int64_t semMelhora = 0;
-        while (semMelhora < op.vizinhancasSemMelhora) {
+        while (semMelhora < op.vizinhancasSemMelhora && (trabalho <= 0 || busca.Trabalho() < trabalho)) {
             obs.ProcessarEventos();
             if (sa.interromper == 1) {
                 r.fim = FimSA::Interrompido;
@@ -337,6 +348,7 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         }
         r.fObj = busca.fObj();
         r.divergencias = busca.Divergencias();
+        r.trabalho = busca.Trabalho();
     }
     if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
         r.limite = LimiteInferiorEM(*esc, estMes, par, pesos);

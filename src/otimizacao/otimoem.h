@@ -25,16 +25,28 @@ namespace qzt {
 
 struct OpcoesOtimoEM {
     // The search ends after this many neighbourhoods in a row that found
-    // nothing better (or at the annealing's time limit tMP when its criterion
-    // cpTMP is on, or when interrupted).
+    // nothing better, when its work reaches `trabalho`, at the annealing's
+    // time limit tMP when its criterion cpTMP is on, or when interrupted.
     int64_t vizinhancasSemMelhora = 3000;
+    // Work in priced table entries (an entry over several runs counts 5).
+    // 0: as much work as the annealing's moves take with the same settings,
+    // MovimentosSA(sa) x kTrabalhoPorMovimento (on the build machine a
+    // priced entry costs about 7 times less than a move).
+    int64_t trabalho = 0;
 };
+
+inline constexpr int64_t kTrabalhoPorMovimento = 7;
+
+// The moves of an annealing run from tI to tC: nMI per temperature level;
+// 0 when the freezing criterion is off (only time ends that run).
+int64_t MovimentosSA(const TSimAnn& sa);
 
 struct ResultadoOtimoEM {
     FimSA fim = FimSA::CriterioDeParada;
     int64_t fObjInicial = 0;
     int64_t fObj = 0;
     int64_t vizinhancas = 0;   // neighbourhoods solved
+    int64_t trabalho = 0;      // priced table entries (see OpcoesOtimoEM)
     int64_t melhoras = 0;      // of which improved the roster
     // Hand-rounds whose priced cost differed from the crews' evaluation
     // afterwards (undone; 0 unless the pricing is wrong).
