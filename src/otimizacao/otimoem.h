@@ -31,11 +31,11 @@ struct OpcoesOtimoEM {
     // Work in priced table entries (an entry over several runs counts 5).
     // 0: as much work as the annealing's moves take with the same settings,
     // MovimentosSA(sa) x kTrabalhoPorMovimento (on the build machine a
-    // priced entry costs about 7 times less than a move).
+    // priced entry costs about 5 to 7 times less than a move).
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 7;
+inline constexpr int64_t kTrabalhoPorMovimento = 5;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
