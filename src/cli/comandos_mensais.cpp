@@ -169,7 +169,8 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
                   << "trabalho: " << ro.trabalho << "\n"
                   << "limiteBase: " << limite.base << "\n"
                   << "limiteConstantes: " << limite.constantes << "\n"
-                  << "limiteTrocas: " << limite.trocas << "\n";
+                  << "limiteTrocas: " << limite.trocas << "\n"
+                  << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n";
     }
     return kSucesso;
 }

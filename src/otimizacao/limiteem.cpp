@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "modelo/avaliadorem.h"
 #include "otimizacao/atribuicao.h"
 
 namespace qzt {
@@ -100,7 +101,13 @@ LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, co
         }
         // Rows: for each class, its weekend duties (or, for a class without
         // weekend work, one row per crew); columns: the working-day duties.
-        std::vector<std::pair<int32_t, int64_t>> linhas;  // (weekend duty's tTrab or -1, weekend days)
+        struct Linha {
+            uint64_t mascara;  // the class's worked runs
+            int grupo;         // its weekend group, -1 for none
+            int32_t jornada;   // the weekend duty of the row, -1 for none
+            int64_t dias;      // its weekend days
+        };
+        std::vector<Linha> linhas;
         bool aplicavel = mascaraU != 0 && static_cast<size_t>(nU) == nTrip;
         bool grupoVisto[3] = {false, false, false};
         for (const auto& [m, n] : classes) {
@@ -116,28 +123,47 @@ LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, co
                 diasX += estMes.dias[static_cast<size_t>(k)].nDias;
             }
             if (gFim == -1) {
-                for (int32_t i = 0; i < n; ++i) linhas.emplace_back(-1, 0);
+                for (int32_t i = 0; i < n; ++i) linhas.push_back(Linha{m, -1, -1, 0});
                 continue;
             }
             // One class per weekend group, as many crews as the group's duties.
             if (grupoVisto[gFim] || static_cast<size_t>(n) != jornadas[gFim]->size()) aplicavel = false;
             grupoVisto[gFim] = true;
             if (!aplicavel) break;
-            for (const auto& j : *jornadas[gFim]) linhas.emplace_back(j->tTrab, diasX);
+            for (size_t j = 0; j < jornadas[gFim]->size(); ++j) {
+                linhas.push_back(Linha{m, gFim, static_cast<int32_t>(j), diasX});
+            }
         }
         if (aplicavel && linhas.size() == nTrip) {
+            // c: the excess only; c2: everything a constant crew pays beyond
+            // part 1, its changes between runs included (its whole plan is
+            // known), for the combined bound below.
             const auto m = static_cast<size_t>(nU);
-            std::vector<int64_t> c(m * m);
+            std::vector<int64_t> c(m * m), c2(m * m);
+            AvaliadorEM aval(estMes, par, pesos);
+            TTripEM linha;
+            linha.dias = estMes.dias;
             for (size_t i = 0; i < m; ++i) {
-                const auto [tX, diasX] = linhas[i];
+                const Linha& l = linhas[i];
+                const int64_t tX = l.grupo < 0 ? 0 : (*jornadas[l.grupo])[static_cast<size_t>(l.jornada)]->tTrab;
                 for (size_t j = 0; j < m; ++j) {
-                    const int64_t t = diasU * estMes.jornadasDU[j]->tTrab + (tX < 0 ? 0 : tX * diasX);
+                    const int64_t t = diasU * estMes.jornadasDU[j]->tTrab + tX * l.dias;
                     c[i * m + j] = std::min<int64_t>(0, int64_t{pesos.pEDTMT} * excesso(t) - pesos.pNJD);
+                    for (int32_t k = 0; k < nPer; ++k) {
+                        const int g = grupo[static_cast<size_t>(k)];
+                        linha.dias[static_cast<size_t>(k)].iJornada =
+                            !((l.mascara >> k) & 1) ? -1 : (g == 0 ? static_cast<int32_t>(j) : l.jornada);
+                    }
+                    aval.Avaliar(linha, static_cast<int32_t>(tMedio));
+                    const int64_t alemDaBase = linha.custo - int64_t{pesos.pNJD} * (1 + (l.grupo < 0 ? 1 : 2));
+                    c2[i * m + j] = std::min<int64_t>(0, alemDaBase - pesos.pNJD);
                 }
             }
             int64_t total = 0;
             ResolverAtribuicao(c, nU, &total);
             r.constantes = int64_t{pesos.pNJD} * static_cast<int64_t>(nTrip) + total;
+            ResolverAtribuicao(c2, nU, &total);
+            r.constantesComTrocas = int64_t{pesos.pNJD} * static_cast<int64_t>(nTrip) + total;
         }
     }
 
@@ -185,7 +211,7 @@ LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, co
         }
         r.trocas += MenorEmparelhamento(c, na, nb, n);
     }
-    r.limite = r.base + r.constantes + r.trocas;
+    r.limite = r.base + std::max(r.constantes + r.trocas, r.constantesComTrocas);
     return r;
 }
 

@@ -29,6 +29,12 @@
 //    distinct duties on a and on b, so their total is at least the least cost
 //    of that many pairs in a matching of the duties of a with those of b: an
 //    assignment problem per pair of runs.
+//
+// Parts 2 and 3 together, for the same price: a constant crew's whole plan
+// is known, so what it pays beyond part 1 (excess and changes between runs)
+// is known exactly, and any other crew pays at least pNJD beyond it. The same
+// matching over these exact costs bounds parts 2 and 3 at once; the bound
+// takes the larger of that and the sum of the two.
 #include <cstdint>
 
 #include "modelo/escmensal.h"
@@ -37,10 +43,11 @@
 namespace qzt {
 
 struct LimiteEM {
-    int64_t limite = 0;      // the bound: the sum of the three parts
+    int64_t limite = 0;      // the bound: base + max(constantes + trocas, constantesComTrocas)
     int64_t base = 0;        // part 1
     int64_t constantes = 0;  // part 2
     int64_t trocas = 0;      // part 3
+    int64_t constantesComTrocas = 0;  // parts 2 and 3 together (see above)
 };
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
