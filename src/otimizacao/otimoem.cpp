@@ -104,8 +104,9 @@ public:
             if ((mascara_[static_cast<size_t>(i)] & S) == padrao) P_.push_back(i);
         }
         if (P_.size() < 2) return false;
-        // All of them (single runs mostly), or a random part of at least two.
-        const bool todos = std::popcount(S) == 1 ? Aleatorio(4) != 0 : Aleatorio(4) == 0;
+        // All of them (single runs 7 times in 10, several runs half of the
+        // times), or a random part of at least two.
+        const bool todos = Aleatorio(10) < (std::popcount(S) == 1 ? 7 : 5);
         if (!todos) {
             const auto m = static_cast<int32_t>(P_.size());
             const int32_t tam = std::min(m, 2 + Aleatorio(std::min(m, 60) - 1));
