@@ -1,6 +1,7 @@
 // The monthly commands: a monthly run from three daily schedule files, and the
 // evaluation of a saved auxiliary file. Same steps, parameter files, messages
 // and report files as the desktop application's monthly commands.
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "modelo/escdiaria_arquivo.h"
 #include "modelo/escmensal.h"
 #include "modelo/estruturames.h"
+#include "otimizacao/otimoem.h"
 #include "otimizacao/saem.h"
 #include "resultados/resultadoem.h"
 
@@ -85,6 +87,11 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
     const std::string* resultado = op.Valor("--resultado");
     const std::string* semente = op.Valor("--semente");
     const uint64_t valorSemente = semente ? LerSemente(*semente) : 0;
+    const std::string* metodo = op.Valor("--metodo");
+    if (metodo != nullptr && *metodo != "sa" && *metodo != "otimo") {
+        throw ErroUso("o método deve ser sa ou otimo: " + *metodo);
+    }
+    const bool otimo = metodo != nullptr && *metodo == "otimo";
     // The auxiliary file goes beside --saida with the extension .aux.
     std::filesystem::path aux;
     if (saida) {
@@ -134,9 +141,16 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
     ObservadorCli obs(ctx.erro);
     obs.AcompanharInterrupcao(&sa);
     ResultadoSAEM r;
+    ResultadoOtimoEM ro;
     {
         GuardaInterrupcao guarda;
-        r = ExecutarSAEM(sa, esc, estMes, parEM, pesosEM, obs);
+        if (otimo) {
+            ro = OtimizarEM(sa, esc, estMes, parEM, pesosEM, obs);
+            r.fim = ro.fim;
+            r.iteracoes = ro.vizinhancas;
+        } else {
+            r = ExecutarSAEM(sa, esc, estMes, parEM, pesosEM, obs);
+        }
     }
 
     if (!GravarEscMensal(*esc, estMes, Caminho(saida), aux, ctx.porta)) return kFalha;
@@ -144,6 +158,20 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
     res.Calcular(*esc, sa);
     if (!res.GravarRelatorio(parEM, pesosEM, sa, Caminho(resultado), ctx.porta)) return kFalha;
     MostrarResumo(ctx.saida, fObjInicial, *esc, res, r.iteracoes, sa, r.fim == FimSA::Interrompido);
+    if (otimo) {
+        const LimiteEM& limite = ro.limite;
+        char gap[32];
+        std::snprintf(gap, sizeof gap, "%.6f", ro.gap);
+        ctx.saida << "metodo: otimo\n"
+                  << "limiteInferior: " << limite.limite << "\n"
+                  << "gap: " << gap << "\n"
+                  << "melhoras: " << ro.melhoras << "\n"
+                  << "trabalho: " << ro.trabalho << "\n"
+                  << "limiteBase: " << limite.base << "\n"
+                  << "limiteConstantes: " << limite.constantes << "\n"
+                  << "limiteTrocas: " << limite.trocas << "\n"
+                  << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n";
+    }
     return kSucesso;
 }
 

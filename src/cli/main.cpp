@@ -27,8 +27,8 @@ const std::vector<Comando>& Comandos() {
          ExecutarAvaliarDiaria},
         {"mensal",
          "mensal --du ARQ.esd --sab ARQ.esd --df ARQ.esd --mes M/AAAA [--feriados D,D,...] [--saida ARQ.esm] "
-         "[--resultado ARQ.rem] [--semente N]",
-         {"--du", "--sab", "--df", "--mes", "--feriados", "--saida", "--resultado", "--semente"},
+         "[--resultado ARQ.rem] [--semente N] [--metodo sa|otimo]",
+         {"--du", "--sab", "--df", "--mes", "--feriados", "--saida", "--resultado", "--semente", "--metodo"},
          ExecutarMensal},
         {"avaliar-mensal", "avaliar-mensal --aux ARQ.aux [--resultado ARQ.rem]", {"--aux", "--resultado"},
          ExecutarAvaliarMensal},

@@ -1,12 +1,45 @@
 #include "janelas/frmescmensal.h"
 
+#include <QLabel>
+#include <chrono>
+#include <cstdio>
+
 #include "app/escmensal_janela.h"
+#include "janelas/controlesa.h"
 #include "janelas/frmaltescmensal.h"
 #include "janelas/frmfigura.h"
 #include "janelas/frmjornadas.h"
 #include "janelas/frmresultadoem.h"
+#include "otimizacao/otimoem.h"
+#include "otimizacao/saem.h"
 
 namespace qzt {
+
+namespace {
+
+// The optimiser's progress in the run panel. A neighbourhood costs up to a
+// few milliseconds, far more than an annealing move, so the panel is let
+// serve the window's events whenever 15 ms have passed.
+class ObservadorOtimoJanela : public ObservadorSA {
+public:
+    explicit ObservadorOtimoJanela(ObservadorSA& painel) : painel_(painel) {}
+    void MostrarAtual(int64_t f) override { painel_.MostrarAtual(f); }
+    void MostrarMelhor(int64_t f) override { painel_.MostrarMelhor(f); }
+    void MostrarFim(double tExecDias, long double T) override { painel_.MostrarFim(tExecDias, T); }
+    void ProcessarEventos() override {
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora < proximo_) return;
+        // The panel looks at the clock once in a few hundred calls.
+        for (int i = 0; i < 256; ++i) painel_.ProcessarEventos();
+        proximo_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
+    }
+
+private:
+    ObservadorSA& painel_;
+    std::chrono::steady_clock::time_point proximo_{};
+};
+
+}  // namespace
 
 TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
                              const TParQztEM& parQztEM, const TPesosEM& pesosEM, TSimAnn& simAnn,
@@ -14,12 +47,63 @@ TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, con
     : TFrmExecucao(pai, DescricaoEscMensal(esc, estMes, parQztEM, pesosEM, simAnn, janelas, porta), simAnn,
                    sistema, porta, janelas),
       esc_(esc), estMes_(estMes), parQztEM_(parQztEM), pesosEM_(pesosEM), simAnn_(simAnn) {
+    Controle().AdicionarMetodo("BBtnOtimizar", QStringLiteral("&Otimizar"),
+                               [this](ObservadorSA& obs) { return Otimizar(obs); });
+    lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
+    lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
     AcompanharConvergencia(*this, porta);
     AdicionarVista("BBtnCalendario", QString::fromUtf8("&Calendário"), [this] {
         TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_);
         dlg.exec();
     });
     Iniciar();
+}
+
+std::vector<uint64_t> TFrmEscMensal::Folgas() const {
+    std::vector<uint64_t> f;
+    for (const auto& t : esc_->tripulacoes) {
+        uint64_t m = 0;
+        for (size_t k = 0; k < t->dias.size() && k < 64; ++k) {
+            if (t->dias[k].iJornada != -1) m |= uint64_t{1} << k;
+        }
+        f.push_back(m);
+    }
+    return f;
+}
+
+ExecucaoUnica TFrmEscMensal::Otimizar(ObservadorSA& obs) {
+    const std::string motivo = MotivoSemMovimento(*esc_, estMes_);
+    ExecucaoUnica e;
+    if (!motivo.empty()) {
+        porta_.Aviso(motivo);
+        e.fim = FimSA::SemMovimento;
+        return e;
+    }
+    ObservadorOtimoJanela adaptador(obs);
+    const ResultadoOtimoEM r = OtimizarEM(simAnn_, esc_, estMes_, parQztEM_, pesosEM_, adaptador);
+    simAnn_.interromper = 0;
+    temLimite_ = true;
+    limite_ = r.limite.limite;
+    folgasDoLimite_ = Folgas();
+    e.fim = r.fim;
+    e.iteracoes = r.vizinhancas;
+    return e;
+}
+
+void TFrmEscMensal::SolucaoMostrada() {
+    if (!lblLimite_) return;
+    // The bound holds for every roster with the same days off: it stays, and
+    // the gap follows the roster shown.
+    if (temLimite_ && Folgas() != folgasDoLimite_) temLimite_ = false;
+    if (!temLimite_) {
+        lblLimite_->clear();
+        lblGap_->clear();
+        return;
+    }
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f %%", 100.0 * GapEM(esc_->fObj, limite_));
+    lblLimite_->setText(QString::number(limite_));
+    lblGap_->setText(QString::fromUtf8(b));
 }
 
 void TFrmEscMensal::AbrirEditor() {

@@ -10,6 +10,7 @@
 #include "comum/cli_teste.h"
 #include "comum/pasta_teste.h"
 #include "mensal/escalas_teste.h"
+#include "modelo/arqescmensal.h"
 #include "modelo/escdiaria_arquivo.h"
 
 namespace qzt {
@@ -83,6 +84,63 @@ TEST(QztCliMensal, MensalGravaOsTresArquivosEAvaliarMensalConfere) {
     EXPECT_EQ(a.chaves.at("iteracoes"), "0");
     EXPECT_EQ(a.chaves.at("viavel"), s.chaves.at("viavel"));
     EXPECT_TRUE(fs::exists(amb.Arq("aval.rem")));
+}
+
+// --metodo otimo over many seeds: the roster saved works every duty once on
+// each run, keeps the initial days off (Saturday crews off on Sundays and
+// holidays, the others off on plain Saturdays), re-evaluates to the fObj
+// printed, and is no better than the bound printed.
+TEST(QztCliMensal, MetodoOtimoGravaEscalaIntegraComLimite) {
+    Ambiente amb;
+    for (int semente = 1; semente <= 12; ++semente) {
+        SCOPED_TRACE(semente);
+        const std::string sem = std::to_string(semente);
+        const Saida s = Rodar(amb.Mensal({"--mes", "11/2003", "--feriados", "2,15,20", "--saida", amb.Arq("o.esm"),
+                                          "--metodo", "otimo", "--semente", sem}));
+        ASSERT_EQ(s.status, 0) << s.erro;
+        EXPECT_EQ(s.chaves.at("metodo"), "otimo");
+        const int64_t fObj = std::stoll(s.chaves.at("fObj"));
+        const int64_t limite = std::stoll(s.chaves.at("limiteInferior"));
+        EXPECT_LT(fObj, std::stoll(s.chaves.at("fObjInicial")));
+        EXPECT_LE(limite, fObj);
+        EXPECT_NEAR(std::stod(s.chaves.at("gap")), static_cast<double>(fObj - limite) / static_cast<double>(fObj),
+                    1e-6);
+
+        TEscMensal esc;
+        TEstruturaMes est;
+        PortaGravadora porta;
+        ASSERT_TRUE(LerAux(esc, est, amb.Arq("o.aux"), porta));
+        EXPECT_EQ(InconsistenciaEscala(esc, est), "");
+        const auto nSab = static_cast<int32_t>(est.jornadasSab.size());
+        for (size_t k = 0; k < est.dias.size(); ++k) {
+            const TipoDiaMes tipo = est.dias[k].tipo;
+            const TipoDia grupo = GrupoDoTipo(tipo);
+            size_t trabalham = 0;
+            for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
+                const bool folga = esc.tripulacoes[i]->dias[k].iJornada == -1;
+                const bool folgaInicial = grupo == TipoDia::Util ? false
+                                          : grupo == TipoDia::Sabado ? static_cast<int32_t>(i) >= nSab
+                                                                     : static_cast<int32_t>(i) < nSab;
+                EXPECT_EQ(folga, folgaInicial) << "tripulação " << i << ", período " << k;
+                trabalham += !folga;
+            }
+            EXPECT_EQ(trabalham, est.Jornadas(grupo).size()) << "período " << k;
+        }
+        const Saida a = Rodar({"--pasta", amb.pasta.Raiz().string(), "avaliar-mensal", "--aux", amb.Arq("o.aux")});
+        ASSERT_EQ(a.status, 0) << a.erro;
+        EXPECT_EQ(a.chaves.at("fObj"), s.chaves.at("fObj"));
+    }
+    // The annealing stays the default, with its summary unchanged.
+    const Saida sa = Rodar(amb.Mensal({"--mes", "11/2003", "--semente", "3"}));
+    const std::string aux = teste::LerBytes(amb.pasta.Resultados() / "EscM.aux");
+    const Saida saExplicito = Rodar(amb.Mensal({"--mes", "11/2003", "--semente", "3", "--metodo", "sa"}));
+    EXPECT_EQ(teste::LerBytes(amb.pasta.Resultados() / "EscM.aux"), aux);
+    EXPECT_EQ(sa.chaves.count("metodo"), 0u);
+    EXPECT_EQ(sa.chaves.size(), saExplicito.chaves.size());
+    EXPECT_EQ(sa.chaves.at("fObj"), saExplicito.chaves.at("fObj"));
+    const Saida errado = Rodar(amb.Mensal({"--mes", "11/2003", "--metodo", "exato"}));
+    EXPECT_EQ(errado.status, 2);
+    EXPECT_NE(errado.erro.find("o método deve ser sa ou otimo"), std::string::npos) << errado.erro;
 }
 
 // The roster report and its auxiliary file are one save: when the auxiliary

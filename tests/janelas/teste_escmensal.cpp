@@ -17,6 +17,8 @@
 #include "janelas/grade.h"
 #include "mensal/escalas_teste.h"
 #include "modelo/arqescmensal.h"
+#include "otimizacao/limiteem.h"
+#include "otimizacao/otimoem.h"
 #include "otimizacao/saem.h"
 #include "resultados/resultadoem.h"
 
@@ -479,6 +481,55 @@ TEST(EscMensal, EscalaSemTrocaPossivelRecusaAExecucao) {
     EXPECT_EQ(j.porta.registros[0].tipo, TipoMensagem::Aviso);
     EXPECT_TRUE(j.B("BBtnExecutarSA")->isEnabled());
     EXPECT_EQ(j.sa.tExec, 0);
+}
+
+// "&Otimizar" beside the annealing: the roster improves and stays whole, the
+// bound and the gap are shown, the gap follows a later annealing run, and a
+// roster that admits no exchange is refused as by "&Executar".
+TEST(EscMensal, OtimizarMostraLimiteEGap) {
+    JanelaMensal j;
+    const int64_t inicial = j.r.esc->fObj;
+    QPushButton* otimizar = j.B("BBtnOtimizar");
+    EXPECT_EQ(otimizar->text(), QStringLiteral("&Otimizar"));
+    EXPECT_TRUE(otimizar->isEnabled());
+    EXPECT_EQ(j.Rotulo("LblLimite"), QStringLiteral("Limite inferior:"));
+    EXPECT_EQ(j.Rotulo("LblGap"), QStringLiteral("Gap:"));
+    EXPECT_EQ(j.Rotulo("LblLimiteValor"), QString());
+    EXPECT_EQ(j.Rotulo("LblGapValor"), QString());
+
+    Clicar(otimizar);
+    EXPECT_TRUE(j.porta.registros.empty());
+    EXPECT_LT(j.r.esc->fObj, inicial);
+    EXPECT_EQ(InconsistenciaEscala(*j.r.esc, *j.r.est), "");
+    const int64_t mostrado = j.r.esc->fObj;
+    Avaliar(*j.r.esc, *j.r.est, j.r.par, j.r.pesos);
+    EXPECT_EQ(j.r.esc->fObj, mostrado);
+    EXPECT_EQ(j.Rotulo("LblFOMS"), QString::number(mostrado));
+    const int64_t limite = LimiteInferiorEM(*j.r.esc, *j.r.est, j.r.par, j.r.pesos).limite;
+    EXPECT_LE(limite, mostrado);
+    EXPECT_EQ(j.Rotulo("LblLimiteValor"), QString::number(limite));
+    const auto gap = [&] {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f %%", 100.0 * GapEM(j.r.esc->fObj, limite));
+        return QString::fromUtf8(b);
+    };
+    EXPECT_EQ(j.Rotulo("LblGapValor"), gap());
+    EXPECT_TRUE(j.B("BBtnExecutarSA")->isEnabled());
+    for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
+
+    // The roster changes by hand: the bound stays, the gap follows.
+    std::swap(j.r.esc->tripulacoes[0]->dias[2], j.r.esc->tripulacoes[1]->dias[2]);
+    auto modal = QuandoAbrirModal([](QWidget* w) { Clicar(Filho<QPushButton>(w, "BBtnFechar")); });
+    Clicar(j.B("BBtnAltEM"));
+    EXPECT_EQ(j.Rotulo("LblLimiteValor"), QString::number(limite));
+    EXPECT_EQ(j.Rotulo("LblGapValor"), gap());
+    EXPECT_NE(j.r.esc->fObj, mostrado);
+
+    j.r.esc->tripulacoes.resize(1);
+    Avaliar(*j.r.esc, *j.r.est, j.r.par, j.r.pesos);
+    Clicar(otimizar);
+    EXPECT_EQ(j.porta.Textos(),
+              std::vector<std::string>{"A escala mensal tem uma só tripulação: não há troca possível!"});
 }
 
 }  // namespace

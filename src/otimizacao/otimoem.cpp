@@ -1,0 +1,363 @@
+#include "otimizacao/otimoem.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <vector>
+
+#include "base/datahora.h"
+#include "modelo/avaliadorem.h"
+#include "otimizacao/atribuicao.h"
+#include "otimizacao/limiteem.h"
+#include "otimizacao/saem.h"
+
+namespace qzt {
+
+int64_t MovimentosSA(const TSimAnn& sa) {
+    if (!sa.cpTC || !(sa.tR > 0 && sa.tR < 1) || !(sa.tI > sa.tC) || !(sa.tC > 0) || sa.nMI <= 0) return 0;
+    int64_t niveis = 0;
+    for (long double T = sa.tI; T > sa.tC && niveis < 100000; T *= sa.tR) ++niveis;
+    return niveis * sa.nMI;
+}
+
+double GapEM(int64_t fObj, int64_t limite) {
+    if (fObj <= 0) return 0;
+    return static_cast<double>(fObj - limite) / static_cast<double>(fObj);
+}
+
+namespace {
+
+class BuscaEM {
+public:
+    BuscaEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos)
+        : esc_(esc), aval_(estMes, par, pesos), nPeriodos_(static_cast<int32_t>(estMes.dias.size())),
+          tMEJ_(par.tMEJ), dMTMT_(par.dMTMT), pFTEJ_(pesos.pFTEJ), pEDTMT_(pesos.pEDTMT), pNJD_(pesos.pNJD),
+          pNTTP_(pesos.pNTTP), pNTPT_(pesos.pNTPT) {
+        aval_.Avaliar(esc_);
+        const size_t n = esc_.tripulacoes.size();
+        mascara_.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const auto& dias = esc_.tripulacoes[i]->dias;
+            for (size_t k = 0; k < dias.size(); ++k) {
+                if (dias[k].iJornada != -1) mascara_[i] |= uint64_t{1} << k;
+            }
+        }
+        rascunho_.dias.resize(static_cast<size_t>(nPeriodos_));
+        // The duties of the three groups one after the other, and each run's
+        // place among them.
+        int32_t base[3];
+        const ListaJornadas* listas[3] = {&estMes.jornadasDU, &estMes.jornadasDF, &estMes.jornadasSab};
+        for (int g = 0; g < 3; ++g) {
+            base[g] = static_cast<int32_t>(jornadas_.size());
+            for (const auto& j : *listas[g]) {
+                jornadas_.push_back(Jornada{j->hIni, j->hFim, j->tTrab, j->pegada, j->hIni >= par.hLTPT});
+            }
+        }
+        marca_.assign(jornadas_.size(), 0);
+        int32_t utilAnterior = -1;
+        for (const TDias& d : estMes.dias) {
+            const TipoDia g = GrupoDoTipo(d.tipo);
+            const int gi = g == TipoDia::Util ? 0 : (g == TipoDia::DomingoFeriado ? 1 : 2);
+            periodos_.push_back(Periodo{base[gi], gi, d.nDias, d.tipo == TipoDiaMes::Util, utilAnterior, -1});
+            if (d.tipo == TipoDiaMes::Util) utilAnterior = static_cast<int32_t>(periodos_.size()) - 1;
+        }
+        int32_t utilSeguinte = -1;
+        for (size_t k = periodos_.size(); k-- > 0;) {
+            periodos_[k].utilSeguinte = utilSeguinte;
+            if (periodos_[k].util) utilSeguinte = static_cast<int32_t>(k);
+        }
+    }
+
+    // Draws a neighbourhood and solves it; true when the roster improved (it
+    // may also have changed at the same cost).
+    bool Passo() {
+        const auto n = static_cast<int32_t>(esc_.tripulacoes.size());
+        const int32_t tipo = Aleatorio(8);
+        uint64_t S = 0;
+        const int32_t c0 = Aleatorio(n);
+        const uint64_t m0 = mascara_[static_cast<size_t>(c0)];
+        if (tipo < 4) {
+            // One run.
+            for (int32_t t = 0; t < 64 && S == 0; ++t) {
+                const int32_t k = Aleatorio(nPeriodos_);
+                if ((m0 >> k) & 1) S |= uint64_t{1} << k;
+            }
+        } else if (tipo < 6) {
+            // A few runs.
+            const int32_t nRuns = 2 + Aleatorio(3);
+            for (int32_t t = 0; t < 8 * nRuns && std::popcount(S) < nRuns; ++t) {
+                const int32_t k = Aleatorio(nPeriodos_);
+                if ((m0 >> k) & 1) S |= uint64_t{1} << k;
+            }
+        } else {
+            // The runs before a cut, or a stretch.
+            int32_t a = Aleatorio(nPeriodos_), b = Aleatorio(nPeriodos_);
+            if (tipo == 6) a = 0;
+            if (a > b) std::swap(a, b);
+            for (int32_t k = a; k <= b; ++k) S |= uint64_t{1} << k;
+            S &= m0;
+        }
+        if (S == 0) return false;
+        const uint64_t padrao = m0 & S;
+        P_.clear();
+        for (int32_t i = 0; i < n; ++i) {
+            if ((mascara_[static_cast<size_t>(i)] & S) == padrao) P_.push_back(i);
+        }
+        if (P_.size() < 2) return false;
+        // All of them (single runs 7 times in 10, several runs half of the
+        // times), or a random part of at least two.
+        const bool todos = Aleatorio(10) < (std::popcount(S) == 1 ? 7 : 5);
+        if (!todos) {
+            const auto m = static_cast<int32_t>(P_.size());
+            const int32_t tam = std::min(m, 2 + Aleatorio(std::min(m, 60) - 1));
+            for (int32_t i = 0; i < tam; ++i) {
+                std::swap(P_[static_cast<size_t>(i)], P_[static_cast<size_t>(i + Aleatorio(m - i))]);
+            }
+            P_.resize(static_cast<size_t>(tam));
+        }
+        return Resolver(S);
+    }
+
+    int64_t fObj() const { return esc_.fObj; }
+    int64_t Divergencias() const { return divergencias_; }
+    int64_t Trabalho() const { return trabalho_; }
+
+private:
+    struct Jornada {
+        int32_t hIni, hFim, tTrab;
+        TipoPegada pegada;
+        bool segundoPeriodo;
+    };
+    struct Periodo {
+        int32_t base;  // the group's first duty in jornadas_
+        int grupo;
+        int32_t nDias;
+        bool util;
+        int32_t utilAnterior, utilSeguinte;  // neighbouring working-day runs, -1 for none
+    };
+
+    int64_t Falta(int32_t hFim, int32_t hIni) const {
+        const int64_t r = 1440 - int64_t{hFim} + hIni;
+        if (r <= 0) return tMEJ_;
+        return tMEJ_ - r > 0 ? tMEJ_ - r : 0;
+    }
+    int64_t Custo(int64_t nJD, int64_t nTTP, int64_t tEntreJorn, int64_t tTrab, int64_t nTPT) const {
+        const int64_t d = tTrab > esc_.tMedio ? tTrab - esc_.tMedio : esc_.tMedio - tTrab;
+        const int64_t e = d > dMTMT_ ? d - dMTMT_ : 0;
+        return pNJD_ * nJD + pNTTP_ * nTTP + pFTEJ_ * tEntreJorn + pEDTMT_ * e + pNTPT_ * nTPT;
+    }
+    const Jornada& JornadaDe(const TTripEM& t, int32_t k) const {
+        const Periodo& p = periodos_[static_cast<size_t>(k)];
+        return jornadas_[static_cast<size_t>(p.base + t.dias[static_cast<size_t>(k)].iJornada)];
+    }
+
+    // Row r of the table for one run k: the cost of crew P[r] with the duty
+    // that crew P[s] works on k, for every s. Only the pairs of runs around k,
+    // the count of different duties and the worked time change, so each
+    // entry costs a few operations (the crew's figures are current).
+    void LinhaUmPeriodo(size_t r, int32_t k) {
+        const TTripEM& t = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
+        const Periodo& p = periodos_[static_cast<size_t>(k)];
+        const int32_t x = t.dias[static_cast<size_t>(k)].iJornada;
+        const auto nPer = static_cast<int32_t>(t.dias.size());
+        const bool temAntes = k > 0 && t.dias[static_cast<size_t>(k - 1)].iJornada >= 0;
+        const bool temDepois = k + 1 < nPer && t.dias[static_cast<size_t>(k + 1)].iJornada >= 0;
+        const int32_t hFimAntes = temAntes ? JornadaDe(t, k - 1).hFim : 0;
+        const int32_t hIniDepois = temDepois ? JornadaDe(t, k + 1).hIni : 0;
+        int32_t ka = k - 1, kd = k + 1;
+        while (ka >= 0 && t.dias[static_cast<size_t>(ka)].iJornada < 0) --ka;
+        while (kd < nPer && t.dias[static_cast<size_t>(kd)].iJornada < 0) ++kd;
+        const bool temTrabAntes = ka >= 0, temTrabDepois = kd < nPer;
+        const bool perAntes = temTrabAntes && JornadaDe(t, ka).segundoPeriodo;
+        const bool perDepois = temTrabDepois && JornadaDe(t, kd).segundoPeriodo;
+        const bool pegAntesExiste = p.util && p.utilAnterior >= 0;
+        const bool pegDepoisExiste = p.util && p.utilSeguinte >= 0;
+        const TipoPegada pegAntes = pegAntesExiste ? JornadaDe(t, p.utilAnterior).pegada : TipoPegada::Simples;
+        const TipoPegada pegDepois = pegDepoisExiste ? JornadaDe(t, p.utilSeguinte).pegada : TipoPegada::Simples;
+        // The duties of the same group worked on the crew's other runs.
+        if (++geracao_ == 0) {
+            std::fill(marca_.begin(), marca_.end(), 0u);
+            geracao_ = 1;
+        }
+        for (int32_t q = 0; q < nPer; ++q) {
+            if (q == k || periodos_[static_cast<size_t>(q)].grupo != p.grupo) continue;
+            const int32_t i = t.dias[static_cast<size_t>(q)].iJornada;
+            if (i >= 0) marca_[static_cast<size_t>(p.base + i)] = geracao_;
+        }
+        auto local = [&](const Jornada& j, int64_t& falta, int64_t& tpt, int64_t& ttp) {
+            falta = (temAntes ? Falta(hFimAntes, j.hIni) : 0) + (temDepois ? Falta(j.hFim, hIniDepois) : 0);
+            tpt = (temTrabAntes && perAntes != j.segundoPeriodo) + (temTrabDepois && perDepois != j.segundoPeriodo);
+            ttp = (pegAntesExiste && pegAntes != j.pegada) + (pegDepoisExiste && pegDepois != j.pegada);
+        };
+        const Jornada& X = jornadas_[static_cast<size_t>(p.base + x)];
+        int64_t faltaX, tptX, ttpX;
+        local(X, faltaX, tptX, ttpX);
+        const int64_t nJD0 = t.nJD - (marca_[static_cast<size_t>(p.base + x)] != geracao_);
+        const int64_t tEJ0 = t.tEntreJorn - faltaX, nTPT0 = t.nTPT - tptX, nTTP0 = t.nTTP - ttpX;
+        const int64_t tTrab0 = t.tTrab - int64_t{X.tTrab} * p.nDias;
+        const size_t m = P_.size();
+        for (size_t s = 0; s < m; ++s) {
+            if (s == r) {
+                custo_[r * m + s] = t.custo;
+                continue;
+            }
+            const int32_t y = esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(k)].iJornada;
+            const size_t iy = static_cast<size_t>(p.base + y);
+            const Jornada& Y = jornadas_[iy];
+            int64_t falta, tpt, ttp;
+            local(Y, falta, tpt, ttp);
+            custo_[r * m + s] = Custo(nJD0 + (marca_[iy] != geracao_), nTTP0 + ttp, tEJ0 + falta,
+                                      tTrab0 + int64_t{Y.tTrab} * p.nDias, nTPT0 + tpt);
+        }
+    }
+
+    // Row r for a set of runs: the crew's whole plan evaluated with the
+    // entries of crew P[s] on S.
+    void LinhaConjunto(size_t r, const std::vector<int32_t>& runs) {
+        const TTripEM& tr = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
+        const size_t m = P_.size();
+        rascunho_.dias = tr.dias;
+        for (size_t s = 0; s < m; ++s) {
+            if (s == r) {
+                custo_[r * m + s] = tr.custo;
+                continue;
+            }
+            const TTripEM& ts = *esc_.tripulacoes[static_cast<size_t>(P_[s])];
+            for (int32_t k : runs) rascunho_.dias[static_cast<size_t>(k)] = ts.dias[static_cast<size_t>(k)];
+            aval_.Avaliar(rascunho_, esc_.tMedio);
+            custo_[r * m + s] = rascunho_.custo;
+        }
+    }
+
+    // The best hand-round of the entries on S among the crews of P.
+    bool Resolver(uint64_t S) {
+        const auto m = static_cast<int32_t>(P_.size());
+        const auto mm = static_cast<size_t>(m);
+        custo_.resize(mm * mm);
+        std::vector<int32_t> runs;
+        for (int32_t k = 0; k < nPeriodos_; ++k) {
+            if ((S >> k) & 1) runs.push_back(k);
+        }
+        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5);
+        int64_t atual = 0;
+        for (size_t r = 0; r < mm; ++r) {
+            atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
+            if (runs.size() == 1) {
+                LinhaUmPeriodo(r, runs[0]);
+            } else {
+                LinhaConjunto(r, runs);
+            }
+        }
+        int64_t total = 0;
+        const std::vector<int32_t> col = ResolverAtribuicao(custo_, m, &total);
+        // A different hand-round of the same cost is taken as well: it moves
+        // the search along a plateau at no cost.
+        if (total > atual) return false;
+        if (total == atual) {
+            bool igual = true;
+            for (size_t r = 0; r < mm && igual; ++r) igual = col[r] == static_cast<int32_t>(r);
+            if (igual) return false;
+        }
+        // Hand the entries round, and evaluate the crews afresh: the table
+        // must have priced them exactly, or the change is undone.
+        antigos_.resize(mm);
+        figuras_.resize(mm);
+        for (size_t r = 0; r < mm; ++r) {
+            antigos_[r] = esc_.tripulacoes[static_cast<size_t>(P_[r])]->dias;
+            figuras_[r] = esc_.tripulacoes[static_cast<size_t>(P_[r])]->Figuras();
+        }
+        int64_t novo = 0;
+        for (size_t r = 0; r < mm; ++r) {
+            TTripEM& tr = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
+            const auto& origem = antigos_[static_cast<size_t>(col[r])];
+            for (int32_t k : runs) tr.dias[static_cast<size_t>(k)] = origem[static_cast<size_t>(k)];
+            aval_.Avaliar(tr, esc_.tMedio);
+            novo += tr.custo;
+        }
+        if (novo != total) {
+            ++divergencias_;
+            for (size_t r = 0; r < mm; ++r) {
+                TTripEM& tr = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
+                tr.dias = antigos_[r];
+                tr.Figuras() = figuras_[r];
+            }
+            return false;
+        }
+        esc_.somaCustos += novo - atual;
+        esc_.fObj = esc_.somaCustos;
+        return novo < atual;
+    }
+
+    TEscMensal& esc_;
+    AvaliadorEM aval_;
+    int32_t nPeriodos_;
+    int64_t tMEJ_, dMTMT_, pFTEJ_, pEDTMT_, pNJD_, pNTTP_, pNTPT_;
+    std::vector<Jornada> jornadas_;
+    std::vector<Periodo> periodos_;
+    std::vector<uint32_t> marca_;  // per duty: the last row that saw it on another run
+    uint32_t geracao_ = 0;
+    std::vector<uint64_t> mascara_;  // per crew: bit k set when it works on run k
+    TTripEM rascunho_;
+    std::vector<int32_t> P_;
+    std::vector<int64_t> custo_;
+    std::vector<std::vector<TDias>> antigos_;
+    std::vector<FigurasEM> figuras_;
+    int64_t divergencias_ = 0;
+    int64_t trabalho_ = 0;
+};
+
+}  // namespace
+
+ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
+                            const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs,
+                            const OpcoesOtimoEM& op) {
+    ResultadoOtimoEM r;
+    sa.interromper = 0;
+    sa.tExec = AgoraDias() - sa.tExec;
+    // The annealing's time limit, when its criterion is on.
+    const bool comPrazo = sa.cpTMP && sa.tMP > 0;
+    const double prazo = SomarMinutos(sa.tExec, sa.tMP);
+    if (!esc || !MotivoSemMovimento(*esc, estMes).empty()) {
+        r.fim = FimSA::SemMovimento;
+        if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
+            Avaliar(*esc, estMes, par, pesos);
+            r.fObjInicial = r.fObj = esc->fObj;
+        }
+    } else {
+        BuscaEM busca(*esc, estMes, par, pesos);
+        r.fObjInicial = busca.fObj();
+        obs.MostrarAtual(r.fObjInicial);
+        obs.MostrarMelhor(r.fObjInicial);
+        const int64_t trabalho = op.trabalho > 0 ? op.trabalho : MovimentosSA(sa) * kTrabalhoPorMovimento;
+        int64_t semMelhora = 0;
+        while (semMelhora < op.vizinhancasSemMelhora && (trabalho <= 0 || busca.Trabalho() < trabalho)) {
+            obs.ProcessarEventos();
+            if (sa.interromper == 1) {
+                r.fim = FimSA::Interrompido;
+                break;
+            }
+            if (comPrazo && (r.vizinhancas & 15) == 0 && AgoraDias() >= prazo) break;
+            ++r.vizinhancas;
+            if (busca.Passo()) {
+                ++r.melhoras;
+                semMelhora = 0;
+                obs.MostrarAtual(busca.fObj());
+                obs.MostrarMelhor(busca.fObj());
+            } else {
+                ++semMelhora;
+            }
+        }
+        r.fObj = busca.fObj();
+        r.divergencias = busca.Divergencias();
+        r.trabalho = busca.Trabalho();
+    }
+    if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos);
+        r.gap = GapEM(r.fObj, r.limite.limite);
+    }
+    sa.tExec = AgoraDias() - sa.tExec;
+    obs.MostrarFim(sa.tExec, sa.tAtual);
+    return r;
+}
+
+}  // namespace qzt

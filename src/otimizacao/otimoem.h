@@ -1,0 +1,71 @@
+#pragma once
+// The monthly optimiser: a large-neighbourhood search over exact
+// re-assignments, and a proven lower bound on the objective of every roster
+// with the same days off.
+//
+// A neighbourhood is a set S of runs and a set P of crews that work the same
+// runs of S. The crews of P hand their entries on S round among themselves:
+// with everything else fixed, the cost of crew c when it takes the entries
+// that crew s holds on S is known exactly (its whole plan is then known), so
+// the best hand-round is a linear assignment problem over P. Each duty stays
+// worked once on each run and no day off moves; the roster never gets worse.
+// S is one run (every crew that works it), a random few runs, or the runs
+// before a cut (a crossover of whole stretches of the month), over all the
+// crews that qualify or over a random part of them.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "modelo/escmensal.h"
+#include "otimizacao/limiteem.h"
+#include "otimizacao/simann.h"
+#include "parametros/parametros.h"
+
+namespace qzt {
+
+struct OpcoesOtimoEM {
+    // The search ends after this many neighbourhoods in a row that found
+    // nothing better, when its work reaches `trabalho`, at the annealing's
+    // time limit tMP when its criterion cpTMP is on, or when interrupted.
+    int64_t vizinhancasSemMelhora = 3000;
+    // Work in priced table entries (an entry over several runs counts 5).
+    // 0: as much work as the annealing's moves take with the same settings,
+    // MovimentosSA(sa) x kTrabalhoPorMovimento (on the build machine a
+    // priced entry costs about 5 to 7 times less than a move).
+    int64_t trabalho = 0;
+};
+
+inline constexpr int64_t kTrabalhoPorMovimento = 5;
+
+// The moves of an annealing run from tI to tC: nMI per temperature level;
+// 0 when the freezing criterion is off (only time ends that run).
+int64_t MovimentosSA(const TSimAnn& sa);
+
+struct ResultadoOtimoEM {
+    FimSA fim = FimSA::CriterioDeParada;
+    int64_t fObjInicial = 0;
+    int64_t fObj = 0;
+    int64_t vizinhancas = 0;   // neighbourhoods solved
+    int64_t trabalho = 0;      // priced table entries (see OpcoesOtimoEM)
+    int64_t melhoras = 0;      // of which improved the roster
+    // Hand-rounds whose priced cost differed from the crews' evaluation
+    // afterwards (undone; 0 unless the pricing is wrong).
+    int64_t divergencias = 0;
+    LimiteEM limite;           // the lower bound for the roster's days off (limiteem.h)
+    double gap = 1;            // (fObj - limite.limite) / fObj; 0 when fObj is 0
+};
+
+// Improves `esc` (the current roster, which must fit the month: the search
+// ends at once otherwise, as for the annealing) in place; it keeps its days
+// off and its fObj never grows. Uses sa.interromper, and keeps sa.tExec as a
+// run of the annealing does (time used across runs), so the run panel shows
+// it. Draws from the one generator. Reports the objective to `obs` and lets
+// it process events between neighbourhoods.
+ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
+                            const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs,
+                            const OpcoesOtimoEM& op = {});
+
+// (fObj - limite) / fObj, 0 for fObj <= 0.
+double GapEM(int64_t fObj, int64_t limite);
+
+}  // namespace qzt

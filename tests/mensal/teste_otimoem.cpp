@@ -1,0 +1,234 @@
+#include "otimizacao/otimoem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "base/aleatorio.h"
+#include "base/mensagens.h"
+#include "mensal/escalas_teste.h"
+#include "otimizacao/atribuicao.h"
+#include "otimizacao/limiteem.h"
+#include "otimizacao/saem.h"
+
+namespace qzt {
+namespace {
+
+struct ObservadorMudo : ObservadorSA {
+    void MostrarAtual(int64_t) override {}
+    void MostrarMelhor(int64_t) override {}
+    void MostrarFim(double, long double) override {}
+};
+
+TSimAnn Ajustes() {
+    TSimAnn sa;
+    sa.Atribuir(1000, 0.9, 100, 1, 60, true, true);
+    sa.Reiniciar();
+    return sa;
+}
+
+TEST(Atribuicao, IgualAForcaBrutaEmMatrizesAleatorias) {
+    for (int32_t semente = 1; semente <= 300; ++semente) {
+        DefinirSemente(static_cast<uint64_t>(semente));
+        const int32_t n = 1 + Aleatorio(7);
+        const int32_t faixa = semente % 3 == 0 ? 3 : 1000;  // many ties, or few
+        std::vector<int64_t> c(static_cast<size_t>(n * n));
+        for (auto& v : c) v = Aleatorio(faixa) - faixa / 3;
+        std::vector<int32_t> p(static_cast<size_t>(n));
+        std::iota(p.begin(), p.end(), 0);
+        int64_t melhor = INT64_MAX;
+        do {
+            int64_t s = 0;
+            for (int32_t i = 0; i < n; ++i) s += c[static_cast<size_t>(i * n + p[static_cast<size_t>(i)])];
+            melhor = std::min(melhor, s);
+        } while (std::next_permutation(p.begin(), p.end()));
+        int64_t total = 0;
+        const std::vector<int32_t> col = ResolverAtribuicao(c, n, &total);
+        ASSERT_EQ(total, melhor) << "semente " << semente;
+        std::vector<int32_t> ordenadas = col;
+        std::sort(ordenadas.begin(), ordenadas.end());
+        std::iota(p.begin(), p.end(), 0);
+        EXPECT_EQ(ordenadas, p);
+        int64_t s = 0;
+        for (int32_t i = 0; i < n; ++i) s += c[static_cast<size_t>(i * n + col[static_cast<size_t>(i)])];
+        EXPECT_EQ(s, total);
+    }
+}
+
+// Random duties for a tiny month: starts early and late, some split, worked
+// minutes spread widely so that the balance of worked time matters.
+std::vector<teste::DescJornada> Jornadas(int32_t n) {
+    std::vector<teste::DescJornada> js;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t ini = 240 + Aleatorio(16 * 60);
+        const int32_t dur = 300 + Aleatorio(600);
+        js.push_back({ini, ini + dur, Aleatorio(3) == 0 ? 'D' : 'S', 200 + Aleatorio(400)});
+    }
+    return js;
+}
+
+// Every roster with the initial roster's days off: on each run, every way of
+// handing the run's duties to the crews that work it. Calls `visitar` with
+// each roster, evaluated.
+template <class F>
+void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
+                    size_t k, F&& visitar) {
+    if (k == est.dias.size()) {
+        Avaliar(esc, est, par, pesos);
+        visitar(esc);
+        return;
+    }
+    std::vector<TDias*> entradas;
+    std::vector<int32_t> duties;
+    for (auto& t : esc.tripulacoes) {
+        if (t->dias[k].iJornada >= 0) {
+            entradas.push_back(&t->dias[k]);
+            duties.push_back(t->dias[k].iJornada);
+        }
+    }
+    std::sort(duties.begin(), duties.end());
+    do {
+        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
+        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
+    } while (std::next_permutation(duties.begin(), duties.end()));
+}
+
+// On tiny months (2 to 4 crews, about a week) the bound never exceeds the
+// best roster found by enumeration, and the search never ends below it; the
+// search finds that best roster in most cases.
+TEST(OtimoEM, LimiteEBuscaContraForcaBruta) {
+    const char* const meses[] = {"U5 S1 D1", "S1 D1 U5 S1 D1", "U2 F1 U2 S1 D1", "D1 U3 B1 D1 U2", "U1 S1 D1 U1"};
+    int otimos = 0, casos = 0;
+    for (int32_t semente = 1; semente <= 60; ++semente) {
+        SCOPED_TRACE(semente);
+        DefinirSemente(static_cast<uint64_t>(semente));
+        const int32_t nSab = Aleatorio(3);
+        const int32_t nDF = std::max(2 - nSab, 0) + Aleatorio(2);
+        const std::string periodos = meses[semente % 5];
+        auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
+        TParQztEM par;
+        par.Atribuir(600 + Aleatorio(120), Aleatorio(200), 480 + Aleatorio(480));
+        TPesosEM pesos;
+        pesos.Atribuir(Aleatorio(20), Aleatorio(5), Aleatorio(100), Aleatorio(200), Aleatorio(200));
+        PortaGravadora porta;
+        auto esc = CriarEscalaInicial(*est, porta);
+        ASSERT_TRUE(esc);
+        if (!MotivoSemMovimento(*esc, *est).empty()) continue;
+        ++casos;
+        int64_t menor = INT64_MAX;
+        auto copia = CopiarEscala(*esc);
+        TodasAsEscalas(*copia, *est, par, pesos, 0, [&](const TEscMensal& e) { menor = std::min(menor, e.fObj); });
+
+        const LimiteEM limite = LimiteInferiorEM(*esc, *est, par, pesos);
+        EXPECT_LE(limite.limite, menor) << periodos << " base " << limite.base << " constantes "
+                                        << limite.constantes << " trocas " << limite.trocas;
+        EXPECT_GE(limite.constantes, 0);
+        EXPECT_GE(limite.trocas, 0);
+
+        TSimAnn sa = Ajustes();
+        ObservadorMudo obs;
+        const ResultadoOtimoEM r = OtimizarEM(sa, esc, *est, par, pesos, obs, {200});
+        EXPECT_GE(r.fObj, menor);
+        EXPECT_EQ(r.divergencias, 0);
+        EXPECT_EQ(r.limite.limite, limite.limite);
+        otimos += r.fObj == menor;
+    }
+    EXPECT_GT(casos, 40);
+    EXPECT_GE(otimos * 10, casos * 9) << otimos << " de " << casos;
+}
+
+// On varied months of several sizes: the roster the search leaves holds every
+// duty once on each run, keeps every day off, re-evaluates to the objective
+// reported, is no worse than where it started, and is no better than the
+// bound.
+TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
+    const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}, {15, 29}};
+    for (int32_t semente = 1; semente <= 24; ++semente) {
+        SCOPED_TRACE(semente);
+        DefinirSemente(static_cast<uint64_t>(semente));
+        const int32_t nSab = 1 + Aleatorio(12);
+        const int32_t nDF = 1 + Aleatorio(12);
+        auto est = teste::MesVariado(1 + semente % 12, 2003, feriados[semente % 4], nSab, nDF, semente);
+        ASSERT_TRUE(est);
+        TParQztEM par;
+        par.Atribuir(660, 120, 720);
+        TPesosEM pesos;
+        pesos.Atribuir(10, 2, 50, 100, 100);
+        PortaGravadora porta;
+        auto esc = CriarEscalaInicial(*est, porta);
+        ASSERT_TRUE(esc);
+        if (!MotivoSemMovimento(*esc, *est).empty()) continue;
+        Avaliar(*esc, *est, par, pesos);
+        const auto inicial = CopiarEscala(*esc);
+
+        TSimAnn sa = Ajustes();
+        ObservadorMudo obs;
+        const ResultadoOtimoEM r = OtimizarEM(sa, esc, *est, par, pesos, obs, {300});
+        EXPECT_EQ(r.fim, FimSA::CriterioDeParada);
+        EXPECT_EQ(r.divergencias, 0);
+        EXPECT_GT(r.melhoras, 0);
+        EXPECT_EQ(r.fObjInicial, inicial->fObj);
+        EXPECT_LE(r.fObj, inicial->fObj);
+        EXPECT_EQ(esc->fObj, r.fObj);
+        EXPECT_EQ(InconsistenciaEscala(*esc, *est), "");
+        ASSERT_EQ(esc->tripulacoes.size(), inicial->tripulacoes.size());
+        for (size_t k = 0; k < est->dias.size(); ++k) {
+            std::vector<int32_t> antes, depois;
+            for (size_t i = 0; i < esc->tripulacoes.size(); ++i) {
+                const int32_t a = inicial->tripulacoes[i]->dias[k].iJornada;
+                const int32_t d = esc->tripulacoes[i]->dias[k].iJornada;
+                EXPECT_EQ(a == -1, d == -1) << "tripulação " << i << ", período " << k;
+                if (a >= 0) antes.push_back(a);
+                if (d >= 0) depois.push_back(d);
+            }
+            std::sort(antes.begin(), antes.end());
+            std::sort(depois.begin(), depois.end());
+            EXPECT_EQ(antes, depois) << "período " << k;
+        }
+        auto reavaliada = CopiarEscala(*esc);
+        Avaliar(*reavaliada, *est, par, pesos);
+        EXPECT_EQ(reavaliada->fObj, r.fObj);
+        for (size_t i = 0; i < esc->tripulacoes.size(); ++i) {
+            EXPECT_EQ(reavaliada->tripulacoes[i]->Figuras(), esc->tripulacoes[i]->Figuras()) << i;
+        }
+        EXPECT_LE(r.limite.limite, r.fObj);
+        EXPECT_NEAR(r.gap, GapEM(r.fObj, r.limite.limite), 1e-12);
+    }
+}
+
+// A roster that admits no exchange is left as it was; an interrupted search
+// keeps what it had found.
+TEST(OtimoEM, SemMovimentoEInterrupcao) {
+    auto est = teste::MesVariado(3, 2003, {}, 1, 0);
+    ASSERT_TRUE(est);
+    TParQztEM par;
+    par.Atribuir(660, 120, 720);
+    TPesosEM pesos;
+    pesos.Atribuir(10, 2, 50, 100, 100);
+    PortaGravadora porta;
+    auto esc = CriarEscalaInicial(*est, porta);
+    ASSERT_TRUE(esc);
+    TSimAnn sa = Ajustes();
+    ObservadorMudo obs;
+    EXPECT_EQ(OtimizarEM(sa, esc, *est, par, pesos, obs).fim, FimSA::SemMovimento);
+
+    auto est2 = teste::MesVariado(3, 2003, {}, 8, 7);
+    auto esc2 = CriarEscalaInicial(*est2, porta);
+    struct Interromper : ObservadorMudo {
+        TSimAnn* sa = nullptr;
+        int n = 0;
+        void ProcessarEventos() override {
+            if (++n == 50) sa->interromper = 1;
+        }
+    } obs2;
+    obs2.sa = &sa;
+    const ResultadoOtimoEM r = OtimizarEM(sa, esc2, *est2, par, pesos, obs2);
+    EXPECT_EQ(r.fim, FimSA::Interrompido);
+    EXPECT_EQ(r.vizinhancas, 49);
+    Avaliar(*esc2, *est2, par, pesos);
+    EXPECT_EQ(esc2->fObj, r.fObj);
+}
+
+}  // namespace
+}  // namespace qzt
