@@ -15,14 +15,21 @@ TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, con
                    sistema, porta, janelas),
       esc_(esc), estMes_(estMes), parQztEM_(parQztEM), pesosEM_(pesosEM), simAnn_(simAnn) {
     AcompanharConvergencia(*this, porta);
+    // Runs are exchanged on the calendar by dragging; the window shows the
+    // roster again afterwards, as after "&Alterar".
     AdicionarVista("BBtnCalendario", QString::fromUtf8("&Calendário"), [this] {
-        TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_);
-        dlg.exec();
+        Editar([this] {
+            Avaliar(*esc_, estMes_, parQztEM_, pesosEM_);
+            SessaoEdicaoMensal sessao(*esc_, estMes_, parQztEM_, pesosEM_);
+            TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_, &sessao);
+            dlg.exec();
+        });
     });
     Iniciar();
 }
 
 void TFrmEscMensal::AbrirEditor() {
+    Avaliar(*esc_, estMes_, parQztEM_, pesosEM_);
     TFrmAltEscMensal dlg(this, *esc_, parQztEM_, pesosEM_, estMes_, sistema_, porta_);
     dlg.exec();
 }

@@ -1,0 +1,51 @@
+#include "janelas/desfazer.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "janelas/dialogos.h"
+
+namespace qzt {
+
+TBotoesDesfazer::TBotoesDesfazer(QWidget* janela, HistoricoEdicao& historico, std::function<void()> depois)
+    : historico_(historico), depois_(std::move(depois)),
+      desfazer_(NovoBotao("BBtnDesfazer", QStringLiteral("Desfazer"), janela)),
+      refazer_(NovoBotao("BBtnRefazer", QStringLiteral("Refazer"), janela)) {
+    for (QPushButton* b : {desfazer_, refazer_}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(0);
+    }
+    QObject::connect(desfazer_, &QPushButton::clicked, janela, [this] { Agir(true); });
+    QObject::connect(refazer_, &QPushButton::clicked, janela, [this] { Agir(false); });
+    const auto atalho = [janela](const QKeySequence& teclas, std::function<void()> f) {
+        auto* s = new QShortcut(teclas, janela);
+        s->setContext(Qt::WindowShortcut);
+        QObject::connect(s, &QShortcut::activated, janela, std::move(f));
+    };
+    atalho(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Z)), [this] { Agir(true); });
+    atalho(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)), [this] { Agir(false); });
+    atalho(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Y)), [this] { Agir(false); });
+    Atualizar();
+}
+
+void TBotoesDesfazer::Agir(bool desfazer) {
+    if (!(desfazer ? historico_.Desfazer() : historico_.Refazer())) return;
+    Atualizar();
+    if (depois_) depois_();
+}
+
+void TBotoesDesfazer::Atualizar() {
+    desfazer_->setEnabled(historico_.PodeDesfazer());
+    refazer_->setEnabled(historico_.PodeRefazer());
+    desfazer_->setToolTip(historico_.PodeDesfazer()
+                              ? QStringLiteral("Desfazer: ") + QString::fromStdString(historico_.ProximaDesfazer()) +
+                                    QStringLiteral(" (Ctrl+Z)")
+                              : QStringLiteral("Nada a desfazer"));
+    refazer_->setToolTip(historico_.PodeRefazer()
+                             ? QStringLiteral("Refazer: ") + QString::fromStdString(historico_.ProximaRefazer()) +
+                                   QStringLiteral(" (Ctrl+Shift+Z)")
+                             : QStringLiteral("Nada a refazer"));
+}
+
+}  // namespace qzt
