@@ -8,7 +8,7 @@
 
 namespace qzt {
 
-TBotoesDesfazer::TBotoesDesfazer(QWidget* janela, HistoricoEdicao& historico, std::function<void()> depois)
+TBotoesDesfazer::TBotoesDesfazer(QWidget* janela, HistoricoEdicao& historico, std::function<void(const QString&)> depois)
     : historico_(historico), depois_(std::move(depois)),
       desfazer_(NovoBotao("BBtnDesfazer", QStringLiteral("Desfazer"), janela)),
       refazer_(NovoBotao("BBtnRefazer", QStringLiteral("Refazer"), janela)) {
@@ -30,9 +30,10 @@ TBotoesDesfazer::TBotoesDesfazer(QWidget* janela, HistoricoEdicao& historico, st
 }
 
 void TBotoesDesfazer::Agir(bool desfazer) {
+    const std::string edicao = desfazer ? historico_.ProximaDesfazer() : historico_.ProximaRefazer();
     if (!(desfazer ? historico_.Desfazer() : historico_.Refazer())) return;
     Atualizar();
-    if (depois_) depois_();
+    if (depois_) depois_((desfazer ? QStringLiteral("Desfeito: ") : QStringLiteral("Refeito: ")) + QString::fromStdString(edicao));
 }
 
 void TBotoesDesfazer::Atualizar() {

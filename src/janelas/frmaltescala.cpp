@@ -55,10 +55,11 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
     QLabel* dica = NovoRotulo("LblDica", QString::fromUtf8(d_.dica), this);
     Negrito(dica);
     Colorir(dica, Qt::red);
+    dica->setWordWrap(true);  // two lines where the buttons beside it need the room
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), this);
     meio->addWidget(dica, 1);
     if (d_.historico) {
-        desfazer_ = std::make_unique<TBotoesDesfazer>(this, *d_.historico, [this] { Atualizar(); });
+        desfazer_ = std::make_unique<TBotoesDesfazer>(this, *d_.historico, [this](const QString&) { Atualizar(); });
         meio->addWidget(desfazer_->Desfazer());
         meio->addWidget(desfazer_->Refazer());
     }

@@ -78,7 +78,7 @@ QString TFrmFigura::TextoEdicao() const { return lblEdicao_ ? lblEdicao_->text()
 void TFrmFigura::AdicionarEdicao(HistoricoEdicao& historico, std::function<int64_t()> objetivo) {
     objetivo_ = std::move(objetivo);
     auto* linha = new QHBoxLayout;
-    desfazer_ = std::make_unique<TBotoesDesfazer>(this, historico, [this] { AposEdicao(QString()); });
+    desfazer_ = std::make_unique<TBotoesDesfazer>(this, historico, [this](const QString& feito) { AposEdicao(feito); });
     lblFObj_ = new QLabel(this);
     lblFObj_->setObjectName(QStringLiteral("LblFObjEdicao"));
     QFont negrito = lblFObj_->font();
@@ -87,6 +87,7 @@ void TFrmFigura::AdicionarEdicao(HistoricoEdicao& historico, std::function<int64
     lblEdicao_ = new QLabel(this);
     lblEdicao_->setObjectName(QStringLiteral("LblEdicao"));
     lblEdicao_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblEdicao_->setWordWrap(true);
     lblEdicao_->setMinimumWidth(0);
     lblEdicao_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     linha->addWidget(desfazer_->Desfazer());
@@ -249,10 +250,17 @@ TFrmCalendario::TFrmCalendario(QWidget* pai, const TEscMensal& esc, const TEstru
 
 namespace {
 
-QString TextoTroca(int32_t a, int32_t b, int32_t periodo, int32_t dia, const PrevisaoEM& p) {
-    return QString::fromUtf8("Jornada %1 (dia %2) trocada entre as tripulações %3 e %4 — %5; %6; função obj.: %7 → %8")
+QString TextoTroca(int32_t a, int32_t b, int32_t periodo, const TEstruturaMes& estMes, const PrevisaoEM& p) {
+    // The run's days, as the calendar numbers them.
+    int32_t primeiro = 1;
+    for (int32_t k = 0; k < periodo && static_cast<size_t>(k) < estMes.dias.size(); ++k)
+        primeiro += estMes.dias[static_cast<size_t>(k)].nDias;
+    const int32_t n = static_cast<size_t>(periodo) < estMes.dias.size() ? estMes.dias[static_cast<size_t>(periodo)].nDias : 1;
+    const QString dias = n > 1 ? QString::fromUtf8("dias %1 a %2").arg(primeiro).arg(primeiro + n - 1)
+                               : QString::fromUtf8("dia %1").arg(primeiro);
+    return QString::fromUtf8("Jornada %1 (%2) trocada entre as tripulações %3 e %4 — %5; %6; função obj.: %7 → %8")
         .arg(periodo)
-        .arg(dia)
+        .arg(dias)
         .arg(a)
         .arg(b)
         .arg(Custos(a, p.custoAAntes, p.custoA), Custos(b, p.custoBAntes, p.custoB))
@@ -280,7 +288,7 @@ void TFrmCalendario::PermitirArrastar() {
         alvo.realce = f->RetanguloDoPeriodo(b, o.periodo);
         alvo.valido = sessao_->PodeTrocar(o.trip, b, o.periodo);
         alvo.texto = alvo.valido
-                         ? TextoTroca(o.trip, b, o.periodo, o.dia, sessao_->Prever(o.trip, b, o.periodo))
+                         ? TextoTroca(o.trip, b, o.periodo, sessao_->EstMes(), sessao_->Prever(o.trip, b, o.periodo))
                                .replace(QString::fromUtf8(" — "), QStringLiteral("\n"))
                                .replace(QStringLiteral("; "), QStringLiteral("\n"))
                          : QString::fromUtf8("A tripulação %1 está de folga nesse período: só se trocam jornadas "
@@ -296,7 +304,7 @@ void TFrmCalendario::PermitirArrastar() {
         if (b == o.trip) return;
         const PrevisaoEM p = sessao_->Prever(o.trip, b, o.periodo);
         if (!sessao_->Trocar(o.trip, b, o.periodo)) return;
-        AposEdicao(TextoTroca(o.trip, b, o.periodo, o.dia, p));
+        AposEdicao(TextoTroca(o.trip, b, o.periodo, sessao_->EstMes(), p));
     };
 }
 
