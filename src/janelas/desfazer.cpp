@@ -1,6 +1,8 @@
 #include "janelas/desfazer.h"
 
+#include <QCursor>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -34,6 +36,24 @@ void TBotoesDesfazer::Agir(bool desfazer) {
     if (!(desfazer ? historico_.Desfazer() : historico_.Refazer())) return;
     Atualizar();
     if (depois_) depois_((desfazer ? QStringLiteral("Desfeito: ") : QStringLiteral("Refeito: ")) + QString::fromStdString(edicao));
+}
+
+void TBotoesDesfazer::MenuEm(QWidget* w) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(w, &QWidget::customContextMenuRequested, w, [this, w] {
+        QMenu menu(w);
+        const auto item = [&menu](const QString& rotulo, const std::string& edicao, const char* teclas) {
+            QAction* a = menu.addAction(edicao.empty() ? rotulo : rotulo + QStringLiteral(": ") + QString::fromStdString(edicao));
+            a->setShortcut(QKeySequence(QString::fromLatin1(teclas)));
+            a->setEnabled(!edicao.empty());
+            return a;
+        };
+        QAction* desfazer = item(QStringLiteral("Desfazer"), historico_.ProximaDesfazer(), "Ctrl+Z");
+        QAction* refazer = item(QStringLiteral("Refazer"), historico_.ProximaRefazer(), "Ctrl+Shift+Z");
+        QAction* escolhida = menu.exec(QCursor::pos());
+        if (escolhida == desfazer) Agir(true);
+        if (escolhida == refazer) Agir(false);
+    });
 }
 
 void TBotoesDesfazer::Atualizar() {

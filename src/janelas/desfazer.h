@@ -22,6 +22,8 @@ public:
     QPushButton* Refazer() const { return refazer_; }
     // Enables the buttons and writes their tooltips from the history.
     void Atualizar();
+    // A popup menu on `w` (right button) with "Desfazer ..." and "Refazer ...".
+    void MenuEm(QWidget* w);
 
 private:
     void Agir(bool desfazer);

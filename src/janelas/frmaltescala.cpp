@@ -74,6 +74,9 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
     meio->addWidget(fechar);
     esquerda->addLayout(meio);
     esquerda->addWidget(novoPainel(1), 1);
+    if (desfazer_) {
+        for (Lado& l : lados_) desfazer_->MenuEm(l.grade);
+    }
     corpo->addLayout(esquerda, 1);
 
     auto* direita = new QFrame(this);
@@ -168,6 +171,9 @@ void TFrmAltEscala::Atualizar() {
             lista->item(i)->setSelected(true);
         }
     }
+    // The rows recorded may now hold other tasks or runs: a double click asks
+    // for a new choice.
+    sel_[0] = sel_[1] = false;
     Reescrever();
     if (desfazer_) desfazer_->Atualizar();
 }

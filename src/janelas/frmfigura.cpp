@@ -90,6 +90,7 @@ void TFrmFigura::AdicionarEdicao(HistoricoEdicao& historico, std::function<int64
     lblEdicao_->setWordWrap(true);
     lblEdicao_->setMinimumWidth(0);
     lblEdicao_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    desfazer_->MenuEm(&Visao());
     linha->addWidget(desfazer_->Desfazer());
     linha->addWidget(desfazer_->Refazer());
     linha->addSpacing(8);
