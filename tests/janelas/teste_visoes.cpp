@@ -19,6 +19,7 @@
 #include "janelas/visaofigura.h"
 #include "app/janelas_falsas.h"
 #include "janelas/controlesa.h"
+#include "janelas/frmaltescdiaria.h"
 #include "janelas/frmescdiaria.h"
 #include "modelo/grupos.h"
 #include "mensal/escalas_teste.h"
@@ -226,6 +227,63 @@ TEST(Visoes, ArrastarNoCalendarioTrocaUmPeriodoComDesfazer) {
     teste::Clicar(teste::Filho<QPushButton>(&janela, "BBtnDesfazer"));
     EXPECT_EQ(TextoAux(*m.esc, *m.est), inicial);
     EXPECT_EQ(ObjetivoMostrado(janela), m.esc->fObj);
+}
+
+// From the daily window: a drag on its timeline changes the window's
+// schedule, which shows the objective the timeline showed and asks to be
+// saved; from the editor: its timeline shares the editor's history, so the
+// editor undoes a drag.
+TEST(Visoes, ArrastarNaLinhaDoTempoDaJanelaEDoEditor) {
+    PortaGravadora porta;
+    teste::JanelasFalsas janelas;
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    TSistema sistema;
+    TSimAnn sa;
+    auto esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, par, pesos);
+    const std::string inicial = TextoEscDiaria(*esc);
+    const auto arrastarTarefa = [](TFrmLinhaTempo& lt) {
+        const auto* f = dynamic_cast<const LinhaTempoDiaria*>(lt.Visao().FiguraAtual());
+        Arrastar(lt.Visao(), f->RetanguloDaTarefa(1, 1).center(), f->RetanguloDaTripulacao(2).center());
+        return ObjetivoMostrado(lt);
+    };
+    {
+        TFrmEscDiaria janela(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
+        teste::Abrir(&janela);
+        EXPECT_FALSE(janela.Alterada());
+        int64_t mostrado = -1;
+        auto guarda = teste::QuandoAbrirModal([&](QWidget* w) {
+            auto* lt = dynamic_cast<TFrmLinhaTempo*>(w);
+            if (!lt) return w->close(), void();
+            mostrado = arrastarTarefa(*lt);
+            lt->accept();
+        });
+        teste::Clicar(teste::Filho<QPushButton>(&janela, "BBtnLinhaTempo"));
+        EXPECT_EQ(esc->tripulacoes[2]->tarefas.size(), 3u);
+        EXPECT_TRUE(janela.Alterada());
+        auto copia = CopiarEscala(*esc);
+        AvaliarEscala(*copia, par, pesos);
+        EXPECT_EQ(copia->fObj, mostrado);
+        EXPECT_EQ(teste::Filho<QLabel>(&janela, "LblFOSC")->text(), QString::number(mostrado));
+    }
+    // Back to the start, then the editor.
+    esc = teste::EscalaFixture();
+    AvaliarEscala(*esc, par, pesos);
+    TFrmAltEscDiaria editor(nullptr, *esc, par, pesos, sistema, porta);
+    teste::Abrir(&editor);
+    auto guarda = teste::QuandoAbrirModal([&](QWidget* w) {
+        auto* lt = dynamic_cast<TFrmLinhaTempo*>(w);
+        if (!lt) return w->close(), void();
+        arrastarTarefa(*lt);
+        lt->accept();
+    });
+    teste::Clicar(teste::Filho<QPushButton>(&editor, "BBtnLinhaTempo"));
+    EXPECT_EQ(esc->tripulacoes[2]->tarefas.size(), 3u);
+    auto* desfazer = teste::Filho<QPushButton>(&editor, "BBtnDesfazer");
+    ASSERT_TRUE(desfazer->isEnabled());
+    teste::Clicar(desfazer);
+    EXPECT_EQ(TextoEscDiaria(*esc), inicial);
 }
 
 TEST(Visoes, SalvarFiguraGravaOFormatoDaExtensaoOuMostraOErro) {
