@@ -10,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
+#include <QCursor>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,9 @@ public:
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::ClickFocus);
+        rolagem_ = new QTimer(this);
+        rolagem_->setInterval(30);
+        connect(rolagem_, &QTimer::timeout, this, [this] { Rolar(); });
     }
 
     bool Arrastando() const { return estado_ == Estado::Arrastando; }
@@ -96,13 +101,9 @@ protected:
         if (estado_ == Estado::Pressionado &&
             (e->position().toPoint() - inicioTela_).manhattanLength() < QApplication::startDragDistance())
             return;
+        if (estado_ == Estado::Pressionado) rolagem_->start();
         estado_ = Estado::Arrastando;
-        ate_ = e->position() / visao_->zoom_;
-        alvo_ = SobOCabecalho(ate_) ? TVisaoFigura::Alvo{} : visao_->alvoArraste(de_, ate_);
-        visao_->ensureVisible(e->position().toPoint().x(), e->position().toPoint().y(), 8, 30);
-        if (alvo_.texto.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(e->globalPosition().toPoint() + QPoint(16, 16), alvo_.texto, this);
-        update();
+        Mirar(e->position(), e->globalPosition().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (estado_ == Estado::Nada || e->button() != Qt::LeftButton) {
@@ -134,7 +135,44 @@ protected:
 private:
     enum class Estado { Nada, Pressionado, Arrastando };
 
+    // The place under the pointer (`local` on this canvas) and its text.
+    void Mirar(QPointF local, QPoint global) {
+        ate_ = local / visao_->zoom_;
+        alvo_ = SobOCabecalho(ate_) ? TVisaoFigura::Alvo{} : visao_->alvoArraste(de_, ate_);
+        if (alvo_.texto.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(global + QPoint(16, 16), alvo_.texto, this);
+        update();
+    }
+    // While dragging, a pointer near an edge of the view (or past it, or over
+    // the fixed header) scrolls the view that way, faster the farther out.
+    void Rolar() {
+        if (estado_ != Estado::Arrastando) {
+            rolagem_->stop();
+            return;
+        }
+        const QWidget* vp = visao_->viewport();
+        const QPoint global = QCursor::pos();
+        const QPoint p = vp->mapFromGlobal(global);
+        const int borda = 24;
+        const int topo = visao_->verticalScrollBar()->value() > 0
+                             ? static_cast<int>(visao_->figura_->AlturaCabecalho() * visao_->zoom_)
+                             : 0;
+        const auto passo = [borda](int pos, int inicio, int fim) {
+            if (pos < inicio + borda) return std::max(-40, (pos - inicio - borda) / 2 - 1);
+            if (pos > fim - borda) return std::min(40, (pos - fim + borda) / 2 + 1);
+            return 0;
+        };
+        const int dy = passo(p.y(), topo, vp->height());
+        const int dx = passo(p.x(), 0, vp->width());
+        QScrollBar* v = visao_->verticalScrollBar();
+        QScrollBar* h = visao_->horizontalScrollBar();
+        const int v0 = v->value(), h0 = h->value();
+        if (dy) v->setValue(v0 + dy);
+        if (dx) h->setValue(h0 + dx);
+        if (v->value() != v0 || h->value() != h0) Mirar(QPointF(mapFromGlobal(global)), global);
+    }
     void Cancelar() {
+        rolagem_->stop();
         estado_ = Estado::Nada;
         alvo_ = {};
         QToolTip::hideText();
@@ -170,6 +208,7 @@ private:
     QPoint inicioTela_;
     QRectF carregado_;
     TVisaoFigura::Alvo alvo_;
+    QTimer* rolagem_ = nullptr;
 };
 
 TVisaoFigura::TVisaoFigura(QWidget* pai) : QScrollArea(pai), tela_(new TTelaFigura(this)) {
