@@ -32,6 +32,11 @@ public:
     }
 
     bool Arrastando() const { return estado_ == Estado::Arrastando; }
+    // A drag in progress ends without a drop (the picture it started on is
+    // being replaced).
+    void CancelarArraste() {
+        if (estado_ != Estado::Nada) Cancelar();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -225,6 +230,7 @@ TVisaoFigura::~TVisaoFigura() = default;
 bool TVisaoFigura::Arrastando() const { return tela_->Arrastando(); }
 
 void TVisaoFigura::Mostrar(std::unique_ptr<Figura> figura) {
+    tela_->CancelarArraste();
     figura_ = std::move(figura);
     DefinirZoom(zoom_);
     tela_->update();
