@@ -31,7 +31,7 @@ CalendarioMensal::CalendarioMensal(const TEscMensal& escOrig, const TEstruturaMe
     Avaliar(*esc, estMes, par, pesos);
 
     // The days of the month and the run each belongs to.
-    std::vector<int32_t> inicioDoPeriodo;
+    std::vector<int32_t>& inicioDoPeriodo = inicioDoPeriodo_;
     for (const TDias& d : estMes.dias) {
         inicioDoPeriodo.push_back(static_cast<int32_t>(tipoDoDia_.size()) + 1);
         for (int32_t i = 0; i < d.nDias; ++i) tipoDoDia_.push_back(Letra(d.tipo));
@@ -56,8 +56,10 @@ CalendarioMensal::CalendarioMensal(const TEscMensal& escOrig, const TEstruturaMe
         totais_.push_back({Hora(trip.tTrab), HoraComSinal(trip.tTrab - esc->tMedio),
                            trip.tEntreJorn ? Hora(trip.tEntreJorn) : QString(), QString::number(trip.nJD)});
         const double y = YDaLinha(linha);
+        trabalha_.emplace_back(inicioDoPeriodo.size(), false);
         for (size_t k = 0; k < trip.dias.size() && k < inicioDoPeriodo.size(); ++k) {
             const TDias& d = trip.dias[k];
+            trabalha_.back()[k] = d.iJornada >= 0;
             for (int32_t i = 0; i < d.nDias; ++i) {
                 const int32_t dia = inicioDoPeriodo[k] + i;
                 ItemDesenho it;
@@ -143,6 +145,27 @@ int32_t CalendarioMensal::TripulacaoEm(QPointF ponto) const {
     if (ponto.y() < yCorpo_) return -1;
     const auto linha = static_cast<int64_t>((ponto.y() - yCorpo_) / kAlturaLinha);
     return linha >= 0 && linha < NumLinhas() ? static_cast<int32_t>(linha) : -1;
+}
+
+LocalCalendario CalendarioMensal::LocalEm(QPointF ponto) const {
+    LocalCalendario l;
+    l.trip = TripulacaoEm(ponto);
+    if (l.trip < 0 || ponto.x() < xDias_ || ponto.x() >= xTotais_) return l;
+    l.dia = static_cast<int32_t>((ponto.x() - xDias_) / kLarguraDia) + 1;
+    const auto depois = std::upper_bound(inicioDoPeriodo_.begin(), inicioDoPeriodo_.end(), l.dia);
+    l.periodo = static_cast<int32_t>(depois - inicioDoPeriodo_.begin()) - 1;
+    const auto& trab = trabalha_[static_cast<size_t>(l.trip)];
+    l.trabalhado = l.periodo >= 0 && static_cast<size_t>(l.periodo) < trab.size() && trab[static_cast<size_t>(l.periodo)];
+    return l;
+}
+
+QRectF CalendarioMensal::RetanguloDoPeriodo(int32_t trip, int32_t periodo) const {
+    if (trip < 0 || trip >= NumLinhas() || periodo < 0 || static_cast<size_t>(periodo) >= inicioDoPeriodo_.size()) return {};
+    const int32_t ini = inicioDoPeriodo_[static_cast<size_t>(periodo)];
+    const int32_t fim = static_cast<size_t>(periodo) + 1 < inicioDoPeriodo_.size()
+                            ? inicioDoPeriodo_[static_cast<size_t>(periodo) + 1]
+                            : NumDias() + 1;
+    return QRectF(XDoDia(ini), YDaLinha(trip), (fim - ini) * kLarguraDia, kAlturaLinha);
 }
 
 void CalendarioMensal::Desenhar(QPainter& p, const QRectF& regiao) const {

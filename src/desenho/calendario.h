@@ -27,6 +27,16 @@ struct OpcoesCalendario {
     QString titulo;  // first line of the header; empty: "Escala mensal – <mês> de <ano>"
 };
 
+// What lies under a point of the calendar, for editing: the crew of the row,
+// the day (from 1) and the run of the month it belongs to (its position in
+// the crews' plans), and whether the crew works that day.
+struct LocalCalendario {
+    int32_t trip = -1;
+    int32_t dia = -1;
+    int32_t periodo = -1;
+    bool trabalhado = false;
+};
+
 class CalendarioMensal : public Figura {
 public:
     // The roster must fit the month structure; it is evaluated on a copy.
@@ -41,6 +51,12 @@ public:
     const std::vector<ItemDesenho>& Itens() const { return itens_; }
     const ItemDesenho* ItemEm(QPointF ponto) const override;
     int32_t TripulacaoEm(QPointF ponto) const override;
+
+    // The crew, day and run under `ponto` (trip -1 outside the rows, dia -1
+    // outside the day columns).
+    LocalCalendario LocalEm(QPointF ponto) const;
+    // The cells of run `periodo` in crew `trip`'s row; empty when there is none.
+    QRectF RetanguloDoPeriodo(int32_t trip, int32_t periodo) const;
 
     int32_t NumLinhas() const { return static_cast<int32_t>(rotulos_.size()); }
     int32_t NumDiasTrabalhados() const { return nDiasTrabalhados_; }
@@ -62,6 +78,8 @@ private:
     double xTotais_ = 0;
     QSizeF tamanho_;
     std::vector<char> tipoDoDia_;       // letter of each day
+    std::vector<int32_t> inicioDoPeriodo_;  // first day of each run
+    std::vector<std::vector<bool>> trabalha_;  // [crew][run]: a duty, not a day off
     std::vector<int32_t> diaDaSemana_;  // 0 Sunday .. 6 Saturday
     std::vector<QString> rotulos_;
     std::vector<std::vector<QString>> totais_;

@@ -85,7 +85,7 @@ LinhaTempoDiaria::LinhaTempoDiaria(const TEscDiaria& esc, const TParQztED& par, 
     MontarLegenda(esc);
     const double largura = xPlot_ + span * op_.pxPorMinuto + kColTotal + kMargem;
     const double alturaLegenda = 18.0 * 2 + 12;
-    tamanho_ = QSizeF(largura, YDaLinha(NumLinhas()) + alturaLegenda + kMargem);
+    tamanho_ = QSizeF(largura, YDaLinha(LinhasDesenhadas()) + alturaLegenda + kMargem);
     if (op_.titulo.isEmpty()) op_.titulo = QString::fromUtf8("Escala diária – ") + QString::fromUtf8(NomeDoDia(Letra(esc.tipoDia)));
 }
 
@@ -94,7 +94,7 @@ double LinhaTempoDiaria::YDaLinha(int32_t linha) const { return yCorpo_ + linha 
 
 std::vector<double> LinhaTempoDiaria::Cortes() const {
     std::vector<double> c;
-    for (int32_t i = 1; i <= NumLinhas(); ++i) c.push_back(YDaLinha(i));
+    for (int32_t i = 1; i <= LinhasDesenhadas(); ++i) c.push_back(YDaLinha(i));
     return c;
 }
 
@@ -320,10 +320,50 @@ int32_t LinhaTempoDiaria::TripulacaoEm(QPointF ponto) const {
     return tripDaLinha_[static_cast<size_t>(linha)];
 }
 
+LocalLinhaTempo LinhaTempoDiaria::LocalEm(QPointF ponto) const {
+    LocalLinhaTempo l;
+    if (ponto.y() < yCorpo_) return l;
+    const auto linha = static_cast<int64_t>((ponto.y() - yCorpo_) / kAlturaLinha);
+    if (op_.visao == VisaoDiaria::PorTripulacao) {
+        if (linha == NumLinhas() && LinhasDesenhadas() > NumLinhas()) {
+            l.novaTripulacao = true;
+            return l;
+        }
+        if (linha < 0 || linha >= NumLinhas()) return l;
+        l.trip = tripDaLinha_[static_cast<size_t>(linha)];
+    }
+    // The bar drawn last (on top) where bars overlap.
+    for (const ItemDesenho& it : itens_) {
+        if (it.tipo != TipoItem::Tarefa || it.linha != linha || !it.ret.contains(ponto)) continue;
+        l.trip = it.trip;
+        l.tarefa = it.tarefa;
+    }
+    return l;
+}
+
+QRectF LinhaTempoDiaria::RetanguloDaTripulacao(int32_t trip) const {
+    if (op_.visao != VisaoDiaria::PorTripulacao) return {};
+    int32_t linha = -1;
+    if (trip < 0) {
+        if (LinhasDesenhadas() > NumLinhas()) linha = NumLinhas();
+    } else if (trip < NumLinhas()) {
+        linha = trip;
+    }
+    if (linha < 0) return {};
+    return QRectF(kMargem, YDaLinha(linha), XDoMinuto(hMax_) + kColTotal - kMargem, kAlturaLinha);
+}
+
+QRectF LinhaTempoDiaria::RetanguloDaTarefa(int32_t trip, int32_t k) const {
+    for (const ItemDesenho& it : itens_) {
+        if (it.tipo == TipoItem::Tarefa && it.trip == trip && it.tarefa == k) return it.ret;
+    }
+    return {};
+}
+
 void LinhaTempoDiaria::Desenhar(QPainter& p, const QRectF& regiao) const {
     const CoresDesenho& cores = op_.cores;
     const double xFim = XDoMinuto(hMax_);
-    const double yFim = YDaLinha(NumLinhas());
+    const double yFim = YDaLinha(LinhasDesenhadas());
     p.save();
     p.setFont(Fonte(11));
     // Backgrounds: the whole picture, the header band, the row labels.
@@ -352,6 +392,18 @@ void LinhaTempoDiaria::Desenhar(QPainter& p, const QRectF& regiao) const {
                    totais_[static_cast<size_t>(i)]);
         p.setPen(QPen(QColor(200, 200, 200), 0.6));
         p.drawLine(QPointF(kMargem, y + kAlturaLinha), QPointF(xFim + kColTotal, y + kAlturaLinha));
+    }
+    if (LinhasDesenhadas() > NumLinhas()) {
+        const double y = YDaLinha(NumLinhas());
+        p.setPen(Cor(cores.texto));
+        p.drawText(QRectF(kMargem + 4, y, kColRotulo - 6, kAlturaLinha), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8("Nova trip."));
+        p.setPen(QColor(110, 110, 110));
+        p.drawText(QRectF(xPlot_ + 6, y, xFim - xPlot_, kAlturaLinha), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8("Solte uma tarefa aqui para criar uma tripulação"));
+        p.setPen(QPen(QColor(150, 150, 150), 0.8, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(kMargem, y + kAlturaLinha - 1), QPointF(xFim + kColTotal, y + kAlturaLinha - 1));
     }
     // Hour grid and labels.
     const int32_t passo = op_.pxPorMinuto * 60 < 34 ? 120 : 60;

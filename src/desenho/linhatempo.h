@@ -33,6 +33,18 @@ struct OpcoesLinhaTempo {
     double pxPorMinuto = 0;              // 0: the day fits about 1 100 pixels
     CoresDesenho cores;
     QString titulo;                      // first line of the header
+    // By crew: one more row after the crews, "Nova trip.", where a task can
+    // be dropped to go to a new crew (for editing on screen only).
+    bool linhaNovaTripulacao = false;
+};
+
+// What lies under a point of a timeline, for editing: the crew of the row
+// (by crew) or of the task (by vehicle), the task's position in its crew
+// when the point is on a task bar, and whether it is the new-crew row.
+struct LocalLinhaTempo {
+    int32_t trip = -1;
+    int32_t tarefa = -1;
+    bool novaTripulacao = false;
 };
 
 class LinhaTempoDiaria : public Figura {
@@ -53,6 +65,14 @@ public:
     // vehicle); -1 when there is none.
     int32_t TripulacaoEm(QPointF ponto) const override;
 
+    // Task bar, crew row or new-crew row under `ponto`.
+    LocalLinhaTempo LocalEm(QPointF ponto) const;
+    // The rectangle of crew `trip`'s row (by crew; -1: the new-crew row, when
+    // there is one), from the labels to the totals; empty when there is none.
+    QRectF RetanguloDaTripulacao(int32_t trip) const;
+    // The bar of task k of crew `trip`; empty when it is not drawn.
+    QRectF RetanguloDaTarefa(int32_t trip, int32_t k) const;
+
     int32_t NumLinhas() const { return static_cast<int32_t>(rotulos_.size()); }
     int32_t NumTarefas() const { return nTarefas_; }
     // Breaches drawn, and their figures by kind (minutes, or counts of changes).
@@ -66,6 +86,10 @@ private:
     void MontarPorTripulacao(const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos);
     void MontarPorVeiculo(const TEscDiaria& esc);
     void MontarLegenda(const TEscDiaria& esc);
+    // Rows drawn: the crews' or vehicles', and the new-crew row.
+    int32_t LinhasDesenhadas() const {
+        return NumLinhas() + (op_.linhaNovaTripulacao && op_.visao == VisaoDiaria::PorTripulacao ? 1 : 0);
+    }
 
     OpcoesLinhaTempo op_;
     int32_t hMin_ = 0, hMax_ = 0;  // the axis, whole hours

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "janelas/desfazer.h"
 #include "janelas/dialogos.h"
 #include "janelas/grade.h"
 
@@ -53,16 +55,28 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
     QLabel* dica = NovoRotulo("LblDica", QString::fromUtf8(d_.dica), this);
     Negrito(dica);
     Colorir(dica, Qt::red);
+    dica->setWordWrap(true);  // two lines where the buttons beside it need the room
     QPushButton* fechar = NovoBotao("BBtnFechar", QStringLiteral("&Fechar"), this);
     meio->addWidget(dica, 1);
+    if (d_.historico) {
+        desfazer_ = std::make_unique<TBotoesDesfazer>(this, *d_.historico, [this](const QString&) { Atualizar(); });
+        meio->addWidget(desfazer_->Desfazer());
+        meio->addWidget(desfazer_->Refazer());
+    }
     if (d_.acaoExtra) {
         QPushButton* extra = NovoBotao(d_.nomeExtra, d_.textoExtra, this);
         meio->addWidget(extra);
-        connect(extra, &QPushButton::clicked, this, [this] { d_.acaoExtra(*this); });
+        connect(extra, &QPushButton::clicked, this, [this] {
+            d_.acaoExtra(*this);
+            if (desfazer_) desfazer_->Atualizar();
+        });
     }
     meio->addWidget(fechar);
     esquerda->addLayout(meio);
     esquerda->addWidget(novoPainel(1), 1);
+    if (desfazer_) {
+        for (Lado& l : lados_) desfazer_->MenuEm(l.grade);
+    }
     corpo->addLayout(esquerda, 1);
 
     auto* direita = new QFrame(this);
@@ -113,6 +127,7 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
         } else if (depois < antes) {
             PreencherListas(depois);
         }
+        if (desfazer_) desfazer_->Atualizar();
     };
     connect(inserir, &QPushButton::clicked, this, [this, mudarLista] { mudarLista(d_.inserir); });
     connect(remover, &QPushButton::clicked, this, [this, mudarLista] { mudarLista(d_.remover); });
@@ -138,6 +153,29 @@ TFrmAltEscala::TFrmAltEscala(QWidget* pai, Descricao d, const TSistema& sistema,
         resize(tamanho);
     }
     PreencherListas(d_.nTripulacoes());
+}
+
+TFrmAltEscala::~TFrmAltEscala() = default;
+
+void TFrmAltEscala::Atualizar() {
+    const int n = d_.nTripulacoes();
+    for (int k = 0; k < 2; ++k) {
+        QListWidget* lista = lados_[k].lista;
+        if (lista->count() == n) continue;
+        const int i = Selecionada(k);
+        const QSignalBlocker bloqueio(lista);
+        lista->clear();
+        for (int j = 0; j < n; ++j) lista->addItem(QString::number(j));
+        if (i >= 0 && i < n) {
+            lista->setCurrentRow(i);
+            lista->item(i)->setSelected(true);
+        }
+    }
+    // The rows recorded may now hold other tasks or runs: a double click asks
+    // for a new choice.
+    sel_[0] = sel_[1] = false;
+    Reescrever();
+    if (desfazer_) desfazer_->Atualizar();
 }
 
 void TFrmAltEscala::done(int resultado) {
@@ -202,6 +240,7 @@ void TFrmAltEscala::DuploClique(int k) {
     if (valida) d_.agir(iTripOrigem_, iTripDestino_, iSel_);
     else porta_.Aviso(d_.msgSelecionar);
     Reescrever();
+    if (desfazer_) desfazer_->Atualizar();
 }
 
 void TFrmAltEscala::Reescrever() {

@@ -9,10 +9,13 @@
 //
 // What differs is a description: names, texts, sizes, and the operations
 // (the rows of a crew, which rows can be chosen, what a double click does,
-// "+" and "−").
+// "+" and "−"). When the operations are edits of a session (app/edicao.h),
+// "Desfazer" and "Refazer" beside "&Fechar" (Ctrl+Z, Ctrl+Shift+Z) undo and
+// redo them, back to the solution the editor opened with.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ class QListWidget;
 namespace qzt {
 
 class TGrade;
+class TBotoesDesfazer;
+class HistoricoEdicao;
 
 inline constexpr const char* kMsgSelecionarTripulacoes = "Você deve selecionar as duas tripulações!";
 
@@ -65,6 +70,9 @@ public:
         std::function<void()> inserir, remover;
         // The full evaluation when the editor closes.
         std::function<void()> avaliarTudo;
+        // The history of the edits that `agir`, `inserir` and `remover` make
+        // (none: no undo).
+        HistoricoEdicao* historico = nullptr;
         // An optional button before "&Fechar" (none when `acaoExtra` is empty).
         const char* nomeExtra = "";
         QString textoExtra;
@@ -86,8 +94,13 @@ public:
     // Every way of closing ("&Fechar", the close box, Escape) ends here.
     void done(int resultado) override;
 
+    ~TFrmAltEscala() override;
+
     // Shows crew `trip` in the first grid (selects it in the first list).
     void MostrarTripulacao(int trip);
+    // Shows the solution again after a change made elsewhere (an undo, a
+    // view): the lists keep their selections where the crews still exist.
+    void Atualizar();
 
 private:
     struct Lado {
@@ -113,6 +126,7 @@ private:
     int iTripDestino_ = 0;
     int iSel_ = 0;
     bool sel_[2] = {false, false};
+    std::unique_ptr<TBotoesDesfazer> desfazer_;
 };
 
 }  // namespace qzt

@@ -7,8 +7,8 @@ namespace qzt {
 
 namespace {
 
-TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
-                                         PortaMensagens& porta) {
+TFrmAltEscala::Descricao DescricaoDiaria(std::shared_ptr<SessaoEdicaoDiaria> sessao, PortaMensagens& porta) {
+    TEscDiaria& esc = sessao->Escala();
     TFrmAltEscala::Descricao d;
     // The caption as the window has always shown it.
     d.Nomear("FrmAltEscDiaria", "Alterar escala diária", QStringLiteral("QZT Sover v2.0 - Alterar escala diária"),
@@ -21,53 +21,63 @@ TFrmAltEscala::Descricao DescricaoDiaria(TEscDiaria& esc, const TParQztED& par, 
     // A task row: not the virtual task's row, not a blank grid's row.
     d.selecionavel = [nTarefas](int i, int r, const TGrade&, const TGrade&) { return i >= 0 && r < nTarefas(i); };
     d.valida = [nTarefas](int origem, int, int r) { return r < nTarefas(origem); };
-    d.agir = [trip, &par, &pesos](int origem, int destino, int r) {
-        MoverTarefa(trip(origem).tarefas, r, trip(destino).tarefas);
-        AvaliarTripulacao(trip(origem), par, pesos);
-        AvaliarTripulacao(trip(destino), par, pesos);
+    // The move evaluates the source crew and the destination crew at once.
+    d.agir = [sessao](int origem, int destino, int r) { sessao->Mover(origem, r, destino); };
+    d.inserir = [sessao, &porta] {
+        const int32_t i = sessao->InserirTripulacao();
+        porta.Informacao("Tripulação " + std::to_string(i) + " inserida com sucesso!");
     };
-    d.inserir = [&esc, &porta] {
-        esc.tripulacoes.push_back(std::make_unique<TTripED>());
-        porta.Informacao("Tripulação " + std::to_string(esc.tripulacoes.size() - 1) + " inserida com sucesso!");
+    // The highest-numbered crew without tasks.
+    d.remover = [sessao, &porta] {
+        const int32_t i = sessao->RemoverTripulacaoVazia();
+        porta.Informacao(i >= 0 ? "Tripulação " + std::to_string(i) + " removida com sucesso!"
+                                : std::string(kMsgSemTripulacoesVazias));
     };
-    // The highest-numbered crew without tasks. An empty task list, not the
-    // cached nTarefas, decides: a crew with tasks is never discarded.
-    d.remover = [&esc, &porta] {
-        for (size_t i = esc.tripulacoes.size(); i-- > 0;) {
-            if (!esc.tripulacoes[i]->tarefas.empty()) continue;
-            esc.tripulacoes.erase(esc.tripulacoes.begin() + static_cast<std::ptrdiff_t>(i));
-            porta.Informacao("Tripulação " + std::to_string(i) + " removida com sucesso!");
-            return;
-        }
-        porta.Informacao(kMsgSemTripulacoesVazias);
-    };
-    d.avaliarTudo = [&esc, &par, &pesos] { AvaliarEscala(esc, par, pesos); };
+    d.avaliarTudo = [sessao] { AvaliarEscala(sessao->Escala(), sessao->Par(), sessao->Pesos()); };
+    d.historico = &sessao->Historico();
     return d;
 }
 
-// "Linha do &tempo" beside "&Fechar": a double click on a crew's row shows
+// "Linha do &tempo" beside "&Fechar": the timeline of the same session, where
+// tasks can be dragged between crews; a double click on a crew's row shows
 // that crew in the first grid and closes the timeline.
-TFrmAltEscala::Descricao ComLinhaTempo(TFrmAltEscala::Descricao d, TEscDiaria& esc, const TParQztED& par,
-                                       const TPesosED& pesos, const TSistema& sistema, PortaMensagens& porta) {
+TFrmAltEscala::Descricao ComLinhaTempo(TFrmAltEscala::Descricao d, std::shared_ptr<SessaoEdicaoDiaria> sessao,
+                                       const TSistema& sistema, PortaMensagens& porta) {
     d.nomeExtra = "BBtnLinhaTempo";
     d.textoExtra = QStringLiteral("Linha do &tempo");
-    d.acaoExtra = [&esc, &par, &pesos, &sistema, &porta](TFrmAltEscala& editor) {
+    d.acaoExtra = [sessao, &sistema, &porta](TFrmAltEscala& editor) {
         TFrmLinhaTempo* aberta = nullptr;
-        TFrmLinhaTempo dlg(&editor, esc, par, pesos, sistema, porta, [&editor, &aberta](int32_t trip) {
-            editor.MostrarTripulacao(trip);
-            if (aberta) aberta->accept();
-        });
+        TFrmLinhaTempo dlg(
+            &editor, sessao->Escala(), sessao->Par(), sessao->Pesos(), sistema, porta,
+            [&editor, &aberta](int32_t trip) {
+                editor.MostrarTripulacao(trip);
+                if (aberta) aberta->accept();
+            },
+            sessao.get());
         aberta = &dlg;
         dlg.exec();
+        editor.Atualizar();
     };
     return d;
+}
+
+std::shared_ptr<SessaoEdicaoDiaria> Sessao(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
+                                           SessaoEdicaoDiaria* dada) {
+    // A session given belongs to the caller: shared without ownership.
+    if (dada) return std::shared_ptr<SessaoEdicaoDiaria>(std::shared_ptr<SessaoEdicaoDiaria>(), dada);
+    return std::make_shared<SessaoEdicaoDiaria>(esc, par, pesos);
 }
 
 }  // namespace
 
 TFrmAltEscDiaria::TFrmAltEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& parQztED,
-                                   const TPesosED& pesosED, const TSistema& sistema, PortaMensagens& porta)
-    : TFrmAltEscala(pai, ComLinhaTempo(DescricaoDiaria(esc, parQztED, pesosED, porta), esc, parQztED, pesosED, sistema, porta),
+                                   const TPesosED& pesosED, const TSistema& sistema, PortaMensagens& porta,
+                                   SessaoEdicaoDiaria* sessao)
+    : TFrmAltEscala(pai,
+                    [&] {
+                        auto s = Sessao(esc, parQztED, pesosED, sessao);
+                        return ComLinhaTempo(DescricaoDiaria(s, porta), s, sistema, porta);
+                    }(),
                     sistema, porta) {}
 
 }  // namespace qzt

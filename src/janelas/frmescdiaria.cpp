@@ -101,17 +101,28 @@ void TFrmEscDiaria::SolucaoMostrada() {
 }
 
 void TFrmEscDiaria::AbrirLinhaTempo(bool comEditor) {
-    std::function<void(int32_t)> editar;
-    if (comEditor) {
-        editar = [this](int32_t trip) {
-            Editar([this, trip] { AbrirEditorNaTripulacao(this, esc_, parQztED_, pesosED_, sistema_, porta_, trip); });
-        };
+    if (!comEditor) {
+        TFrmLinhaTempo dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_);
+        dlg.exec();
+        return;
     }
-    TFrmLinhaTempo dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_, editar);
-    dlg.exec();
+    // One editing session for the timeline and the editor it opens: the drags
+    // and the editor's moves are undone together. The window shows the
+    // schedule again afterwards, as after "&Alterar".
+    Editar([this] {
+        AvaliarEscala(esc_, parQztED_, pesosED_);
+        SessaoEdicaoDiaria sessao(esc_, parQztED_, pesosED_);
+        const auto editar = [this, &sessao](int32_t trip) {
+            AbrirEditorNaTripulacao(this, esc_, parQztED_, pesosED_, sistema_, porta_, trip, &sessao);
+        };
+        TFrmLinhaTempo dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_, editar, &sessao);
+        dlg.exec();
+    });
 }
 
 void TFrmEscDiaria::AbrirEditor() {
+    // The totals are kept current by every edit, for the timeline it opens.
+    AvaliarEscala(esc_, parQztED_, pesosED_);
     TFrmAltEscDiaria dlg(this, esc_, parQztED_, pesosED_, sistema_, porta_);
     dlg.exec();
 }

@@ -52,9 +52,15 @@ TFrmEscMensal::TFrmEscMensal(QWidget* pai, std::unique_ptr<TEscMensal>& esc, con
     lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
     lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
     AcompanharConvergencia(*this, porta);
+    // Runs are exchanged on the calendar by dragging; the window shows the
+    // roster again afterwards, as after "&Alterar".
     AdicionarVista("BBtnCalendario", QString::fromUtf8("&Calendário"), [this] {
-        TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_);
-        dlg.exec();
+        Editar([this] {
+            Avaliar(*esc_, estMes_, parQztEM_, pesosEM_);
+            SessaoEdicaoMensal sessao(*esc_, estMes_, parQztEM_, pesosEM_);
+            TFrmCalendario dlg(this, *esc_, estMes_, parQztEM_, pesosEM_, sistema_, porta_, &sessao);
+            dlg.exec();
+        });
     });
     Iniciar();
 }
@@ -107,6 +113,7 @@ void TFrmEscMensal::SolucaoMostrada() {
 }
 
 void TFrmEscMensal::AbrirEditor() {
+    Avaliar(*esc_, estMes_, parQztEM_, pesosEM_);
     TFrmAltEscMensal dlg(this, *esc_, parQztEM_, pesosEM_, estMes_, sistema_, porta_);
     dlg.exec();
 }

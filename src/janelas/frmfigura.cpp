@@ -13,6 +13,7 @@
 #include "desenho/calendario.h"
 #include "desenho/linhatempo.h"
 #include "janelas/controlesa.h"
+#include "janelas/desfazer.h"
 #include "janelas/frmaltescdiaria.h"
 #include "janelas/frmexecucao.h"
 #include "janelas/visaoconvergencia.h"
@@ -36,11 +37,11 @@ TFrmFigura::TFrmFigura(QWidget* pai, const TSistema& sistema, PortaMensagens& po
     : QDialog(pai), sistema_(sistema), porta_(porta), titulo_(titulo) {
     setWindowTitle(titulo);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    auto* coluna = new QVBoxLayout(this);
+    coluna_ = new QVBoxLayout(this);
     barra_ = new QHBoxLayout;
-    coluna->addLayout(barra_);
+    coluna_->addLayout(barra_);
     visao_ = new TVisaoFigura(this);
-    coluna->addWidget(visao_, 1);
+    coluna_->addWidget(visao_, 1);
 
     auto* reduzir = Botao(QString::fromUtf8("−"), "BtnReduzir", this, QString::fromUtf8("Reduzir (Ctrl + roda)"));
     auto* ampliar = Botao(QStringLiteral("+"), "BtnAmpliar", this, QString::fromUtf8("Ampliar (Ctrl + roda)"));
@@ -56,10 +57,10 @@ TFrmFigura::TFrmFigura(QWidget* pai, const TSistema& sistema, PortaMensagens& po
     connect(ampliar, &QPushButton::clicked, this, [this] { visao_->Ampliar(); });
     connect(ajustar, &QPushButton::clicked, this, [this] { visao_->AjustarLargura(); });
     connect(imprimir, &QPushButton::clicked, this, [this] {
-        if (visao_->FiguraAtual()) ImprimirFigura(this, *visao_->FiguraAtual(), titulo_);
+        if (visao_->FiguraAtual()) ImprimirFigura(this, *MontarParaArquivo(), titulo_);
     });
     connect(salvar, &QPushButton::clicked, this, [this] {
-        if (visao_->FiguraAtual()) SalvarFiguraComo(this, *visao_->FiguraAtual(), titulo_, porta_, escolherArquivo);
+        if (visao_->FiguraAtual()) SalvarFiguraComo(this, *MontarParaArquivo(), titulo_, porta_, escolherArquivo);
     });
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -68,7 +69,47 @@ TFrmFigura::TFrmFigura(QWidget* pai, const TSistema& sistema, PortaMensagens& po
     resize(std::min(tela.width() - 40, 1240), std::min(tela.height() - 60, 900));
 }
 
+TFrmFigura::~TFrmFigura() = default;
+
 void TFrmFigura::Atualizar() { visao_->Mostrar(Montar()); }
+
+QString TFrmFigura::TextoEdicao() const { return lblEdicao_ ? lblEdicao_->text() : QString(); }
+
+void TFrmFigura::AdicionarEdicao(HistoricoEdicao& historico, std::function<int64_t()> objetivo) {
+    objetivo_ = std::move(objetivo);
+    auto* linha = new QHBoxLayout;
+    desfazer_ = std::make_unique<TBotoesDesfazer>(this, historico, [this](const QString& feito) { AposEdicao(feito); });
+    lblFObj_ = new QLabel(this);
+    lblFObj_->setObjectName(QStringLiteral("LblFObjEdicao"));
+    QFont negrito = lblFObj_->font();
+    negrito.setBold(true);
+    lblFObj_->setFont(negrito);
+    lblEdicao_ = new QLabel(this);
+    lblEdicao_->setObjectName(QStringLiteral("LblEdicao"));
+    lblEdicao_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblEdicao_->setWordWrap(true);
+    lblEdicao_->setMinimumWidth(0);
+    lblEdicao_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    desfazer_->MenuEm(&Visao());
+    linha->addWidget(desfazer_->Desfazer());
+    linha->addWidget(desfazer_->Refazer());
+    linha->addSpacing(8);
+    linha->addWidget(lblFObj_);
+    linha->addSpacing(8);
+    linha->addWidget(lblEdicao_, 1);
+    coluna_->insertLayout(1, linha);
+    AposEdicao(QString());
+}
+
+void TFrmFigura::AposEdicao(const QString& texto) {
+    Atualizar();
+    if (desfazer_) desfazer_->Atualizar();
+    if (lblFObj_) lblFObj_->setText(QString::fromUtf8("Função obj.: ") + QString::number(objetivo_()));
+    if (lblEdicao_) {
+        lblEdicao_->setText(texto);
+        lblEdicao_->setToolTip(texto);
+    }
+}
 
 void TFrmFigura::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -85,9 +126,10 @@ void TFrmFigura::showEvent(QShowEvent* e) {
 }
 
 TFrmLinhaTempo::TFrmLinhaTempo(QWidget* pai, const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
-                               const TSistema& sistema, PortaMensagens& porta, std::function<void(int32_t)> editar)
+                               const TSistema& sistema, PortaMensagens& porta, std::function<void(int32_t)> editar,
+                               SessaoEdicaoDiaria* sessao)
     : TFrmFigura(pai, sistema, porta, QString::fromUtf8("Linha do tempo da escala diária")),
-      esc_(esc), par_(par), pesos_(pesos) {
+      sessao_(sessao), esc_(esc), par_(par), pesos_(pesos) {
     setObjectName(QStringLiteral("FrmLinhaTempo"));
     cbxVisao_ = new QComboBox(this);
     cbxVisao_->setObjectName(QStringLiteral("CbxVisao"));
@@ -106,14 +148,87 @@ TFrmLinhaTempo::TFrmLinhaTempo(QWidget* pai, const TEscDiaria& esc, const TParQz
     if (editar) {
         Visao().aoClicarDuasVezes = [this, editar](int32_t trip) {
             editar(trip);
-            Atualizar();
+            if (sessao_) AposEdicao(TextoEdicao());
+            else Atualizar();
         };
     }
-    Atualizar();
+    if (sessao_) {
+        AdicionarEdicao(sessao_->Historico(), [this] { return sessao_->Escala().fObj; });
+        PermitirArrastar();
+    } else {
+        Atualizar();
+    }
 }
 
-std::unique_ptr<Figura> TFrmLinhaTempo::Montar() const {
+namespace {
+
+QString Custos(int32_t trip, int64_t antes, int64_t depois) {
+    return QString::fromUtf8("tripulação %1: %2 → %3").arg(trip).arg(antes).arg(depois);
+}
+
+QString TextoMovimento(int32_t origem, int32_t k, int32_t destino, bool nova, const PrevisaoED& p) {
+    return QString::fromUtf8("Tarefa %1 da tripulação %2 para a %3%4 — %5; %6; função obj.: %7 → %8")
+        .arg(k)
+        .arg(origem)
+        .arg(nova ? QString::fromUtf8("nova tripulação ") : QString())
+        .arg(destino)
+        .arg(Custos(origem, p.custoOrigemAntes, p.custoOrigem), Custos(destino, p.custoDestinoAntes, p.custoDestino))
+        .arg(p.fObjAntes)
+        .arg(p.fObj);
+}
+
+}  // namespace
+
+void TFrmLinhaTempo::PermitirArrastar() {
+    const auto figura = [this]() -> const LinhaTempoDiaria* {
+        return cbxVisao_->currentIndex() == 0 ? dynamic_cast<const LinhaTempoDiaria*>(Visao().FiguraAtual()) : nullptr;
+    };
+    Visao().inicioArraste = [figura](QPointF de) -> QRectF {
+        const LinhaTempoDiaria* f = figura();
+        if (!f) return {};
+        const LocalLinhaTempo l = f->LocalEm(de);
+        return l.tarefa >= 0 ? f->RetanguloDaTarefa(l.trip, l.tarefa) : QRectF();
+    };
+    Visao().alvoArraste = [this, figura](QPointF de, QPointF ate) {
+        TVisaoFigura::Alvo alvo;
+        const LinhaTempoDiaria* f = figura();
+        if (!f) return alvo;
+        const LocalLinhaTempo o = f->LocalEm(de), a = f->LocalEm(ate);
+        if (!a.novaTripulacao && (a.trip < 0 || a.trip == o.trip)) return alvo;
+        alvo.realce = f->RetanguloDaTripulacao(a.novaTripulacao ? -1 : a.trip);
+        alvo.valido = sessao_->PodeMover(o.trip, o.tarefa, a.novaTripulacao ? o.trip : a.trip);
+        if (alvo.valido) {
+            const int32_t destino = a.novaTripulacao ? sessao_->NumTripulacoes() : a.trip;
+            alvo.texto = TextoMovimento(o.trip, o.tarefa, destino, a.novaTripulacao,
+                                        sessao_->Prever(o.trip, o.tarefa, a.novaTripulacao ? -1 : a.trip))
+                             .replace(QString::fromUtf8(" — "), QStringLiteral("\n"))
+                             .replace(QStringLiteral("; "), QStringLiteral("\n"));
+        }
+        return alvo;
+    };
+    Visao().aoSoltar = [this, figura](QPointF de, QPointF ate) {
+        const LinhaTempoDiaria* f = figura();
+        if (!f) return;
+        const LocalLinhaTempo o = f->LocalEm(de), a = f->LocalEm(ate);
+        const PrevisaoED p = sessao_->Prever(o.trip, o.tarefa, a.novaTripulacao ? -1 : a.trip);
+        int32_t destino = a.trip;
+        if (a.novaTripulacao) {
+            destino = sessao_->MoverParaNova(o.trip, o.tarefa);
+            if (destino < 0) return;
+        } else if (a.trip == o.trip || !sessao_->Mover(o.trip, o.tarefa, a.trip)) {
+            return;
+        }
+        AposEdicao(TextoMovimento(o.trip, o.tarefa, destino, a.novaTripulacao, p));
+    };
+}
+
+std::unique_ptr<Figura> TFrmLinhaTempo::Montar() const { return Montar(sessao_ != nullptr); }
+
+std::unique_ptr<Figura> TFrmLinhaTempo::MontarParaArquivo() const { return Montar(false); }
+
+std::unique_ptr<Figura> TFrmLinhaTempo::Montar(bool linhaNova) const {
     OpcoesLinhaTempo op;
+    op.linhaNovaTripulacao = linhaNova;
     op.visao = cbxVisao_->currentIndex() == 1 ? VisaoDiaria::PorVeiculo : VisaoDiaria::PorTripulacao;
     op.cor = cbxCor_->currentIndex() == 1 ? CorBarras::Linha : CorBarras::Veiculo;
     op.cores = Cores();
@@ -122,11 +237,76 @@ std::unique_ptr<Figura> TFrmLinhaTempo::Montar() const {
 
 TFrmCalendario::TFrmCalendario(QWidget* pai, const TEscMensal& esc, const TEstruturaMes& estMes,
                                const TParQztEM& par, const TPesosEM& pesos, const TSistema& sistema,
-                               PortaMensagens& porta)
+                               PortaMensagens& porta, SessaoEdicaoMensal* sessao)
     : TFrmFigura(pai, sistema, porta, QString::fromUtf8("Calendário da escala mensal")),
-      esc_(esc), estMes_(estMes), par_(par), pesos_(pesos) {
+      sessao_(sessao), esc_(esc), estMes_(estMes), par_(par), pesos_(pesos) {
     setObjectName(QStringLiteral("FrmCalendario"));
-    Atualizar();
+    if (sessao_) {
+        AdicionarEdicao(sessao_->Historico(), [this] { return sessao_->Escala().fObj; });
+        PermitirArrastar();
+    } else {
+        Atualizar();
+    }
+}
+
+namespace {
+
+QString TextoTroca(int32_t a, int32_t b, int32_t periodo, const TEstruturaMes& estMes, const PrevisaoEM& p) {
+    // The run's days, as the calendar numbers them.
+    int32_t primeiro = 1;
+    for (int32_t k = 0; k < periodo && static_cast<size_t>(k) < estMes.dias.size(); ++k)
+        primeiro += estMes.dias[static_cast<size_t>(k)].nDias;
+    const int32_t n = static_cast<size_t>(periodo) < estMes.dias.size() ? estMes.dias[static_cast<size_t>(periodo)].nDias : 1;
+    const QString dias = n > 1 ? QString::fromUtf8("dias %1 a %2").arg(primeiro).arg(primeiro + n - 1)
+                               : QString::fromUtf8("dia %1").arg(primeiro);
+    return QString::fromUtf8("Jornada %1 (%2) trocada entre as tripulações %3 e %4 — %5; %6; função obj.: %7 → %8")
+        .arg(periodo)
+        .arg(dias)
+        .arg(a)
+        .arg(b)
+        .arg(Custos(a, p.custoAAntes, p.custoA), Custos(b, p.custoBAntes, p.custoB))
+        .arg(p.fObjAntes)
+        .arg(p.fObj);
+}
+
+}  // namespace
+
+void TFrmCalendario::PermitirArrastar() {
+    const auto figura = [this] { return dynamic_cast<const CalendarioMensal*>(Visao().FiguraAtual()); };
+    Visao().inicioArraste = [figura](QPointF de) -> QRectF {
+        const CalendarioMensal* f = figura();
+        if (!f) return {};
+        const LocalCalendario l = f->LocalEm(de);
+        return l.trabalhado ? f->RetanguloDoPeriodo(l.trip, l.periodo) : QRectF();
+    };
+    Visao().alvoArraste = [this, figura](QPointF de, QPointF ate) {
+        TVisaoFigura::Alvo alvo;
+        const CalendarioMensal* f = figura();
+        if (!f) return alvo;
+        const LocalCalendario o = f->LocalEm(de);
+        const int32_t b = f->TripulacaoEm(ate);
+        if (b < 0 || b == o.trip) return alvo;
+        alvo.realce = f->RetanguloDoPeriodo(b, o.periodo);
+        alvo.valido = sessao_->PodeTrocar(o.trip, b, o.periodo);
+        alvo.texto = alvo.valido
+                         ? TextoTroca(o.trip, b, o.periodo, sessao_->EstMes(), sessao_->Prever(o.trip, b, o.periodo))
+                               .replace(QString::fromUtf8(" — "), QStringLiteral("\n"))
+                               .replace(QStringLiteral("; "), QStringLiteral("\n"))
+                         : QString::fromUtf8("A tripulação %1 está de folga nesse período: só se trocam jornadas "
+                                             "de tripulações que trabalham nele.")
+                               .arg(b);
+        return alvo;
+    };
+    Visao().aoSoltar = [this, figura](QPointF de, QPointF ate) {
+        const CalendarioMensal* f = figura();
+        if (!f) return;
+        const LocalCalendario o = f->LocalEm(de);
+        const int32_t b = f->TripulacaoEm(ate);
+        if (b == o.trip) return;
+        const PrevisaoEM p = sessao_->Prever(o.trip, b, o.periodo);
+        if (!sessao_->Trocar(o.trip, b, o.periodo)) return;
+        AposEdicao(TextoTroca(o.trip, b, o.periodo, sessao_->EstMes(), p));
+    };
 }
 
 std::unique_ptr<Figura> TFrmCalendario::Montar() const {
@@ -136,8 +316,8 @@ std::unique_ptr<Figura> TFrmCalendario::Montar() const {
 }
 
 void AbrirEditorNaTripulacao(QWidget* pai, TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
-                             const TSistema& sistema, PortaMensagens& porta, int32_t trip) {
-    TFrmAltEscDiaria dlg(pai, esc, par, pesos, sistema, porta);
+                             const TSistema& sistema, PortaMensagens& porta, int32_t trip, SessaoEdicaoDiaria* sessao) {
+    TFrmAltEscDiaria dlg(pai, esc, par, pesos, sistema, porta, sessao);
     if (auto* lista = dlg.findChild<QListWidget*>(QStringLiteral("LstBTrip1")); lista && trip < lista->count()) {
         lista->setCurrentRow(trip);
         if (QListWidgetItem* item = lista->item(trip)) item->setSelected(true);

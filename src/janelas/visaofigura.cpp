@@ -1,6 +1,8 @@
 #include "janelas/visaofigura.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,7 +10,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
+#include <QCursor>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +25,17 @@ public:
     explicit TTelaFigura(TVisaoFigura* visao) : QWidget(visao), visao_(visao) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::ClickFocus);
+        rolagem_ = new QTimer(this);
+        rolagem_->setInterval(30);
+        connect(rolagem_, &QTimer::timeout, this, [this] { Rolar(); });
+    }
+
+    bool Arrastando() const { return estado_ == Estado::Arrastando; }
+    // A drag in progress ends without a drop (the picture it started on is
+    // being replaced).
+    void CancelarArraste() {
+        if (estado_ != Estado::Nada) Cancelar();
     }
 
 protected:
@@ -36,6 +51,7 @@ protected:
         const QRectF regiao(e->rect().x() / z, e->rect().y() / z, e->rect().width() / z, e->rect().height() / z);
         p.setClipRect(regiao.adjusted(-1, -1, 1, 1));
         f->Desenhar(p, regiao);
+        if (estado_ == Estado::Arrastando) DesenharArraste(p);
         // The header stays at the top of the view while the rows scroll.
         const double topo = visao_->verticalScrollBar()->value() / z;
         const double cab = f->AlturaCabecalho();
@@ -47,6 +63,7 @@ protected:
         }
     }
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip && estado_ == Estado::Arrastando) return true;
         if (e->type() == QEvent::ToolTip) {
             auto* h = static_cast<QHelpEvent*>(e);
             const Figura* f = visao_->figura_.get();
@@ -62,6 +79,55 @@ protected:
         }
         return QWidget::event(e);
     }
+    void mousePressEvent(QMouseEvent* e) override {
+        estado_ = Estado::Nada;
+        const Figura* f = visao_->figura_.get();
+        if (e->button() != Qt::LeftButton || !f || !visao_->inicioArraste || !visao_->alvoArraste) {
+            QWidget::mousePressEvent(e);
+            return;
+        }
+        const QPointF ponto = e->position() / visao_->zoom_;
+        if (SobOCabecalho(ponto)) return;
+        carregado_ = visao_->inicioArraste(ponto);
+        if (carregado_.isEmpty()) return;
+        estado_ = Estado::Pressionado;
+        de_ = ponto;
+        inicioTela_ = e->position().toPoint();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (estado_ == Estado::Nada) {
+            QWidget::mouseMoveEvent(e);
+            return;
+        }
+        if (!(e->buttons() & Qt::LeftButton)) {
+            Cancelar();
+            return;
+        }
+        if (estado_ == Estado::Pressionado &&
+            (e->position().toPoint() - inicioTela_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        if (estado_ == Estado::Pressionado) rolagem_->start();
+        estado_ = Estado::Arrastando;
+        Mirar(e->position(), e->globalPosition().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (estado_ == Estado::Nada || e->button() != Qt::LeftButton) {
+            QWidget::mouseReleaseEvent(e);
+            return;
+        }
+        const bool soltar = estado_ == Estado::Arrastando && alvo_.valido;
+        const QPointF de = de_, ate = ate_;
+        Cancelar();
+        if (soltar && visao_->aoSoltar) visao_->aoSoltar(de, ate);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (estado_ != Estado::Nada && e->key() == Qt::Key_Escape) {
+            Cancelar();
+            e->accept();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         const Figura* f = visao_->figura_.get();
         if (!f || !visao_->aoClicarDuasVezes) return;
@@ -72,6 +138,69 @@ protected:
     }
 
 private:
+    enum class Estado { Nada, Pressionado, Arrastando };
+
+    // The place under the pointer (`local` on this canvas) and its text.
+    void Mirar(QPointF local, QPoint global) {
+        ate_ = local / visao_->zoom_;
+        alvo_ = SobOCabecalho(ate_) ? TVisaoFigura::Alvo{} : visao_->alvoArraste(de_, ate_);
+        if (alvo_.texto.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(global + QPoint(16, 16), alvo_.texto, this);
+        update();
+    }
+    // While dragging, a pointer near an edge of the view (or past it, or over
+    // the fixed header) scrolls the view that way, faster the farther out.
+    void Rolar() {
+        if (estado_ != Estado::Arrastando) {
+            rolagem_->stop();
+            return;
+        }
+        const QWidget* vp = visao_->viewport();
+        const QPoint global = QCursor::pos();
+        const QPoint p = vp->mapFromGlobal(global);
+        const int borda = 24;
+        const int topo = visao_->verticalScrollBar()->value() > 0
+                             ? static_cast<int>(visao_->figura_->AlturaCabecalho() * visao_->zoom_)
+                             : 0;
+        const auto passo = [borda](int pos, int inicio, int fim) {
+            if (pos < inicio + borda) return std::max(-40, (pos - inicio - borda) / 2 - 1);
+            if (pos > fim - borda) return std::min(40, (pos - fim + borda) / 2 + 1);
+            return 0;
+        };
+        const int dy = passo(p.y(), topo, vp->height());
+        const int dx = passo(p.x(), 0, vp->width());
+        QScrollBar* v = visao_->verticalScrollBar();
+        QScrollBar* h = visao_->horizontalScrollBar();
+        const int v0 = v->value(), h0 = h->value();
+        if (dy) v->setValue(v0 + dy);
+        if (dx) h->setValue(h0 + dx);
+        if (v->value() != v0 || h->value() != h0) Mirar(QPointF(mapFromGlobal(global)), global);
+    }
+    void Cancelar() {
+        rolagem_->stop();
+        estado_ = Estado::Nada;
+        alvo_ = {};
+        QToolTip::hideText();
+        update();
+    }
+    // The place it would land, and what is carried, moved up or down with the
+    // pointer.
+    void DesenharArraste(QPainter& p) const {
+        p.save();
+        if (!alvo_.realce.isEmpty()) {
+            const QColor cor = alvo_.valido ? QColor(30, 110, 220) : QColor(200, 40, 40);
+            QColor fundo = cor;
+            fundo.setAlpha(45);
+            p.setPen(QPen(cor, 2));
+            p.setBrush(fundo);
+            p.drawRect(alvo_.realce);
+        }
+        const QRectF movido = carregado_.translated(0, ate_.y() - de_.y());
+        p.setPen(QPen(QColor(20, 20, 20), 1.5, Qt::DashLine));
+        p.setBrush(QColor(120, 120, 120, 90));
+        p.drawRect(movido);
+        p.restore();
+    }
     // True for a point of a row hidden under the fixed header.
     bool SobOCabecalho(QPointF ponto) const {
         const double topo = visao_->verticalScrollBar()->value() / visao_->zoom_;
@@ -79,6 +208,12 @@ private:
     }
 
     TVisaoFigura* visao_;
+    Estado estado_ = Estado::Nada;
+    QPointF de_, ate_;
+    QPoint inicioTela_;
+    QRectF carregado_;
+    TVisaoFigura::Alvo alvo_;
+    QTimer* rolagem_ = nullptr;
 };
 
 TVisaoFigura::TVisaoFigura(QWidget* pai) : QScrollArea(pai), tela_(new TTelaFigura(this)) {
@@ -92,7 +227,10 @@ TVisaoFigura::TVisaoFigura(QWidget* pai) : QScrollArea(pai), tela_(new TTelaFigu
 
 TVisaoFigura::~TVisaoFigura() = default;
 
+bool TVisaoFigura::Arrastando() const { return tela_->Arrastando(); }
+
 void TVisaoFigura::Mostrar(std::unique_ptr<Figura> figura) {
+    tela_->CancelarArraste();
     figura_ = std::move(figura);
     DefinirZoom(zoom_);
     tela_->update();

@@ -1,7 +1,8 @@
 #pragma once
 // A picture of src/desenho on screen: scrolled, zoomed (the "+", "−" and
 // "Ajustar" buttons, or Ctrl with the wheel), the part under the pointer in a
-// tooltip, a double click reported with the crew under it; and the two ways
+// tooltip, a double click reported with the crew under it, a drag from one
+// row to another reported with where it started and ended; and the two ways
 // out of a view, shared by every view: print (Qt's print dialog, pages cut at
 // row edges as in the PDF) and save as PNG, SVG or PDF.
 #include <QScrollArea>
@@ -38,6 +39,23 @@ public:
 
     // Called with the crew under a double click (never with -1).
     std::function<void(int32_t trip)> aoClicarDuasVezes;
+
+    // Dragging with the left button (picture coordinates throughout). A drag
+    // starts where `inicioArraste` gives a non-empty rectangle (what is
+    // carried; it follows the pointer up and down). While it moves,
+    // `alvoArraste` says where it would land: the rectangle to mark, whether
+    // it may be dropped there, and a text shown beside the pointer. A release
+    // where it may be dropped calls `aoSoltar`; Escape or a release elsewhere
+    // cancels. The view scrolls when the pointer nears its edges.
+    struct Alvo {
+        QRectF realce;
+        bool valido = false;
+        QString texto;
+    };
+    std::function<QRectF(QPointF de)> inicioArraste;
+    std::function<Alvo(QPointF de, QPointF ate)> alvoArraste;
+    std::function<void(QPointF de, QPointF ate)> aoSoltar;
+    bool Arrastando() const;
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

@@ -124,6 +124,64 @@ TEST(Figuras, PonteiroAchaTarefaViolacaoETripulacao) {
     EXPECT_EQ(figura.ItemEm(QPointF(figura.XDoMinuto(900), y)), nullptr);
 }
 
+// What lies under a point, for editing: every bar's centre names its task,
+// the rest of a row its crew, the extra row a new crew, the header nothing;
+// on the calendar every day names its crew, day and run, and whether it is
+// worked.
+TEST(Figuras, LocalDoPontoParaEditar) {
+    const TParQztED par = teste::ParExemplo();
+    const TPesosED pesos = teste::PesosExemplo();
+    auto esc = teste::EscalaAleatoria(80, 12);
+    for (bool linhaNova : {false, true}) {
+        SCOPED_TRACE(linhaNova);
+        OpcoesLinhaTempo op;
+        op.linhaNovaTripulacao = linhaNova;
+        const LinhaTempoDiaria f(*esc, par, pesos, op);
+        int tarefas = 0;
+        for (const ItemDesenho& it : f.Itens()) {
+            if (it.tipo != TipoItem::Tarefa) continue;
+            const LocalLinhaTempo l = f.LocalEm(it.ret.center());
+            EXPECT_EQ(l.trip, it.trip);
+            // Overlapping bars of one crew: the one drawn on top.
+            const ListaTarefas& lista = esc->tripulacoes[static_cast<size_t>(l.trip)]->tarefas;
+            ASSERT_GE(l.tarefa, 0);
+            EXPECT_TRUE(l.tarefa == it.tarefa || lista[static_cast<size_t>(l.tarefa)]->hFim > lista[static_cast<size_t>(it.tarefa)]->hIni);
+            EXPECT_EQ(f.RetanguloDaTarefa(it.trip, it.tarefa), it.ret);
+            ++tarefas;
+        }
+        EXPECT_EQ(tarefas, 80);
+        const double xVazio = 2;  // the margin left of the row labels
+        for (int32_t t = 0; t < 12; ++t) {
+            const LocalLinhaTempo l = f.LocalEm(QPointF(20, f.YDaLinha(t) + 11));  // on the row label
+            EXPECT_EQ(l.trip, t);
+            EXPECT_EQ(l.tarefa, -1);
+            EXPECT_TRUE(f.RetanguloDaTripulacao(t).contains(QPointF(xVazio + 10, f.YDaLinha(t) + 11)));
+        }
+        const LocalLinhaTempo abaixo = f.LocalEm(QPointF(200, f.YDaLinha(12) + 11));
+        EXPECT_EQ(abaixo.novaTripulacao, linhaNova);
+        EXPECT_EQ(abaixo.trip, -1);
+        EXPECT_EQ(f.RetanguloDaTripulacao(-1).isEmpty(), !linhaNova);
+        EXPECT_EQ(f.LocalEm(QPointF(200, 5)).trip, -1);
+    }
+
+    auto m = teste::MesDourado();
+    const CalendarioMensal cal(*m.esc, *m.est, m.par, m.pesos, {});
+    int dias = 0;
+    for (const ItemDesenho& it : cal.Itens()) {
+        if (it.tipo != TipoItem::Tarefa && it.tipo != TipoItem::Folga) continue;
+        const LocalCalendario l = cal.LocalEm(it.ret.center());
+        EXPECT_EQ(l.trip, it.trip);
+        EXPECT_EQ(l.dia, it.dia);
+        EXPECT_EQ(l.periodo, it.tarefa);
+        EXPECT_EQ(l.trabalhado, it.tipo == TipoItem::Tarefa);
+        EXPECT_TRUE(cal.RetanguloDoPeriodo(it.trip, it.tarefa).contains(it.ret));
+        ++dias;
+    }
+    EXPECT_EQ(dias, cal.NumLinhas() * cal.NumDias());
+    EXPECT_EQ(cal.LocalEm(QPointF(5, 5)).trip, -1);
+    EXPECT_TRUE(cal.RetanguloDoPeriodo(0, static_cast<int32_t>(m.est->dias.size())).isEmpty());
+}
+
 TEST(Figuras, GravarRecusaExtensaoDesconhecidaENaoDeixaArquivoPelaMetade) {
     teste::PastaTeste pasta;
     auto esc = teste::EscalaFixture();

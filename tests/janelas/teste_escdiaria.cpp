@@ -19,6 +19,7 @@
 #include "janelas/frmresultadoed.h"
 #include "janelas/frmtarefas.h"
 #include "janelas/grade.h"
+#include "modelo/escdiaria_arquivo.h"
 #include "modelo/grupos.h"
 #include "resultados/resultadoed.h"
 
@@ -662,6 +663,44 @@ TEST(AltEscDiaria, InserirERemoverTripulacoes) {
     CopiarEscalaEm(*e.esc, copia);
     AvaliarEscala(copia, e.par, e.pesos);
     EXPECT_EQ(e.esc->fObj, copia.fObj);
+}
+
+// Every edit of the editor (moves, added and removed crews) is undone with
+// "Desfazer" or Ctrl+Z back to the schedule it opened with, and redone with
+// "Refazer" or Ctrl+Shift+Z; the lists follow the crews.
+TEST(AltEscDiaria, DesfazerERefazerTodasAsAlteracoes) {
+    Editor e;
+    const std::string inicial = TextoEscDiaria(*e.esc);
+    auto* desfazer = Filho<QPushButton>(e.d.get(), "BBtnDesfazer");
+    auto* refazer = Filho<QPushButton>(e.d.get(), "BBtnRefazer");
+    EXPECT_FALSE(desfazer->isEnabled());
+    e.Escolher(1, 2);
+    CliqueDuplo(e.Grade(1), 2, 3);  // task 1 of crew 1 to crew 2
+    EXPECT_EQ(desfazer->toolTip(), QString::fromUtf8("Desfazer: mover a tarefa 1 da tripulação 1 para a 2 (Ctrl+Z)"));
+    const std::string movida = TextoEscDiaria(*e.esc);
+    Clicar(Filho<QPushButton>(e.d.get(), "BBtnInsTrip"));
+    e.Escolher(4, 5);
+    CliqueDuplo(e.Grade(1), 1, 1);  // crew 4's only task to the new crew 5
+    Clicar(Filho<QPushButton>(e.d.get(), "BBtnRemTrip"));  // removes crew 4
+    EXPECT_EQ(e.Lista(1)->count(), 5);
+
+    Clicar(desfazer);  // crew 4 is back, empty
+    EXPECT_EQ(e.Lista(1)->count(), 6);
+    Clicar(desfazer);  // the task is back in crew 4
+    e.Escolher(4, 5);
+    EXPECT_EQ(e.Grade(1)->Texto(1, 0), QStringLiteral("Tarefa: 0"));
+    EXPECT_TRUE(e.Grade(2)->Texto(1, 0).isEmpty());
+    QTest::keyClick(e.d.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.Lista(1)->count(), 5);
+    EXPECT_EQ(TextoEscDiaria(*e.esc), movida);
+    QTest::keyClick(e.d.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextoEscDiaria(*e.esc), inicial);
+    EXPECT_FALSE(desfazer->isEnabled());
+    QTest::keyClick(e.d.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(TextoEscDiaria(*e.esc), movida);
+    EXPECT_TRUE(refazer->isEnabled());
+    EXPECT_EQ(e.porta.Textos(), (std::vector<std::string>{"Tripulação 5 inserida com sucesso!",
+                                                           "Tripulação 4 removida com sucesso!"}));
 }
 
 // ---- Daily result window ----

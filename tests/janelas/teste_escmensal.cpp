@@ -208,6 +208,24 @@ TEST(AltEscMensal, AberturaETrocaDeUmPeriodoEntreDuasTripulacoes) {
     EXPECT_EQ(e.Dias(12)[static_cast<size_t>(k)].iJornada, 12);
 }
 
+TEST(AltEscMensal, DesfazerERefazerTrocas) {
+    Editor e;
+    const std::string inicial = TextoAux(*e.r.esc, *e.r.est);
+    const int64_t fObj = e.r.esc->fObj;
+    e.Escolher(7, 12);
+    const int k = e.Periodo('U');
+    CliqueDuplo(e.Grade(1), k + 1, 4);
+    const std::string trocada = TextoAux(*e.r.esc, *e.r.est);
+    EXPECT_NE(trocada, inicial);
+    QTest::keyClick(e.d.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextoAux(*e.r.esc, *e.r.est), inicial);
+    EXPECT_EQ(e.r.esc->fObj, fObj);
+    EXPECT_EQ(e.Grade(1)->Texto(k + 1, 4), Qs(MinutosParaTexto(e.r.est->jornadasDU[7]->hIni)));
+    EXPECT_EQ(Filho<QLabel>(e.d.get(), "LblFncObjTrip1")->text(), QString::number(e.r.esc->tripulacoes[7]->custo));
+    Clicar(Filho<QPushButton>(e.d.get(), "BBtnRefazer"));
+    EXPECT_EQ(TextoAux(*e.r.esc, *e.r.est), trocada);
+}
+
 TEST(AltEscMensal, RecusasFolgaMesmaTripulacaoEBotoesDeTripulacoes) {
     Editor e;
     // No crews chosen.
