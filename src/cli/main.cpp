@@ -56,7 +56,7 @@ void MostrarUso(std::ostream& o) {
     for (const auto& c : Comandos()) o << "       qzt_cli [--pasta DIR] " << c.uso << "\n";
     o << "       qzt_cli --help | --version\n"
          "--pasta DIR: pasta com Arquivos/ (parâmetros) e Resultados/ (relatórios); padrão: a pasta do "
-         "executável.\n";
+         "executável, ou $XDG_DATA_HOME/qzt (~/.local/share/qzt) no programa instalado.\n";
 }
 
 const Comando* AcharComando(const std::string& nome) {
