@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every package needed to build, run and test the project on Debian 12.
+# Installs every package needed to build, run and test the project on Debian 12,
+# and the packages named as arguments (scripts/empacotar.sh names its tools).
 # Idempotent: installs only what is missing; runs apt-get update only when needed.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACOTES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzip-dev libcsv-dev libxlsxwriter-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation xdg-utils
+  "$@"
 )
 
 faltando=()

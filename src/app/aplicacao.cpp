@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/ao_sair.h"
 #include "modelo/escdiaria_arquivo.h"
 #include "modelo/progvei.h"
 
@@ -41,23 +42,6 @@ void TAplicacao::Sistema() {
 void TAplicacao::AlterarPadrao() { janelas.AbrirAltValPad(); }
 void TAplicacao::Sobre() { janelas.AbrirSobre(); }
 void TAplicacao::Ajuda() { mensagens.Informacao(kRecursoIndisponivel); }
-
-namespace {
-
-// Runs `fim` when the scope is left, however it is left.
-template <class F>
-class AoSair {
-public:
-    explicit AoSair(F fim) : fim_(std::move(fim)) {}
-    ~AoSair() { fim_(); }
-    AoSair(const AoSair&) = delete;
-    AoSair& operator=(const AoSair&) = delete;
-
-private:
-    F fim_;
-};
-
-}  // namespace
 
 void TAplicacao::LerProgVei() {
     int filtro = 1;

@@ -6,25 +6,13 @@
 
 #include "app/aplicacao.h"
 #include "app/escmensal_janela.h"
+#include "base/ao_sair.h"
 #include "modelo/arqescmensal.h"
 #include "modelo/escdiaria_arquivo.h"
 
 namespace qzt {
 
 namespace {
-
-// Runs `fim` when the scope is left, however it is left.
-template <class F>
-class AoSairEM {
-public:
-    explicit AoSairEM(F fim) : fim_(std::move(fim)) {}
-    ~AoSairEM() { fim_(); }
-    AoSairEM(const AoSairEM&) = delete;
-    AoSairEM& operator=(const AoSairEM&) = delete;
-
-private:
-    F fim_;
-};
 
 // True when the file holds the month line of an auxiliary file ("MÊS:", in
 // Windows-1252 or UTF-8); a file that cannot be read is left to the reader.
@@ -50,7 +38,7 @@ void TAplicacao::ExecEM() {
         mensagens.Aviso(kMsgEscDiariasNaoLidas);
         return;
     }
-    AoSairEM fim([this] {
+    AoSair fim([this] {
         LiberarEscala(escMensalAtual);
         LiberarMes(estMes);
         escDU.reset();
@@ -97,7 +85,7 @@ void TAplicacao::CarregEM() {
     int filtro = 1;
     const auto arquivo = janelas.EscolherArquivoAbrir(kFiltroAux, filtro);
     if (!arquivo) return;
-    AoSairEM fim([this] {
+    AoSair fim([this] {
         LiberarEscala(escMensalAtual);
         LiberarMes(estMes);
     });

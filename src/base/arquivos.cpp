@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -31,10 +33,72 @@ fs::path PastaDoExecutavel() {
 
 std::string Motivo(int err) { return std::strerror(err); }
 
+// $XDG_DATA_HOME/qzt, or ~/.local/share/qzt ("" without a home folder).
+fs::path PastaDoUsuario() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "qzt";
+    fs::path casa;
+    if (const char* h = std::getenv("HOME"); h && *h) {
+        casa = h;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        casa = pw->pw_dir;
+    }
+    if (casa.empty()) return {};
+    return casa / ".local" / "share" / "qzt";
+}
+
+// Makes every missing folder of `pasta`, each private to the user (0700).
+void CriarPastaPrivada(const fs::path& pasta) {
+    fs::path parcial;
+    for (const fs::path& parte : pasta) {
+        parcial /= parte;
+        std::error_code ec;
+        if (!fs::exists(parcial, ec)) ::mkdir(parcial.c_str(), 0700);
+    }
+}
+
+// Copies into `usuario` what the user lacks of the shipped folder `dados`.
+void PrepararPastaDoUsuario(const fs::path& dados, const fs::path& usuario) {
+    CriarPastaPrivada(usuario / "Resultados");
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dados, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path relativo = fs::relative(it->path(), dados);
+        const fs::path destino = usuario / relativo;
+        std::error_code e2;
+        if (it->is_directory(e2)) {
+            CriarPastaPrivada(destino);
+        } else if (it->is_regular_file(e2)) {
+            // The help and the factory values belong to the installed
+            // version (the program never writes them); the rest is the user's.
+            const bool daVersao = relativo == "README.md" || relativo == fs::path("Arquivos") / "QZT.dft";
+            if (!fs::exists(destino, e2)) {
+                CopiarArquivo(it->path(), destino);
+            } else if (daVersao) {
+                std::string novo, atual;
+                if (LerArquivoInteiro(it->path(), novo) && (!LerArquivoInteiro(destino, atual) || atual != novo)) {
+                    CopiarArquivo(it->path(), destino);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
+fs::path PastaBaseDe(const fs::path& pastaExecutavel) {
+    std::error_code ec;
+    if (fs::is_directory(pastaExecutavel / "Arquivos", ec)) return pastaExecutavel;
+    const fs::path dados = pastaExecutavel.parent_path() / "share" / "qzt";
+    if (!fs::is_directory(dados / "Arquivos", ec)) return pastaExecutavel;
+    const fs::path usuario = PastaDoUsuario();
+    if (usuario.empty()) return pastaExecutavel;
+    PrepararPastaDoUsuario(dados, usuario);
+    return usuario;
+}
+
 fs::path PastaBase() {
-    if (PastaDefinida().empty()) PastaDefinida() = PastaDoExecutavel();
+    if (PastaDefinida().empty()) PastaDefinida() = PastaBaseDe(PastaDoExecutavel());
     return PastaDefinida();
 }
 

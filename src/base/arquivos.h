@@ -9,10 +9,24 @@
 
 namespace qzt {
 
-// The folder that holds Arquivos/ and Resultados/: the executable's folder,
-// unless a front end (the batch tool's --pasta, a test) named another one.
+// The folder that holds Arquivos/ and Resultados/, unless a front end (the
+// batch tool's --pasta, a test) named another one: PastaBaseDe() of the
+// executable's folder, worked out on the first call.
 std::filesystem::path PastaBase();
 void DefinirPastaBase(const std::filesystem::path& pasta);
+
+// The base folder of a program in `pastaExecutavel`. A portable copy (an
+// Arquivos/ beside the executable, as in a build's bin/) keeps its files
+// there. An installed one (the shipped files in <prefix>/share/qzt beside
+// <prefix>/bin, where the user cannot write) gets a folder per user,
+// $XDG_DATA_HOME/qzt (~/.local/share/qzt when XDG_DATA_HOME is unset or not
+// absolute), filled from the shipped folder: every shipped file the user does
+// not have is copied (the user's parameter files and samples are never
+// replaced), the help README.md and the factory values Arquivos/QZT.dft are
+// brought up to the installed version, and an empty Resultados/ is made. New
+// folders are private to the user (0700). Without either layout, the
+// executable's folder.
+std::filesystem::path PastaBaseDe(const std::filesystem::path& pastaExecutavel);
 
 // PastaBase()/Arquivos/nome and PastaBase()/Resultados/nome.
 std::filesystem::path CaminhoArquivos(std::string_view nome);

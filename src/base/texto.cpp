@@ -127,52 +127,62 @@ std::string DecodificarArquivo(std::string_view bytes) {
     return Windows1252ParaUtf8(bytes);
 }
 
-std::string DecimalParaTexto(double v, char separador) {
+std::string DecimalSignificativo(double v, int digitos, char separador, Expoente expoente) {
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
     if (v == 0.0) return "0";
-    // 15 significant digits, then trailing zeros dropped.
-    // Locale-independent: [-]d.dddddddddddddde[+-]xx
+    // Rounded to `digitos` significant digits first, so the exponent is that
+    // of the rounded value; trailing zeros dropped. Locale-independent:
+    // [-]d.ddd...e[+-]xx
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    std::string txt(buf, res.ptr);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digitos - 1);
+    const std::string txt(buf, res.ptr);
     const size_t e = txt.find('e');
-    const int expoente = std::atoi(txt.c_str() + e + 1);
+    const int exp10 = std::atoi(txt.c_str() + e + 1);
     const bool negativo = txt[0] == '-';
-    std::string digitos;
+    std::string algarismos;
     for (size_t i = negativo ? 1 : 0; i < e; ++i) {
-        if (txt[i] != '.') digitos.push_back(txt[i]);
+        if (txt[i] != '.') algarismos.push_back(txt[i]);
     }
-    while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+    while (algarismos.size() > 1 && algarismos.back() == '0') algarismos.pop_back();
 
     std::string r = negativo ? "-" : "";
-    if (expoente >= -5 && expoente < 15) {
-        if (expoente < 0) {
+    if (exp10 >= -5 && exp10 < digitos) {
+        if (exp10 < 0) {
             r += "0";
             r += separador;
-            r.append(static_cast<size_t>(-expoente - 1), '0');
-            r += digitos;
+            r.append(static_cast<size_t>(-exp10 - 1), '0');
+            r += algarismos;
         } else {
-            const size_t inteiros = static_cast<size_t>(expoente) + 1;
-            if (digitos.size() <= inteiros) {
-                r += digitos;
-                r.append(inteiros - digitos.size(), '0');
+            const size_t inteiros = static_cast<size_t>(exp10) + 1;
+            if (algarismos.size() <= inteiros) {
+                r += algarismos;
+                r.append(inteiros - algarismos.size(), '0');
             } else {
-                r += digitos.substr(0, inteiros);
+                r += algarismos.substr(0, inteiros);
                 r += separador;
-                r += digitos.substr(inteiros);
+                r += algarismos.substr(inteiros);
             }
         }
+        return r;
+    }
+    r += algarismos.substr(0, 1);
+    if (algarismos.size() > 1) {
+        r += separador;
+        r += algarismos.substr(1);
+    }
+    if (expoente == Expoente::Curto) {
+        r += "E" + std::to_string(exp10);
     } else {
-        r += digitos.substr(0, 1);
-        if (digitos.size() > 1) {
-            r += separador;
-            r += digitos.substr(1);
-        }
-        r += "E";
-        r += std::to_string(expoente);
+        char txtExp[16];
+        std::snprintf(txtExp, sizeof txtExp, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        r += txtExp;
     }
     return r;
+}
+
+std::string DecimalParaTexto(double v, char separador) {
+    return DecimalSignificativo(v, 15, separador, Expoente::Curto);
 }
 
 bool TextoParaDecimal(std::string_view s, double& v) {

@@ -20,10 +20,18 @@ bool Utf8Valido(std::string_view bytes);
 // mark is dropped), otherwise read as Windows-1252.
 std::string DecodificarArquivo(std::string_view bytes);
 
-// Formats a double as the general float-to-text conversion does: up to 15
-// significant digits, shortest form, fixed notation when the value is at least
-// 1e-5 and has at most 15 integer digits, otherwise "1.5E-7" style. `separador`
-// is the decimal separator.
+// How DecimalSignificativo writes an exponent: "E-7", "E15" or "E-07", "E+15".
+enum class Expoente { Curto, SinalDoisDigitos };
+
+// Formats a double with up to `digitos` significant digits (rounded, trailing
+// zeros dropped): fixed notation when the rounded value is at least 1e-5 and
+// has at most `digitos` integer digits, otherwise a mantissa and an exponent
+// ("1.5E-7"); "0", "NAN", "INF" and "-INF" as such. `separador` is the
+// decimal separator.
+std::string DecimalSignificativo(double v, int digitos, char separador, Expoente expoente);
+
+// The general float-to-text conversion: DecimalSignificativo with 15 digits
+// and the short exponent.
 std::string DecimalParaTexto(double v, char separador);
 
 // Reads a decimal written by DecimalParaTexto (or by hand) accepting '.' or ','

@@ -1,5 +1,6 @@
 // qzt_cli: the batch front end over the same core as the desktop application.
-// Option parsing and the dispatch table; each command lives in its own file.
+// Option parsing and the dispatch table; each command lives in its own file,
+// main() in qzt_cli.cpp.
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -56,7 +57,7 @@ void MostrarUso(std::ostream& o) {
     for (const auto& c : Comandos()) o << "       qzt_cli [--pasta DIR] " << c.uso << "\n";
     o << "       qzt_cli --help | --version\n"
          "--pasta DIR: pasta com Arquivos/ (parâmetros) e Resultados/ (relatórios); padrão: a pasta do "
-         "executável.\n";
+         "executável, ou $XDG_DATA_HOME/qzt (~/.local/share/qzt) no programa instalado.\n";
 }
 
 const Comando* AcharComando(const std::string& nome) {
@@ -141,13 +142,3 @@ int ExecutarCli(const std::vector<std::string>& args, std::ostream& saida, std::
 }
 
 }  // namespace qzt::cli
-
-#ifndef QZT_CLI_SEM_MAIN
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = qzt::cli::ExecutarCli(args, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
-}
-#endif

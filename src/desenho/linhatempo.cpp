@@ -10,6 +10,7 @@
 #include "base/tempo.h"
 #include "desenho/paleta.h"
 #include "desenho/pintura.h"
+#include "modelo/grupos.h"
 
 namespace qzt {
 
@@ -43,11 +44,6 @@ QString DicaTarefa(const TTarefa& t, int32_t trip, int32_t k) {
 }
 
 }  // namespace
-
-std::string NumeroDaLinha(const std::string& rotulo) {
-    const size_t ponto = rotulo.find('.');
-    return ponto == std::string::npos ? rotulo : rotulo.substr(0, ponto);
-}
 
 LinhaTempoDiaria::LinhaTempoDiaria(const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
                                    OpcoesLinhaTempo op)
@@ -101,7 +97,7 @@ std::vector<double> LinhaTempoDiaria::Cortes() const {
 void LinhaTempoDiaria::MontarPorTripulacao(const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos) {
     std::map<std::string, size_t> linhas;  // line number -> colour
     for (const auto& trip : esc.tripulacoes) {
-        for (const auto& t : trip->tarefas) linhas.emplace(NumeroDaLinha(t->lIni), 0);
+        for (const auto& t : trip->tarefas) linhas.emplace(LinhaDoRotulo(t->lIni), 0);
     }
     {
         // Line numbers in numeric order where they are numbers.
@@ -164,7 +160,7 @@ void LinhaTempoDiaria::MontarPorTripulacao(const TEscDiaria& esc, const TParQztE
                 it.cor = CorCategoria(static_cast<size_t>(std::max(0, t.nVei - 1)));
                 it.rotulo = QString::number(t.nVei);
             } else {
-                const std::string l = NumeroDaLinha(t.lIni);
+                const std::string l = LinhaDoRotulo(t.lIni);
                 it.cor = CorCategoria(linhas[l]);
                 it.rotulo = Q(l);
             }

@@ -107,7 +107,4 @@ private:
     QString subtitulo_;
 };
 
-// The line number of a label: the text before its group suffix ("101.1" -> "101").
-std::string NumeroDaLinha(const std::string& rotulo);
-
 }  // namespace qzt

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     try {
         QApplication::setApplicationName(QStringLiteral("QZT Solver"));
+        // The installed desktop entry, so that a desktop shows its icon.
+        QApplication::setDesktopFileName(QStringLiteral("org.qzt.Solver"));
         QApplication::setWindowIcon(qzt::Icone(QStringLiteral("icone")));
         qzt::DefinirSeparadorDoSistema();
     qzt::TraduzirDialogosPadrao();

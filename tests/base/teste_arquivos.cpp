@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -30,6 +32,88 @@ TEST(Arquivos, PastaBaseGuardaArquivosEResultados) {
     EXPECT_EQ(PastaBase(), pasta.Raiz());
     EXPECT_EQ(CaminhoArquivos("QZT.dft"), pasta.Raiz() / "Arquivos" / "QZT.dft");
     EXPECT_EQ(CaminhoResultados("EsDU.txt"), pasta.Raiz() / "Resultados" / "EsDU.txt");
+}
+
+// Sets an environment variable for the life of the object.
+class Ambiente {
+public:
+    Ambiente(const char* nome, const char* valor) : nome_(nome) {
+        if (const char* v = std::getenv(nome)) anterior_ = v;
+        if (valor) {
+            ::setenv(nome, valor, 1);
+        } else {
+            ::unsetenv(nome);
+        }
+    }
+    ~Ambiente() {
+        if (anterior_) {
+            ::setenv(nome_, anterior_->c_str(), 1);
+        } else {
+            ::unsetenv(nome_);
+        }
+    }
+    Ambiente(const Ambiente&) = delete;
+    Ambiente& operator=(const Ambiente&) = delete;
+
+private:
+    const char* nome_;
+    std::optional<std::string> anterior_;
+};
+
+// The three layouts: a portable copy keeps its folder; an installed one gets
+// a folder per user (XDG_DATA_HOME, or HOME when that is unset or relative),
+// filled from <prefix>/share/qzt without replacing what the user changed.
+TEST(Arquivos, PastaBasePortatilOuPorUsuario) {
+    PastaTeste raiz(false);
+    const fs::path portatil = raiz.Raiz() / "portatil" / "bin";
+    raiz.Escrever("portatil/bin/Arquivos/QZT.dft", "portatil");
+    const fs::path instalado = raiz.Raiz() / "usr" / "bin";
+    fs::create_directories(instalado);
+    raiz.Escrever("usr/share/qzt/Arquivos/QZT.dft", "fabrica 1");
+    raiz.Escrever("usr/share/qzt/Arquivos/QZT_ED.par", "padrao 1");
+    raiz.Escrever("usr/share/qzt/Amostras/a.vei", "amostra");
+    raiz.Escrever("usr/share/qzt/README.md", "ajuda 1");
+    const fs::path casa = raiz.Raiz() / "casa";
+    const fs::path xdg = raiz.Raiz() / "xdg";
+    Ambiente home("HOME", casa.c_str());
+
+    EXPECT_EQ(PastaBaseDe(portatil), portatil);
+    EXPECT_EQ(PastaBaseDe(raiz.Raiz() / "solto"), raiz.Raiz() / "solto");
+    EXPECT_FALSE(fs::exists(casa));
+
+    struct Caso {
+        const char* xdgDataHome;
+        fs::path esperada;
+    };
+    for (const Caso& c : {Caso{nullptr, casa / ".local" / "share" / "qzt"}, Caso{"relativa", casa / ".local" / "share" / "qzt"},
+                          Caso{xdg.c_str(), xdg / "qzt"}}) {
+        SCOPED_TRACE(c.esperada.string());
+        Ambiente dados("XDG_DATA_HOME", c.xdgDataHome);
+        const fs::path u = PastaBaseDe(instalado);
+        ASSERT_EQ(u, c.esperada);
+        EXPECT_EQ(LerBytes(u / "Arquivos" / "QZT_ED.par"), "padrao 1");
+        EXPECT_EQ(LerBytes(u / "Amostras" / "a.vei"), "amostra");
+        EXPECT_EQ(LerBytes(u / "README.md"), "ajuda 1");
+        EXPECT_TRUE(fs::is_directory(u / "Resultados"));
+        EXPECT_EQ(fs::status(u).permissions() & fs::perms::all, fs::perms::owner_all);
+
+        // The user's standard values stay; a new version's help and factory
+        // values replace the old ones; a file the user removed comes back.
+        raiz.Escrever(fs::relative(u / "Arquivos" / "QZT_ED.par", raiz.Raiz()), "meu");
+        raiz.Escrever("usr/share/qzt/Arquivos/QZT_ED.par", "padrao 2");
+        raiz.Escrever("usr/share/qzt/Arquivos/QZT.dft", "fabrica 2");
+        raiz.Escrever("usr/share/qzt/README.md", "ajuda 2");
+        fs::remove(u / "Amostras" / "a.vei");
+        EXPECT_EQ(PastaBaseDe(instalado), u);
+        EXPECT_EQ(LerBytes(u / "Arquivos" / "QZT_ED.par"), "meu");
+        EXPECT_EQ(LerBytes(u / "Arquivos" / "QZT.dft"), "fabrica 2");
+        EXPECT_EQ(LerBytes(u / "README.md"), "ajuda 2");
+        EXPECT_EQ(LerBytes(u / "Amostras" / "a.vei"), "amostra");
+        raiz.Escrever("usr/share/qzt/Arquivos/QZT_ED.par", "padrao 1");
+        raiz.Escrever("usr/share/qzt/Arquivos/QZT.dft", "fabrica 1");
+        raiz.Escrever("usr/share/qzt/README.md", "ajuda 1");
+        fs::remove_all(casa);
+    }
 }
 
 TEST(Arquivos, GravacaoAtomicaSubstituiOuNadaMuda) {

@@ -203,7 +203,7 @@ TEST(QztCli, FalhasComStatus1) {
         std::string mensagem;
     };
     const std::string vei = kVei.string();
-    const std::vector<Caso> casos = {
+    std::vector<Caso> casos = {
         {"vei inexistente", [](teste::PastaTeste&) {}, {"diaria", "--vei", "nao.vei", "--tipo", "U"},
          "erro: O arquivo da programação de veículos (.vei) não pode ser aberto!"},
         {"vei malformado", [](teste::PastaTeste& p) { p.Escrever("m.vei", "Linha 1\n1 10 5:00 20 x 0 3 5\n"); },
@@ -223,6 +223,11 @@ TEST(QztCli, FalhasComStatus1) {
         {"esd incompleto", [](teste::PastaTeste& p) { p.Escrever("c.esd", "\n*  ESCALA DIÁRIA - Dias úteis\n"); },
          {"avaliar-diaria", "--esd", "@/c.esd"}, "termina antes de \"FIM\""},
     };
+#ifdef QZT_SEM_DESENHO
+    casos.push_back({"desenhar num build sem Qt", [](teste::PastaTeste&) {},
+                     {"desenhar", "--esd", "a.esd", "--saida", "a.svg"},
+                     "erro: O comando desenhar não está disponível nesta compilação (sem Qt)."});
+#endif
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Ambiente amb;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qzt::teste {
@@ -50,5 +52,29 @@ std::string LerBytes(const fs::path& caminho) {
 }
 
 fs::path DadoFonte(std::string_view relativo) { return fs::path(QZT_DADOS_FONTE) / fs::path(relativo); }
+
+std::string ComoUsuarioComum(const std::function<std::string()>& f) {
+    if (::geteuid() != 0) return f();
+    int canal[2];
+    if (::pipe(canal) != 0) return "pipe falhou";
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::close(canal[0]);
+        const bool deixou = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        std::string r = deixou ? f() : "não deixou de ser root";
+        if (r.empty()) r = "ok";
+        [[maybe_unused]] const ssize_t n = ::write(canal[1], r.data(), r.size());
+        ::_exit(0);
+    }
+    ::close(canal[1]);
+    std::string r;
+    char buf[512];
+    ssize_t n;
+    while ((n = ::read(canal[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
+    ::close(canal[0]);
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    return r == "ok" ? "" : (r.empty() ? "o processo filho falhou" : r);
+}
 
 }  // namespace qzt::teste

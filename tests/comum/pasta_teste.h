@@ -3,6 +3,7 @@
 // shipped parameter files) and Resultados/, made the process's base folder for
 // the life of the object and removed afterwards.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,11 @@ std::string LerBytes(const std::filesystem::path& caminho);
 
 // Path of a file of the project's shipped data folder (dados/...).
 std::filesystem::path DadoFonte(std::string_view relativo);
+
+// Runs `f` as a user other than root, who (unlike root) is bound by
+// permission bits: when the tests run as root, in a child process that gives
+// up root (user and group 65534, no supplementary groups) first. Returns what
+// `f` returned: "" when all went as expected, otherwise what went wrong.
+std::string ComoUsuarioComum(const std::function<std::string()>& f);
 
 }  // namespace qzt::teste

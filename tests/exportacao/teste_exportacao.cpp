@@ -101,16 +101,27 @@ TEST(Exportacao, FalhaNaoDeixaArquivoPelaMetade) {
         EXPECT_NE(porta.registros[0].texto.find(c.mensagem), std::string::npos) << porta.registros[0].texto;
         EXPECT_FALSE(fs::exists(c.caminho));
     }
-    // An existing file stays as it was when the new one cannot be written.
+    // An existing file (one anybody may write) in a read-only folder stays as
+    // it was: the new one cannot be written beside it. Root is not bound by
+    // the folder's bits, so the export runs as another user.
     const fs::path existente = pasta.Raiz() / "ro" / "dia.csv";
     pasta.Escrever("ro/dia.csv", "antigo");
-    fs::permissions(pasta.Raiz() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    PortaGravadora porta;
-    const bool gravou = Exportar(planilhas, existente, porta);
+    fs::permissions(pasta.Raiz() / "ro" / "dia.csv", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    const auto leituraEBusca = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(pasta.Raiz(), leituraEBusca | fs::perms::owner_write);
+    fs::permissions(pasta.Raiz() / "ro", leituraEBusca);
+    const std::string falha = teste::ComoUsuarioComum([&]() -> std::string {
+        PortaGravadora porta;
+        if (Exportar(planilhas, existente, porta)) return "gravou numa pasta somente leitura";
+        if (porta.registros.size() != 1 || porta.registros[0].texto.find("não pode ser gravado") == std::string::npos) {
+            return "sem a mensagem de falha";
+        }
+        return "";
+    });
     fs::permissions(pasta.Raiz() / "ro", fs::perms::owner_all);
-    if (!gravou) {  // root writes anyway
-        EXPECT_EQ(teste::LerBytes(existente), "antigo");
-    }
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(teste::LerBytes(existente), "antigo");
 }
 
 TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {

@@ -45,15 +45,20 @@ struct JanelaDeExecucao {
             v.push_back(B(n));
         return v;
     }
-    // The caption of the grid's popup item when it is opened now.
+    // The caption of the grid's popup item when it is opened now. The timer
+    // that reads and closes the popup dies with this call: when no popup
+    // opens, it never fires into a finished call.
     QString ItemDoMenu() {
         QString item;
-        QTimer::singleShot(50, [&item] {
+        QTimer fechar;
+        fechar.setSingleShot(true);
+        QObject::connect(&fechar, &QTimer::timeout, [&item] {
             if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 item = m->actions().value(0)->text();
                 m->close();
             }
         });
+        fechar.start(50);
         emit Grade()->customContextMenuRequested(QPoint(10, 10));
         return item;
     }

@@ -28,6 +28,7 @@ namespace qzt {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::ComoUsuarioComum;
 using teste::LerBytes;
 using teste::PastaTeste;
 
@@ -174,32 +175,6 @@ TEST(Gravacao, ArquivoFixoQueFalhaNaoCopia) {
         EXPECT_EQ(LerBytes(pasta.Raiz() / "copia"), "copia anterior");
         EXPECT_TRUE(fs::is_directory(pasta.Raiz() / g.fixo));
     }
-}
-
-// Runs `f` as a user other than root, who (unlike root) is bound by
-// permission bits: in a child process that gives up root first when the tests
-// run as root. Returns what `f` returned ("" when all went as expected).
-std::string ComoUsuarioComum(const std::function<std::string()>& f) {
-    if (::geteuid() != 0) return f();
-    int canal[2];
-    if (::pipe(canal) != 0) return "pipe falhou";
-    const pid_t filho = ::fork();
-    if (filho == 0) {
-        ::close(canal[0]);
-        std::string r = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? f() : "não deixou de ser root";
-        if (r.empty()) r = "ok";
-        [[maybe_unused]] const ssize_t n = ::write(canal[1], r.data(), r.size());
-        ::_exit(0);
-    }
-    ::close(canal[1]);
-    std::string r;
-    char buf[512];
-    ssize_t n;
-    while ((n = ::read(canal[0], buf, sizeof buf)) > 0) r.append(buf, static_cast<size_t>(n));
-    ::close(canal[0]);
-    int estado = 0;
-    ::waitpid(filho, &estado, 0);
-    return r == "ok" ? "" : (r.empty() ? "o processo filho falhou" : r);
 }
 
 // Read-only folders and files, for a user bound by them: a read-only
