@@ -41,8 +41,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "QZT")
 set(CPACK_PACKAGE_CONTACT "QZT <qzt@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crew schedules for an urban bus operation")
-set(CPACK_PACKAGE_DESCRIPTION
-  "QZT takes the planner of an urban bus operation from a timetable to crews: GTFS import and vehicle blocks, daily crew schedules (simulated annealing and an exact method with a proven bound), monthly rosters, reports, spreadsheet export and pictures. Desktop application qzt_solver (Portuguese user interface) and batch tool qzt_cli.")
+# The long description in lines of at most 80 characters, as Debian asks.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "QZT takes the planner of an urban bus operation from a timetable to crews:"
+  "GTFS import and vehicle blocks, daily crew schedules (simulated annealing"
+  "and an exact method with a proven bound), monthly rosters, reports,"
+  "spreadsheet export and pictures. Desktop application qzt_solver (Portuguese"
+  "user interface) and batch tool qzt_cli.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

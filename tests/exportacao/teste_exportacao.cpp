@@ -50,13 +50,12 @@ TEST(Exportacao, DiariaEmCsv) {
               "2;1;4;13:00;17:00;20;20;0;311;311\r\n"
               "4;0;3;23:50;25:00;20;30;7;311;311\r\n");
     // The crew sheet carries the evaluation's figures.
-    const TTripED& t1 = *esc->tripulacoes[1];
     const auto& l1 = planilhas[1].linhas[1];
     EXPECT_EQ(l1[1].valor, 3);
     EXPECT_EQ(l1[2].valor, 360);
-    EXPECT_EQ(l1[3].valor, std::max(870, t1.hFimTV));
-    EXPECT_EQ(l1[4].valor, t1.tTrab);
-    EXPECT_EQ(l1.back().valor, t1.custo);
+    EXPECT_EQ(l1[3].valor, 900);  // 15:00
+    EXPECT_EQ(l1[4].valor, 540);
+    EXPECT_EQ(l1.back().valor, 290);
 }
 
 TEST(Exportacao, PastaDeTrabalhoComHorasReaisCabecalhoEPainelCongelado) {
@@ -136,21 +135,16 @@ TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {
     ASSERT_EQ(p.cabecalho.size(), static_cast<size_t>(1 + dias + 7));
     EXPECT_EQ(p.cabecalho[1], "01 Sáb");  // 1 November 2003
     ASSERT_EQ(p.linhas.size(), esc.tripulacoes.size());
-    for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
-        SCOPED_TRACE(i);
-        const auto& l = p.linhas[i];
-        ASSERT_EQ(l.size(), p.cabecalho.size());
-        // Day by day, what the crew's plan says for that day's run.
-        size_t col = 1;
-        for (const TDias& d : esc.tripulacoes[i]->dias) {
-            for (int32_t n = 0; n < d.nDias; ++n, ++col) {
-                EXPECT_EQ(l[col].texto, d.iJornada < 0 ? std::string("Folga")
-                                                       : std::string(1, Letra(GrupoDoTipo(d.tipo))) + std::to_string(d.iJornada));
-            }
-        }
-        EXPECT_EQ(col, static_cast<size_t>(dias) + 1);
-    }
-    EXPECT_NE(TextoCsv(p).find("\r\n0;"), std::string::npos);
+    // Day by day, what each crew's plan gives that day: the day type's letter
+    // and the duty, or a day off.
+    const std::string csv = TextoCsv(p);
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
+              "0;S0;Folga;U2;U2;U2;U2;U2;S0;Folga;U0;U0;U0;U0;U0;Folga;Folga;U0;U0;U0;Folga;U0;S0;Folga;U0;U0;U0;U0;U0;"
+              "S0;Folga;00:00;0;0;0;0;00:00;0\r\n"
+              "1;Folga;D0;U1;U1;U1;U1;U1;Folga;D0;U1;U1;U1;U1;U1;D0;D1;U1;U1;U1;D0;U1;Folga;D0;U1;U1;U1;U1;U1;Folga;"
+              "D0;00:00;0;0;0;0;00:00;0\r\n"
+              "2;Folga;D1;U0;U0;U0;U0;U0;Folga;D1;U2;U2;U2;U2;U2;D1;D0;U2;U2;U2;D1;U2;Folga;D1;U2;U2;U2;U2;U2;Folga;"
+              "D1;00:00;0;0;0;0;00:00;0\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The fixture of both run windows' tests: recording ports, a test folder,
-// the working settings, the window, and its widgets by name.
+// the working settings, the window, and its widgets by name; the daily
+// schedule window over a random schedule and the monthly roster window over a
+// month of varied daily schedules.
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -13,8 +15,14 @@
 #include "apoio.h"
 #include "app/janelas_falsas.h"
 #include "base/mensagens.h"
+#include "comum/fabrica_escalas.h"
 #include "comum/pasta_teste.h"
+#include "janelas/frmescdiaria.h"
+#include "janelas/frmescmensal.h"
 #include "janelas/grade.h"
+#include "mensal/escalas_teste.h"
+#include "modelo/escmensal.h"
+#include "modelo/grupos.h"
 #include "parametros/parametros.h"
 
 namespace qzt::teste {
@@ -65,6 +73,50 @@ struct JanelaDeExecucao {
 
 private:
     const char* alterar_;
+};
+
+// The daily schedule window over a schedule of the fixture, with recording ports.
+struct JanelaDiaria : JanelaDeExecucao<TFrmEscDiaria> {
+    TParQztED par = ParExemplo();
+    TPesosED pesos = PesosExemplo();
+    std::unique_ptr<TEscDiaria> esc;
+
+    explicit JanelaDiaria(std::unique_ptr<TEscDiaria> e = EscalaAleatoria(60, 12))
+        : JanelaDeExecucao("BBtnAltED"), esc(std::move(e)) {
+        SufixarGrupoZero(*esc);
+        AvaliarEscala(*esc, par, pesos);
+        sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+        janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
+        Abrir(janela.get());
+    }
+};
+
+// The roster of a month of varied daily schedules: nSab + nDF crews.
+struct Roster {
+    std::unique_ptr<TEstruturaMes> est;
+    std::unique_ptr<TEscMensal> esc;
+    TParQztEM par;
+    TPesosEM pesos;
+    Roster(int32_t nSab, int32_t nDF, std::vector<int32_t> feriados = {}) {
+        est = MesVariado(3, 2003, feriados, nSab, nDF);
+        PortaGravadora p;
+        esc = CriarEscalaInicial(*est, p);
+        par.Atribuir(660, 120, 720);
+        pesos.Atribuir(10, 2, 50, 100, 100);
+        Avaliar(*esc, *est, par, pesos);
+    }
+};
+
+// The monthly roster window over a Roster, with recording ports.
+struct JanelaMensal : JanelaDeExecucao<TFrmEscMensal> {
+    Roster r;
+
+    explicit JanelaMensal(int32_t nSab = 6, int32_t nDF = 4)
+        : JanelaDeExecucao("BBtnAltEM"), r(nSab, nDF, {12, 20, 21}) {
+        sa.Atribuir(2000, 0.95, 1000, 0.1, 30, true, true);
+        janela = std::make_unique<TFrmEscMensal>(nullptr, r.esc, *r.est, r.par, r.pesos, sa, sistema, porta, janelas);
+        Abrir(janela.get());
+    }
 };
 
 }  // namespace qzt::teste

@@ -244,22 +244,6 @@ TEST(ReaquecerSA, ConfirmarSoComTemperaturaPositivaCancelarDesligaOReaquecimento
 
 // ---- Daily schedule window ----
 
-// The window over a schedule of the fixture, with recording ports.
-struct JanelaDiaria : JanelaDeExecucao<TFrmEscDiaria> {
-    TParQztED par = ParExemplo();
-    TPesosED pesos = PesosExemplo();
-    std::unique_ptr<TEscDiaria> esc;
-
-    explicit JanelaDiaria(std::unique_ptr<TEscDiaria> e = EscalaAleatoria(60, 12))
-        : JanelaDeExecucao("BBtnAltED"), esc(std::move(e)) {
-        SufixarGrupoZero(*esc);
-        AvaliarEscala(*esc, par, pesos);
-        sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
-        janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
-        Abrir(janela.get());
-    }
-};
-
 TEST(EscDiaria, AberturaGradeRotulosEBotoes) {
     JanelaDiaria j(EscalaFixture());
     TFrmEscDiaria& w = *j.janela;
@@ -347,79 +331,6 @@ TEST(EscDiaria, SalvarEVisualizarPelaPortaDeJanelas) {
                                                            "O resultado da escala diária foi salvo com sucesso!"}));
     EXPECT_EQ(j.janelas.abertos,
               (std::vector<std::filesystem::path>{j.pasta.Resultados() / "EsSab.txt", j.pasta.Resultados() / "ResSab.txt"}));
-}
-
-// A run interrupted, continued, interrupted again and then ended by its stop
-// test: the button states, the busy cursor, the timer and the processing time.
-TEST(EscDiaria, ExecutarInterromperContinuarEParar) {
-    JanelaDiaria j;
-    // One move per temperature level, freezing only after a very long time.
-    // The window serves its events (and so the interrupting timer) only after
-    // 256 moves at least, so each run below cools a little, however slow the
-    // machine.
-    j.sa.Atribuir(1, 0.999999, 1000, 0.1, 10, true, false);
-    const int64_t inicial = j.esc->fObj;
-    QPushButton* executar = j.B("BBtnExecutarSA");
-    QPushButton* interromper = j.B("BBtnInterromperSA");
-
-    bool duranteOk = false;
-    const auto interromperDepois = [&](int ms) {
-        QTimer::singleShot(ms, [&] {
-            duranteOk = !executar->isEnabled() && interromper->isEnabled() &&
-                        j.Grade()->cursor().shape() == Qt::BusyCursor && j.B<QTimer>("TmrEscDiaria")->isActive();
-            for (QPushButton* b : j.Outros()) duranteOk = duranteOk && !b->isEnabled();
-            duranteOk = duranteOk && !j.B<QAction>("MItExTarefas")->isEnabled();
-            Clicar(interromper);
-            // A second click while the run unwinds starts nothing.
-            Clicar(executar);
-        });
-    };
-    const auto depois = [&] {
-        EXPECT_TRUE(executar->isEnabled());
-        EXPECT_FALSE(interromper->isEnabled());
-        for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
-        EXPECT_NE(j.Grade()->cursor().shape(), Qt::BusyCursor);
-        EXPECT_FALSE(j.B<QTimer>("TmrEscDiaria")->isActive());
-        EXPECT_EQ(j.Rotulo("LblFOMS"), QString::number(j.esc->fObj));
-        EXPECT_EQ(j.Rotulo("LblFOSC"), QString::number(j.esc->fObj));
-    };
-
-    interromperDepois(150);
-    Clicar(executar);
-    EXPECT_TRUE(duranteOk);
-    depois();
-    const double tExec1 = j.sa.tExec;
-    const long double t1 = j.sa.tAtual;
-    EXPECT_GT(tExec1, 0);
-    EXPECT_LT(t1, 1000);
-    EXPECT_LT(j.esc->fObj, inicial);
-    EXPECT_EQ(j.Rotulo("LblTAtual"), Qs(TextoTemperatura(t1)));
-    EXPECT_EQ(j.Rotulo("LblTExec"), Qs(TextoDuracao(tExec1)));
-    EXPECT_EQ(j.Rotulo("LblTRes"), Qs(TextoTempoRestante(j.sa)));
-    const int64_t movimentos1 = j.janela->Controle().Iteracoes();
-    EXPECT_GT(movimentos1, 0);
-
-    // Continued from where it stopped: the time adds up, the temperature goes on falling.
-    interromperDepois(150);
-    Clicar(executar);
-    EXPECT_TRUE(duranteOk);
-    depois();
-    EXPECT_GT(j.sa.tExec, tExec1);
-    EXPECT_LT(j.sa.tAtual, t1);
-    EXPECT_GT(j.janela->Controle().Iteracoes(), movimentos1);
-
-    // Frozen at once: the run ends by its stop test, "&Executar" stays off,
-    // and the next refresh fills the progress bar.
-    j.sa.tC = 1e9;
-    Clicar(executar);
-    EXPECT_FALSE(executar->isEnabled());
-    EXPECT_FALSE(interromper->isEnabled());
-    for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
-    auto modal = QuandoAbrirModal([](QWidget* w) { Clicar(Filho<QPushButton>(w, "BBtnFechar")); });
-    Clicar(j.B("BBtnAltED"));
-    auto* progresso = j.B<QProgressBar>("PgBEscDiaria");
-    EXPECT_EQ(progresso->value(), progresso->maximum());
-    EXPECT_TRUE(j.porta.registros.empty());
 }
 
 // Settings that fail their test are refused before a run starts, and the

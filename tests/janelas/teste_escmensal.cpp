@@ -50,22 +50,6 @@ void CliqueSimples(TGrade* g, int linha, int coluna) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha - 1, coluna - 1)).center());
 }
 
-// The roster of a month of varied daily schedules: nSab + nDF crews.
-struct Roster {
-    std::unique_ptr<TEstruturaMes> est;
-    std::unique_ptr<TEscMensal> esc;
-    TParQztEM par;
-    TPesosEM pesos;
-    Roster(int32_t nSab, int32_t nDF, std::vector<int32_t> feriados = {}) {
-        est = MesVariado(3, 2003, feriados, nSab, nDF);
-        PortaGravadora p;
-        esc = CriarEscalaInicial(*est, p);
-        par.Atribuir(660, 120, 720);
-        pesos.Atribuir(10, 2, 50, 100, 100);
-        Avaliar(*esc, *est, par, pesos);
-    }
-};
-
 // ---- Result window ----
 
 TEST(ResultadoEM, ValoresCoresEVeredito) {
@@ -287,17 +271,6 @@ TEST(AltEscMensal, FecharAvaliaAEscalaInteira) {
 
 // ---- Monthly roster window ----
 
-struct JanelaMensal : JanelaDeExecucao<TFrmEscMensal> {
-    Roster r;
-
-    explicit JanelaMensal(int32_t nSab = 6, int32_t nDF = 4)
-        : JanelaDeExecucao("BBtnAltEM"), r(nSab, nDF, {12, 20, 21}) {
-        sa.Atribuir(2000, 0.95, 1000, 0.1, 30, true, true);
-        janela = std::make_unique<TFrmEscMensal>(nullptr, r.esc, *r.est, r.par, r.pesos, sa, sistema, porta, janelas);
-        Abrir(janela.get());
-    }
-};
-
 TEST(EscMensal, AberturaGradeRotulosEBotoes) {
     JanelaMensal j;
     TFrmEscMensal& w = *j.janela;
@@ -390,79 +363,6 @@ TEST(EscMensal, SalvarVerificarEVisualizarPelaPortaDeJanelas) {
     TResultadoEM r;
     r.Calcular(*j.r.esc, j.sa);
     EXPECT_EQ(veredito, QString::fromUtf8(r.viavel ? kEscalaMensalValida : kEscalaMensalInvalida));
-}
-
-// A short real monthly run interrupted and then continued: button states,
-// busy cursor, timer, the time used adding up, the roster improving.
-TEST(EscMensal, ExecutarInterromperEContinuar) {
-    JanelaMensal j;
-    j.sa.Atribuir(2000, 0.99999, 1000, 0.1, 10, true, false);  // freezes only after a very long time
-    j.janela->Controle().Abrir();
-    const int64_t inicial = j.r.esc->fObj;
-    QPushButton* executar = j.B("BBtnExecutarSA");
-    QPushButton* interromper = j.B("BBtnInterromperSA");
-
-    bool duranteOk = false;
-    const auto interromperDepois = [&](int ms) {
-        QTimer::singleShot(ms, [&] {
-            duranteOk = !executar->isEnabled() && interromper->isEnabled() &&
-                        j.Grade()->cursor().shape() == Qt::BusyCursor && j.B<QTimer>("TmrEscMensal")->isActive() &&
-                        !j.B<QAction>("MItExJornadas")->isEnabled();
-            for (QPushButton* b : j.Outros()) duranteOk = duranteOk && !b->isEnabled();
-            Clicar(interromper);
-        });
-    };
-    const auto depois = [&] {
-        EXPECT_TRUE(executar->isEnabled());
-        EXPECT_FALSE(interromper->isEnabled());
-        for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
-        EXPECT_NE(j.Grade()->cursor().shape(), Qt::BusyCursor);
-        EXPECT_FALSE(j.B<QTimer>("TmrEscMensal")->isActive());
-        EXPECT_EQ(j.Rotulo("LblFOMS"), QString::number(j.r.esc->fObj));
-        EXPECT_EQ(j.Rotulo("LblTAtual"), Qs(TextoTemperatura(j.sa.tAtual)));
-        EXPECT_EQ(j.Rotulo("LblTExec"), Qs(TextoDuracao(j.sa.tExec)));
-        EXPECT_EQ(j.Rotulo("LblTRes"), Qs(TextoTempoRestante(j.sa)));
-        EXPECT_EQ(j.Grade()->Texto(1, 6), QString::number(j.r.esc->tripulacoes[0]->custo));
-        EXPECT_EQ(InconsistenciaEscala(*j.r.esc, *j.r.est), "");
-    };
-
-    interromperDepois(150);
-    Clicar(executar);
-    EXPECT_TRUE(duranteOk);
-    depois();
-    const double tExec1 = j.sa.tExec;
-    const long double t1 = j.sa.tAtual;
-    EXPECT_GT(tExec1, 0);
-    EXPECT_LT(t1, 1000);
-    EXPECT_LT(j.r.esc->fObj, inicial);
-    const int64_t movimentos1 = j.janela->Controle().Iteracoes();
-    EXPECT_GT(movimentos1, 0);
-
-    interromperDepois(150);
-    Clicar(executar);
-    EXPECT_TRUE(duranteOk);
-    depois();
-    // The second run's time adds up (how much depends on how soon the run
-    // started after the timer was set, which a loaded machine delays).
-    EXPECT_GT(j.sa.tExec, tExec1);
-    EXPECT_LT(j.sa.tAtual, t1);
-    EXPECT_GT(j.janela->Controle().Iteracoes(), movimentos1);
-    // The roster shown is the best found: a fresh evaluation agrees.
-    const int64_t fObj = j.r.esc->fObj;
-    Avaliar(*j.r.esc, *j.r.est, j.r.par, j.r.pesos);
-    EXPECT_EQ(j.r.esc->fObj, fObj);
-
-    // Frozen at once: the run ends by its stop test and "&Executar" stays off;
-    // after the editor the progress bar shows full.
-    j.sa.tC = 1e9;
-    Clicar(executar);
-    EXPECT_FALSE(executar->isEnabled());
-    EXPECT_FALSE(interromper->isEnabled());
-    auto modal = QuandoAbrirModal([](QWidget* w) { Clicar(Filho<QPushButton>(w, "BBtnFechar")); });
-    Clicar(j.B("BBtnAltEM"));
-    auto* progresso = j.B<QProgressBar>("PgBEscMensal");
-    EXPECT_EQ(progresso->value(), progresso->maximum());
-    EXPECT_TRUE(j.porta.registros.empty());
 }
 
 // Only the time criterion: a run that freezes with time left opens the reheat
