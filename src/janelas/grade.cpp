@@ -122,8 +122,10 @@ void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
 }
 
 void TGrade::QuebrarCabecalhos(int linhas) {
-    linhasCabecalho_ = std::max(2, linhas);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    linhasCabecalho_ = std::max(1, linhas);
+    horizontalHeader()->setDefaultAlignment(linhasCabecalho_ > 1
+                                                ? Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap)
+                                                : Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(linhasCabecalho_ * horizontalHeader()->fontMetrics().lineSpacing() + 8);
     AjustarLarguras();
 }
