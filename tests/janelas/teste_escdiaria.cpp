@@ -30,7 +30,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QCheckBox>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -133,6 +135,29 @@ TEST(AgruparLinhas, GruposSucessivosDesfazerEAvisos) {
     EXPECT_EQ(Itens(grupos).first(), QStringLiteral("101.1"));
     EXPECT_EQ(Itens(grupos).last(), QStringLiteral("311.7"));
     EXPECT_EQ(linhas->count(), 0);
+    EXPECT_TRUE(porta.registros.empty());
+}
+
+// Groups remembered for the file are offered: "Repetir grupos anteriores"
+// forms them again as ">>" would, leaving out lines the schedule lacks; with
+// nothing remembered the button is not there.
+TEST(AgruparLinhas, RepetirGruposAnteriores) {
+    PortaGravadora porta;
+    auto esc = EscalaDeLinhas();
+    {
+        TFrmAgruparLinhas d(nullptr, *esc, porta);
+        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("BBtnRepetir")), nullptr);
+    }
+    TFrmAgruparLinhas d(nullptr, *esc, porta, {{"102", "999", "101"}, {"888"}, {"205"}});
+    Abrir(&d);
+    auto* repetir = Filho<QPushButton>(&d, "BBtnRepetir");
+    EXPECT_TRUE(repetir->toolTip().contains(QStringLiteral("Grupo 1: 102, 999, 101")));
+    Clicar(Filho<QPushButton>(&d, "BBtnCorrigir"));
+    Clicar(repetir);
+    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinGrup")), QStringList({"101.1", "102.1", "205.2"}));
+    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinhas")), QStringList({"11", "2", "310", "311"}));
+    EXPECT_EQ(esc->tripulacoes[1]->tarefas[0]->lIni, "101.1");
+    EXPECT_EQ(esc->tripulacoes[1]->tarefas[2]->lIni, "205.2");
     EXPECT_TRUE(porta.registros.empty());
 }
 
@@ -408,17 +433,32 @@ TEST(EscDiaria, ExecutarInterromperContinuarEParar) {
     EXPECT_GT(j.janela->Controle().Iteracoes(), movimentos1);
 
     // Frozen at once: the run ends by its stop test, "&Executar" stays off,
-    // and the next refresh fills the progress bar.
+    // and the progress bar is full at once (not only after the editor).
     j.sa.tC = 1e9;
+    auto* progresso = j.B<QProgressBar>("PgBEscDiaria");
     Clicar(executar);
     EXPECT_FALSE(executar->isEnabled());
     EXPECT_FALSE(interromper->isEnabled());
+    EXPECT_EQ(progresso->value(), progresso->maximum());
     for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
     auto modal = QuandoAbrirModal([](QWidget* w) { Clicar(Filho<QPushButton>(w, "BBtnFechar")); });
     Clicar(j.B("BBtnAltED"));
-    auto* progresso = j.B<QProgressBar>("PgBEscDiaria");
     EXPECT_EQ(progresso->value(), progresso->maximum());
     EXPECT_TRUE(j.porta.registros.empty());
+}
+
+// The exact method's settings are reached from the window and kept by it
+// (the main window takes them back for the next window).
+TEST(EscDiaria, OpcoesDoExatoNaJanela) {
+    JanelaDiaria j;
+    auto modal = QuandoAbrirModal([](QWidget* w) {
+        Filho<QSpinBox>(w, "EdtTempoLimite")->setValue(33);
+        Filho<QCheckBox>(w, "ChkSomenteValidas")->setChecked(true);
+        Clicar(Filho<QPushButton>(w, "BBtnOK"));
+    });
+    Clicar(j.B("BBtnOpcoesExato"));
+    EXPECT_DOUBLE_EQ(j.janela->OpcoesDoExato().tempoLimite, 33);
+    EXPECT_TRUE(j.janela->OpcoesDoExato().somenteValidas);
 }
 
 // Settings that fail their test are refused before a run starts, and the
