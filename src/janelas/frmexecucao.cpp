@@ -267,12 +267,23 @@ void TFrmExecucao::AjustarColunas(int disponivel) {
     const double fator = std::max(0.3, static_cast<double>(soma - excesso) / soma);
     for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = static_cast<int>(larguras[c] * fator);
     strGTripulacoes_->DefinirLarguras(larguras);
-    // Still too wide: headings over three lines, every column as narrow as
-    // its heading and texts then allow.
+    // Still too wide: headings over three lines (more where a word needs
+    // it), every column as narrow as its heading and texts then allow, and
+    // what room is left shared as above.
     if (strGTripulacoes_->LarguraNecessaria() > disponivel) {
         strGTripulacoes_->QuebrarCabecalhos(3);
         for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = 0;
         strGTripulacoes_->DefinirLarguras(larguras);
+        const int resto = disponivel - strGTripulacoes_->LarguraNecessaria();
+        if (resto > 0) {
+            int somaMin = 0;
+            for (int c = 0; c + 1 < strGTripulacoes_->Colunas(); ++c) somaMin += strGTripulacoes_->columnWidth(c);
+            for (size_t c = 1; c < larguras.size(); ++c) {
+                const int w = strGTripulacoes_->columnWidth(static_cast<int>(c) - 1);
+                larguras[c] = w + static_cast<int>(int64_t{resto} * w / std::max(1, somaMin));
+            }
+            strGTripulacoes_->DefinirLarguras(larguras);
+        }
     }
 }
 

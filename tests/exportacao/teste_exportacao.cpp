@@ -207,9 +207,8 @@ TEST(Exportacao, TripulacoesComDescansoEVeredito) {
     EXPECT_TRUE(valida);
     EXPECT_TRUE(invalida);
     // Without the parameters there is no verdict column.
-    EXPECT_EQ(std::count(PlanilhasDiarias(*esc)[1].cabecalho.begin(), PlanilhasDiarias(*esc)[1].cabecalho.end(),
-                         std::string("Veredito")),
-              0);
+    const std::vector<std::string> semPar = PlanilhasDiarias(*esc)[1].cabecalho;
+    EXPECT_EQ(std::count(semPar.begin(), semPar.end(), std::string("Veredito")), 0);
 }
 
 // The workbook is built in a private folder that is gone after the write;
