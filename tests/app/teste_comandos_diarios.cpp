@@ -344,6 +344,7 @@ TEST(SalvarEscDiaria, GravaComONomeDoFiltroEAvisaOSucesso) {
     EXPECT_TRUE(SalvarEscDiaria(*j.esc, j.janelas, j.porta));
     EXPECT_TRUE(SalvarEscDiaria(*j.esc, j.janelas, j.porta));
     EXPECT_EQ(j.janelas.filtrosPedidos.front(), "Arquivos de escala diária(*.esd)|*.esd|Arquivo texto(*.txt)|*.txt");
+    EXPECT_EQ(j.janelas.nomesSugeridos, (std::vector<std::string>{"EsDU.esd", "EsDU.esd"}));
     const std::string relatorio = teste::LerBytes(j.pasta.Resultados() / "EsDU.txt");
     EXPECT_EQ(relatorio, TextoEscDiaria(*j.esc));
     EXPECT_EQ(teste::LerBytes(j.pasta.Raiz() / "escala.txt"), relatorio);
