@@ -73,6 +73,11 @@ TEST(Figuras, CalendarioTemUmRetanguloPorDiaTrabalhado) {
     EXPECT_EQ(cal.NumDias(), 30);  // November
     const QByteArray svg = BytesSvg(cal, QStringLiteral("mês"));
     EXPECT_EQ(Contar(svg, "<rect"), trabalhados);
+    // Weekday heads that cannot be mistaken (one letter read "S" for both
+    // Friday and Saturday); holidays as "Fer".
+    for (const char* cabeca : {">Sex<", ">Sáb<", ">Dom<", ">Fer<"}) {
+        EXPECT_TRUE(svg.contains(cabeca)) << cabeca;
+    }
     EXPECT_GT(cal.NumMarcasFalta(), 0);
     EXPECT_GE(QImage::fromData(BytesPng(cal), "PNG").width(), 800);
 }
