@@ -190,6 +190,15 @@ void TFrmExecucao::Iniciar() {
     if (const QScreen* tela = QGuiApplication::primaryScreen()) area = tela->availableGeometry();
     const QSize maximo = (area.size() - QSize(16, 40)).expandedTo(QSize(320, 240));
     DistribuirBotoes(maximo.width() - 2 * coluna_->contentsMargins().left() - 4);
+    // Buttons beside the grid on a short screen (a panel of the desktop may
+    // take some of it too): closer together.
+    if (d_.botoesAoLado && minimumSizeHint().height() > maximo.height() - 40) {
+        caixaBotoes_->setSpacing(2);
+        for (QGroupBox* g : pnlBotoes_->findChildren<QGroupBox*>()) {
+            if (g->layout()) g->layout()->setSpacing(2);
+        }
+        if (QLayout* l = layout()) l->activate();
+    }
     const QSize projetado(d_.largura, d_.altura);
     const int extras = d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24;
     const QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560 + alturaPaineis_)
