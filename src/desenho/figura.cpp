@@ -135,44 +135,17 @@ int DesenharPaginas(const Figura& f, QPagedPaintDevice& dispositivo) {
     QPainter p;
     if (!p.begin(&dispositivo)) return 0;
     p.setRenderHint(QPainter::Antialiasing);
-    const QSizeF t = f.Tamanho();
-    const QRectF pagina = QRectF(0, 0, dispositivo.width(), dispositivo.height());
-    const double escala = pagina.width() / std::max(1.0, t.width());
-    const double cab = f.AlturaCabecalho();
-    const double util = pagina.height() / escala - cab;  // body height a page holds, picture units
-    std::vector<double> cortes = f.Cortes();
-    cortes.push_back(t.height());
-
+    // Scaled to the page width; a page holds as many rows as fit under the
+    // header (one at least).
+    const double escala = dispositivo.width() / std::max(1.0, f.Tamanho().width());
     int paginas = 0;
-    double y = cab;
-    while (y < t.height() - 0.5 || paginas == 0) {
-        // The farthest row edge that fits; at least one row per page.
-        double fim = y;
-        for (double c : cortes) {
-            if (c > y + 0.5 && c - y <= util + 0.5) fim = c;
-        }
-        if (fim <= y + 0.5) {
-            fim = t.height();
-            for (double c : cortes) {
-                if (c > y + 0.5) {
-                    fim = c;
-                    break;
-                }
-            }
-        }
+    for (const auto& [de, ate] : Partes(f, dispositivo.height() / escala)) {
         if (paginas > 0) dispositivo.newPage();
         p.save();
         p.scale(escala, escala);
-        p.save();
-        p.setClipRect(QRectF(0, 0, t.width(), cab));
-        f.Desenhar(p, QRectF(0, 0, t.width(), cab));
-        p.restore();
-        p.translate(0, cab - y);
-        p.setClipRect(QRectF(0, y, t.width(), fim - y));
-        f.Desenhar(p, QRectF(0, y, t.width(), fim - y));
+        DesenharParte(p, f, de, ate);
         p.restore();
         ++paginas;
-        y = fim;
     }
     p.end();
     return paginas;
