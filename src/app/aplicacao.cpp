@@ -56,6 +56,15 @@ void TAplicacao::LerProgVei() {
     OrdenarPorDuracao(progVei->tarefas);
     mensagens.Informacao(kMsgVeiLido);
     progVeiLida = true;
+    fonteTarefas = *arquivo;
+}
+
+bool TAplicacao::AgruparLinhas() {
+    gruposOferecidos = fonteTarefas.empty() ? GruposDeLinhas{} : GruposLembrados(arqGruposLembrados, fonteTarefas);
+    const bool confirmado = janelas.AbrirAgruparLinhas(*escDiariaAtual);
+    gruposOferecidos.clear();
+    if (confirmado && !fonteTarefas.empty()) LembrarGrupos(arqGruposLembrados, fonteTarefas, GruposDaEscala(*escDiariaAtual));
+    return confirmado;
 }
 
 void TAplicacao::ExecED(TipoDia tipoDia) {
@@ -77,7 +86,7 @@ void TAplicacao::ExecutarED() {
     // nTrip below 1 leaves no crew to receive the tasks: refused with its
     // message before any task moves.
     if (!MontarEscalaInicial(*escDiariaAtual, *progVei, *parQztED, mensagens)) return;
-    linhasAgrupadas = janelas.AbrirAgruparLinhas(*escDiariaAtual);
+    linhasAgrupadas = AgruparLinhas();
     if (!linhasAgrupadas) return;
     AvaliarEscala(*escDiariaAtual, *parQztED, *pesosED);
     janelas.AbrirEscDiaria(*escDiariaAtual, *parQztED, *pesosED, *simAnn, *sistema);
@@ -95,7 +104,10 @@ void TAplicacao::CarregED() {
     });
     escDiariaAtual = std::make_unique<TEscDiaria>();
     if (!LerEscDiaria(*escDiariaAtual, *arquivo, mensagens)) return;
-    linhasAgrupadas = janelas.AbrirAgruparLinhas(*escDiariaAtual);
+    const std::filesystem::path fonteAnterior = fonteTarefas;  // the vehicle schedule read stays its own
+    fonteTarefas = *arquivo;
+    linhasAgrupadas = AgruparLinhas();
+    fonteTarefas = fonteAnterior;
     if (!linhasAgrupadas) return;
     AvaliarEscala(*escDiariaAtual, *parQztED, *pesosED);
     janelas.AbrirEscDiaria(*escDiariaAtual, *parQztED, *pesosED, *simAnn, *sistema);

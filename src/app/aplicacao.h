@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/grupos_lembrados.h"
 #include "app/portas.h"
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
@@ -63,6 +64,17 @@ public:
     bool escDiariasLidas = false;
     bool mesDefinido = false;
     std::filesystem::path arqEscDU, arqEscDF, arqEscSab;
+
+    // Line groups remembered per file of tasks: the per-user file (empty:
+    // nothing remembered), the file the current tasks came from, and the
+    // groups remembered for it, which the line grouping dialog offers. A
+    // confirmed grouping is remembered for that file.
+    std::filesystem::path arqGruposLembrados = ArquivoGruposLembrados();
+    std::filesystem::path fonteTarefas;
+    GruposDeLinhas gruposOferecidos;
+    // The line grouping dialog on the current schedule, offering the groups
+    // remembered for fonteTarefas; remembers them when it is confirmed.
+    bool AgruparLinhas();
 
     // The tasks of the last vehicle schedule read (absent before the first
     // read). A daily run moves them into its schedule.

@@ -1,15 +1,17 @@
 #include "app/comandos_gtfs.h"
 
 #include "importacao/escritavei.h"
+#include "modelo/escdiaria_arquivo.h"
 #include "modelo/progvei.h"
 
 namespace qzt {
 
 namespace {
 
-bool Exportar(const std::vector<Planilha>& planilhas, PortaJanelas& janelas, PortaMensagens& porta) {
+bool Exportar(const std::vector<Planilha>& planilhas, const std::string& sugestao, PortaJanelas& janelas,
+              PortaMensagens& porta) {
     int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroExportar, filtro);
+    const auto escolhido = janelas.EscolherArquivoSalvarComo(kFiltroExportar, filtro, sugestao);
     if (!escolhido) return false;
     std::filesystem::path caminho = *escolhido;
     if (!ExtensaoExportavel(caminho)) caminho += filtro == 2 ? ".xlsx" : ".csv";
@@ -37,6 +39,7 @@ bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, Programa
     for (const std::string& a : nova.avisos) app.mensagens.Aviso(a);
     app.mensagens.Informacao(MsgGtfsImportado(nova, app.progVei->tarefas.size()));
     app.progVeiLida = true;
+    app.fonteTarefas = opcoes.feed;
     prog = std::move(nova);
     return true;
 }
@@ -52,13 +55,14 @@ bool SalvarComoVei(const ProgramacaoImportada& prog, PortaJanelas& janelas, Port
     return true;
 }
 
-bool ExportarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
-    return Exportar(PlanilhasDiarias(esc), janelas, porta);
+bool ExportarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta, const TParQztED* par) {
+    return Exportar(PlanilhasDiarias(esc, par), std::filesystem::path(NomeArquivoEscala(esc.tipoDia)).stem().string(), janelas,
+                    porta);
 }
 
 bool ExportarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
                        PortaMensagens& porta) {
-    return Exportar(PlanilhasMensais(esc, estMes), janelas, porta);
+    return Exportar(PlanilhasMensais(esc, estMes), "EscM", janelas, porta);
 }
 
 }  // namespace qzt

@@ -33,7 +33,8 @@ bool SalvarComoVei(const ProgramacaoImportada& prog, PortaJanelas& janelas, Port
 // Asks for a .csv or .xlsx path (the extension follows the filter chosen when
 // the name has none of the two) and exports. False when the user cancels or
 // the file cannot be written (after its message).
-bool ExportarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta);
+bool ExportarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta,
+                       const TParQztED* par = nullptr);
 bool ExportarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
                        PortaMensagens& porta);
 

@@ -80,13 +80,17 @@ std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, in
 
 bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutro,
                 const std::function<bool(const std::filesystem::path&)>& gravar, const char* sucesso,
-                PortaJanelas& janelas, PortaMensagens& porta) {
+                PortaJanelas& janelas, PortaMensagens& porta, const std::string& sugestao) {
     int indice = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(filtro, indice);
+    const auto escolhido = janelas.EscolherArquivoSalvarComo(filtro, indice, sugestao);
     if (!escolhido) return false;
     if (!gravar(NomeComExtensao(*escolhido, indice, extPrimeiro, extOutro))) return false;
     porta.Informacao(sucesso);
     return true;
+}
+
+std::string SugestaoDeNome(const std::string& relatorio, const char* extensao) {
+    return std::filesystem::path(relatorio).stem().string() + extensao;
 }
 
 void VisualizarArquivo(const std::function<bool(const std::filesystem::path&)>& gravar, std::string_view nome,
@@ -113,7 +117,7 @@ bool SalvarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagen
     return SalvarComo(
         kFiltroSalvarEsd, ".esd", ".txt",
         [&](const std::filesystem::path& nome) { return GravarEscDiaria(esc, nome, porta); }, kMsgEscSalva, janelas,
-        porta);
+        porta, SugestaoDeNome(NomeArquivoEscala(esc.tipoDia), ".esd"));
 }
 
 void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMensagens& porta) {
@@ -124,7 +128,7 @@ void VisualizarEscDiaria(const TEscDiaria& esc, PortaJanelas& janelas, PortaMens
 bool SalvarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
     return SalvarComo(kFiltroSalvarRed, ".red", ".txt", GravadorResultadoED(esc, par, pesos, sa, porta), kMsgResSalvo,
-                      janelas, porta);
+                      janelas, porta, SugestaoDeNome(NomeRelatorioED(esc.tipoDia), ".red"));
 }
 
 void VisualizarResultadoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, const TSimAnn& sa,
@@ -151,7 +155,7 @@ DescricaoJanelaExecucao DescricaoEscDiaria(TEscDiaria& esc, const TParQztED& par
     d.reavaliar = [&esc, &par, &pesos] { AvaliarEscala(esc, par, pesos); };
     d.salvarEsc = [&esc, &janelas, &porta] { return SalvarEscDiaria(esc, janelas, porta); };
     d.visualizarEsc = [&esc, &janelas, &porta] { VisualizarEscDiaria(esc, janelas, porta); };
-    d.exportar = [&esc, &janelas, &porta] { ExportarEscDiaria(esc, janelas, porta); };
+    d.exportar = [&esc, &par, &janelas, &porta] { ExportarEscDiaria(esc, janelas, porta, &par); };
     d.salvarRes = [&esc, &par, &pesos, &sa, &janelas, &porta] {
         SalvarResultadoED(esc, par, pesos, sa, janelas, porta);
     };

@@ -48,10 +48,15 @@ std::filesystem::path NomeComExtensao(const std::filesystem::path& escolhido, in
 // The saves of both run windows: asks for a name with `filtro`, makes it
 // with NomeComExtensao(`extPrimeiro`, `extOutro`), has `gravar` write it and,
 // when written, shows `sucesso`. Nothing happens when the user cancels; a
-// write that fails stops after the writer's message. True when written.
+// write that fails stops after the writer's message. True when written. The
+// file dialog offers `sugestao` (a name without folder; empty: none).
 bool SalvarComo(const char* filtro, const char* extPrimeiro, const char* extOutro,
                 const std::function<bool(const std::filesystem::path&)>& gravar, const char* sucesso,
-                PortaJanelas& janelas, PortaMensagens& porta);
+                PortaJanelas& janelas, PortaMensagens& porta, const std::string& sugestao = {});
+
+// The name a save offers: the stem of the report file of the same content
+// ("EsDU.txt") with `extensao` (".esd").
+std::string SugestaoDeNome(const std::string& relatorio, const char* extensao);
 
 // The views of both run windows: has `gravar` write its file at the default
 // place (an empty path) and, when written, opens `nome` under Resultados/ with

@@ -87,7 +87,7 @@ bool SalvarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJa
         [&](const std::filesystem::path& nome) {
             return GravarEscMensal(esc, estMes, nome, NomeComExtensao(nome, 1, ".aux", ".aux"), porta);
         },
-        kMsgAuxCriado, janelas, porta);
+        kMsgAuxCriado, janelas, porta, SugestaoDeNome("EscM.txt", ".esm"));
 }
 
 void VisualizarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, PortaJanelas& janelas,
@@ -99,7 +99,7 @@ void VisualizarEscMensal(const TEscMensal& esc, const TEstruturaMes& estMes, Por
 bool SalvarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,
                        PortaJanelas& janelas, PortaMensagens& porta) {
     return SalvarComo(kFiltroSalvarRem, ".rem", ".txt", GravadorResultadoEM(esc, par, pesos, sa, porta),
-                      kMsgResEMSalvo, janelas, porta);
+                      kMsgResEMSalvo, janelas, porta, SugestaoDeNome("ResEM.txt", ".rem"));
 }
 
 void VisualizarResultadoEM(TEscMensal& esc, const TParQztEM& par, const TPesosEM& pesos, const TSimAnn& sa,

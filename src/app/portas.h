@@ -37,6 +37,14 @@ public:
                                                                       int& indiceFiltro) = 0;
     virtual std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string& filtro,
                                                                        int& indiceFiltro) = 0;
+    // As EscolherArquivoSalvar, offering `nomeSugerido` (a file name without
+    // a folder) as the name to save under. By default nothing is offered.
+    virtual std::optional<std::filesystem::path> EscolherArquivoSalvarComo(const std::string& filtro,
+                                                                           int& indiceFiltro,
+                                                                           const std::string& nomeSugerido) {
+        (void)nomeSugerido;
+        return EscolherArquivoSalvar(filtro, indiceFiltro);
+    }
 
     // Modal dialogs: each returns when the user has closed it. The parameter
     // dialogs change the object they are given in place.

@@ -59,14 +59,21 @@ const char* NomeFormato(FormatoFigura f) {
 
 bool Gravar(const Figura& f, const std::string& saida, const QString& titulo, Contexto& ctx) {
     std::string erro;
-    if (!GravarFigura(f, saida, titulo, &erro)) {
+    FiguraGravada g;
+    if (!GravarFigura(f, saida, titulo, &erro, &g)) {
         ctx.porta.Erro("O arquivo " + saida + " não pode ser gravado: " + erro);
         return false;
     }
-    const QSizeF t = f.Tamanho();
+    // The size of the file written (of the largest part, when the picture was
+    // cut into parts to stay readable; of a page for PDF).
     ctx.saida << "formato: " << NomeFormato(FormatoDoArquivo(saida)) << "\n"
-              << "largura: " << static_cast<int64_t>(t.width() + 0.999) << "\n"
-              << "altura: " << static_cast<int64_t>(t.height() + 0.999) << "\n";
+              << "largura: " << g.largura << "\n"
+              << "altura: " << g.altura << "\n";
+    if (g.paginas > 0) ctx.saida << "paginas: " << g.paginas << "\n";
+    if (g.arquivos.size() > 1) {
+        ctx.saida << "partes: " << g.arquivos.size() << "\n";
+        for (size_t i = 0; i < g.arquivos.size(); ++i) ctx.saida << "parte" << i + 1 << ": " << g.arquivos[i].string() << "\n";
+    }
     return true;
 }
 

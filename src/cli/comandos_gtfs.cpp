@@ -99,7 +99,7 @@ int ExecutarExportar(const Opcoes& op, Contexto& ctx) {
         TEscDiaria esc;
         if (!LerEscDiariaAgrupada(*esd, grupos, ctx.porta, par, pesos, esc)) return kFalha;
         AvaliarEscala(esc, par, pesos);
-        planilhas = PlanilhasDiarias(esc);
+        planilhas = PlanilhasDiarias(esc, &par);
         ctx.saida << "tripulacoes: " << esc.tripulacoes.size() << "\n"
                   << "tarefas: " << ContarTarefas(esc) << "\n"
                   << "fObj: " << esc.fObj << "\n";

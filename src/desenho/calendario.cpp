@@ -169,7 +169,8 @@ QRectF CalendarioMensal::RetanguloDoPeriodo(int32_t trip, int32_t periodo) const
 }
 
 void CalendarioMensal::Desenhar(QPainter& p, const QRectF& regiao) const {
-    static const char* const kSemana[] = {"D", "S", "T", "Q", "Q", "S", "S"};
+    // Three letters: one letter would read the same for Saturday and Friday.
+    static const char* const kSemana[] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
     const CoresDesenho& cores = op_.cores;
     const double yFim = YDaLinha(NumLinhas());
     p.save();
@@ -196,7 +197,8 @@ void CalendarioMensal::Desenhar(QPainter& p, const QRectF& regiao) const {
         p.drawText(QRectF(XDoDia(dia), yEixo, kLarguraDia, 16), Qt::AlignCenter, QString::number(dia));
         p.setFont(Fonte(10));
         p.drawText(QRectF(XDoDia(dia), yEixo + 15, kLarguraDia, 16), Qt::AlignCenter,
-                   EhFeriado(tipo) ? QStringLiteral("F") : QString::fromLatin1(kSemana[diaDaSemana_[static_cast<size_t>(dia - 1)]]));
+                   EhFeriado(tipo) ? QStringLiteral("Fer")
+                                   : QString::fromUtf8(kSemana[diaDaSemana_[static_cast<size_t>(dia - 1)]]));
     }
     double x = xTotais_;
     p.setFont(Fonte(11, true));

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -32,22 +33,75 @@ FormatoFigura FormatoDoArquivo(const std::filesystem::path& caminho) {
     return FormatoFigura::Desconhecido;
 }
 
-QByteArray BytesPng(const Figura& f) {
+std::vector<std::pair<double, double>> Partes(const Figura& f, double alturaMax) {
     const QSizeF t = f.Tamanho();
-    // QImage holds at most 32 767 pixels a side; very tall pictures shrink.
-    // Narrow pictures grow to 800 pixels.
-    const double escala = std::min({std::max(1.0, 800.0 / std::max(1.0, t.width())), 32000.0 / std::max(1.0, t.width()),
-                                    32000.0 / std::max(1.0, t.height())});
+    const double cab = f.AlturaCabecalho();
+    std::vector<std::pair<double, double>> partes;
+    if (t.height() <= alturaMax) return {{cab, t.height()}};
+    const double util = std::max(1.0, alturaMax - cab);
+    std::vector<double> cortes = f.Cortes();
+    cortes.push_back(t.height());
+    double y = cab;
+    size_t k = 0;  // first cut below y
+    while (y < t.height() - 0.5 || partes.empty()) {
+        while (k < cortes.size() && cortes[k] <= y + 0.5) ++k;
+        double fim = k < cortes.size() ? cortes[k] : t.height();  // at least one row
+        for (size_t i = k; i < cortes.size() && cortes[i] - y <= util + 0.5; ++i) fim = cortes[i];
+        partes.emplace_back(y, fim);
+        y = fim;
+    }
+    return partes;
+}
+
+namespace {
+
+// Draws the header and the rows [de, ate) of `f` one under the other. The
+// regions asked for stop just short of their edges, so that a row touching
+// an edge is drawn in one part only (an SVG does not clip).
+void DesenharParte(QPainter& p, const Figura& f, double de, double ate) {
+    const QSizeF t = f.Tamanho();
+    const double cab = f.AlturaCabecalho();
+    constexpr double kFolga = 0.01;
+    p.save();
+    p.setClipRect(QRectF(0, 0, t.width(), cab));
+    f.Desenhar(p, QRectF(0, 0, t.width(), cab - kFolga));
+    p.restore();
+    p.save();
+    p.translate(0, cab - de);
+    p.setClipRect(QRectF(0, de, t.width(), ate - de));
+    f.Desenhar(p, QRectF(0, de + kFolga, t.width(), ate - de - 2 * kFolga));
+    p.restore();
+}
+
+// The size of one part: the picture's width, its header and its rows.
+QSizeF TamanhoParte(const Figura& f, const std::pair<double, double>& parte) {
+    return QSizeF(f.Tamanho().width(), f.AlturaCabecalho() + parte.second - parte.first);
+}
+
+double EscalaPng(const Figura& f) { return std::max(1.0, 800.0 / std::max(1.0, f.Tamanho().width())); }
+
+}  // namespace
+
+QByteArray BytesPng(const Figura& f, size_t parte) {
+    // Narrow pictures grow to 800 pixels; none shrinks (rows a few pixels
+    // high cannot be read): tall ones are cut into parts.
+    const double escala = EscalaPng(f);
+    if (f.Tamanho().width() * escala > kLarguraMaxPng) return {};
+    const auto partes = Partes(f, kAlturaMaxPng / escala);
+    if (parte >= partes.size()) return {};
+    const QSizeF t = TamanhoParte(f, partes[parte]);
     const QSize px(std::max(1, static_cast<int>(std::ceil(t.width() * escala))),
                    std::max(1, static_cast<int>(std::ceil(t.height() * escala))));
     QImage img(px, QImage::Format_RGB32);
+    if (img.isNull()) return {};
     img.fill(Qt::white);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(escala, escala);
-        f.Desenhar(p, QRectF(QPointF(0, 0), t));
+        if (partes.size() == 1) f.Desenhar(p, QRectF(QPointF(0, 0), f.Tamanho()));
+        else DesenharParte(p, f, partes[parte].first, partes[parte].second);
     }
     QByteArray bytes;
     QBuffer buf(&bytes);
@@ -56,8 +110,10 @@ QByteArray BytesPng(const Figura& f) {
     return bytes;
 }
 
-QByteArray BytesSvg(const Figura& f, const QString& titulo) {
-    const QSizeF t = f.Tamanho();
+QByteArray BytesSvg(const Figura& f, const QString& titulo, size_t parte) {
+    const auto partes = Partes(f, kAlturaMaxSvg);
+    if (parte >= partes.size()) return {};
+    const QSizeF t = TamanhoParte(f, partes[parte]);
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
@@ -69,7 +125,8 @@ QByteArray BytesSvg(const Figura& f, const QString& titulo) {
     gen.setResolution(96);
     {
         QPainter p(&gen);
-        f.Desenhar(p, QRectF(QPointF(0, 0), t));
+        if (partes.size() == 1) f.Desenhar(p, QRectF(QPointF(0, 0), t));
+        else DesenharParte(p, f, partes[parte].first, partes[parte].second);
     }
     return bytes;
 }
@@ -78,48 +135,34 @@ int DesenharPaginas(const Figura& f, QPagedPaintDevice& dispositivo) {
     QPainter p;
     if (!p.begin(&dispositivo)) return 0;
     p.setRenderHint(QPainter::Antialiasing);
-    const QSizeF t = f.Tamanho();
-    const QRectF pagina = QRectF(0, 0, dispositivo.width(), dispositivo.height());
-    const double escala = pagina.width() / std::max(1.0, t.width());
-    const double cab = f.AlturaCabecalho();
-    const double util = pagina.height() / escala - cab;  // body height a page holds, picture units
-    std::vector<double> cortes = f.Cortes();
-    cortes.push_back(t.height());
-
+    // Scaled to the page width; a page holds as many rows as fit under the
+    // header (one at least).
+    const double escala = dispositivo.width() / std::max(1.0, f.Tamanho().width());
     int paginas = 0;
-    double y = cab;
-    while (y < t.height() - 0.5 || paginas == 0) {
-        // The farthest row edge that fits; at least one row per page.
-        double fim = y;
-        for (double c : cortes) {
-            if (c > y + 0.5 && c - y <= util + 0.5) fim = c;
-        }
-        if (fim <= y + 0.5) {
-            fim = t.height();
-            for (double c : cortes) {
-                if (c > y + 0.5) {
-                    fim = c;
-                    break;
-                }
-            }
-        }
+    for (const auto& [de, ate] : Partes(f, dispositivo.height() / escala)) {
         if (paginas > 0) dispositivo.newPage();
         p.save();
         p.scale(escala, escala);
-        p.save();
-        p.setClipRect(QRectF(0, 0, t.width(), cab));
-        f.Desenhar(p, QRectF(0, 0, t.width(), cab));
-        p.restore();
-        p.translate(0, cab - y);
-        p.setClipRect(QRectF(0, y, t.width(), fim - y));
-        f.Desenhar(p, QRectF(0, y, t.width(), fim - y));
+        DesenharParte(p, f, de, ate);
         p.restore();
         ++paginas;
-        y = fim;
     }
     p.end();
     return paginas;
 }
+
+namespace {
+
+// Sets up a PDF writer: A4 landscape pages at 150 dpi.
+void PrepararPdf(QPdfWriter& pdf, const QString& titulo) {
+    pdf.setTitle(titulo);
+    pdf.setCreator(QStringLiteral("QZT"));
+    pdf.setResolution(150);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter));
+}
+
+}  // namespace
 
 QByteArray BytesPdf(const Figura& f, const QString& titulo) {
     QByteArray bytes;
@@ -127,31 +170,95 @@ QByteArray BytesPdf(const Figura& f, const QString& titulo) {
     buf.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buf);
-        pdf.setTitle(titulo);
-        pdf.setCreator(QStringLiteral("QZT"));
-        pdf.setResolution(150);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Millimeter));
+        PrepararPdf(pdf, titulo);
         if (DesenharPaginas(f, pdf) == 0) return {};
     }
     return bytes;
 }
 
-bool GravarFigura(const Figura& f, const std::filesystem::path& caminho, const QString& titulo, std::string* erro) {
-    QByteArray bytes;
-    switch (FormatoDoArquivo(caminho)) {
-        case FormatoFigura::Png: bytes = BytesPng(f); break;
-        case FormatoFigura::Svg: bytes = BytesSvg(f, titulo); break;
-        case FormatoFigura::Pdf: bytes = BytesPdf(f, titulo); break;
-        case FormatoFigura::Desconhecido:
-            if (erro) *erro = "formato desconhecido (use .png, .svg ou .pdf)";
-            return false;
-    }
-    if (bytes.isEmpty()) {
-        if (erro) *erro = "não foi possível desenhar a figura";
+std::filesystem::path NomeDaParte(const std::filesystem::path& caminho, size_t i, size_t n) {
+    std::string numero = std::to_string(i + 1);
+    const size_t digitos = std::to_string(n).size();
+    if (numero.size() < digitos) numero.insert(0, digitos - numero.size(), '0');
+    std::filesystem::path p = caminho;
+    p.replace_filename(caminho.stem().string() + "-" + numero + caminho.extension().string());
+    return p;
+}
+
+bool GravarFigura(const Figura& f, const std::filesystem::path& caminho, const QString& titulo, std::string* erro,
+                  FiguraGravada* gravada) {
+    FiguraGravada g;
+    const FormatoFigura formato = FormatoDoArquivo(caminho);
+    if (formato == FormatoFigura::Desconhecido) {
+        if (erro) *erro = "formato desconhecido (use .png, .svg ou .pdf)";
         return false;
     }
-    return GravarArquivoAtomico(caminho, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), erro);
+    if (formato == FormatoFigura::Pdf) {
+        // Pages go to the file as they are drawn: memory stays that of a page.
+        QSaveFile arquivo(QString::fromStdString(caminho.string()));
+        if (!arquivo.open(QIODevice::WriteOnly)) {
+            if (erro) *erro = arquivo.errorString().toStdString();
+            return false;
+        }
+        int paginas = 0;
+        {
+            QPdfWriter pdf(&arquivo);
+            PrepararPdf(pdf, titulo);
+            paginas = DesenharPaginas(f, pdf);
+            const QSizeF pt = pdf.pageLayout().fullRectPoints().size();
+            g.largura = static_cast<int64_t>(std::lround(pt.width()));
+            g.altura = static_cast<int64_t>(std::lround(pt.height()));
+        }
+        if (paginas == 0) {
+            arquivo.cancelWriting();
+            if (erro) *erro = "não foi possível desenhar a figura";
+            return false;
+        }
+        if (!arquivo.commit()) {
+            if (erro) *erro = arquivo.errorString().toStdString();
+            return false;
+        }
+        g.arquivos.push_back(caminho);
+        g.paginas = paginas;
+        if (gravada) *gravada = std::move(g);
+        return true;
+    }
+
+    const bool png = formato == FormatoFigura::Png;
+    const double escala = png ? EscalaPng(f) : 1.0;
+    if (png && f.Tamanho().width() * escala > kLarguraMaxPng) {
+        if (erro) {
+            *erro = "a figura teria " + std::to_string(static_cast<int64_t>(f.Tamanho().width() * escala)) +
+                    " pixels de largura, mais do que uma imagem PNG legível comporta (" +
+                    std::to_string(static_cast<int64_t>(kLarguraMaxPng)) + "); grave-a em PDF ou SVG";
+        }
+        return false;
+    }
+    const auto partes = Partes(f, png ? kAlturaMaxPng / escala : kAlturaMaxSvg);
+    for (size_t i = 0; i < partes.size(); ++i) {
+        const std::filesystem::path destino = partes.size() == 1 ? caminho : NomeDaParte(caminho, i, partes.size());
+        const QByteArray bytes = png ? BytesPng(f, i) : BytesSvg(f, titulo, i);
+        bool ok = !bytes.isEmpty();
+        if (!ok && erro) *erro = "não foi possível desenhar a figura";
+        ok = ok && GravarArquivoAtomico(destino, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), erro);
+        if (!ok) {
+            for (const auto& feito : g.arquivos) {
+                std::error_code ec;
+                std::filesystem::remove(feito, ec);
+            }
+            return false;
+        }
+        g.arquivos.push_back(destino);
+        const QSizeF t = TamanhoParte(f, partes[i]);
+        g.largura = std::max<int64_t>(g.largura, static_cast<int64_t>(std::ceil(t.width() * escala)));
+        g.altura = std::max<int64_t>(g.altura, png ? static_cast<int64_t>(std::ceil(t.height() * escala)) : t.toSize().height());
+    }
+    if (!png) {
+        // The SVG's declared size, as its header writes it.
+        g.largura = std::max<int64_t>(0, f.Tamanho().toSize().width());
+    }
+    if (gravada) *gravada = std::move(g);
+    return true;
 }
 
 }  // namespace qzt

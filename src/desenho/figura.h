@@ -67,18 +67,44 @@ enum class FormatoFigura { Png, Svg, Pdf, Desconhecido };
 // By the file's extension, letter case ignored.
 FormatoFigura FormatoDoArquivo(const std::filesystem::path& caminho);
 
-// The picture as PNG (1:1, at least 800 pixels wide; scaled down where it
-// would pass 32 000 pixels), as SVG (one picture, vector shapes), or as PDF
-// (A4 landscape pages, as printed).
-QByteArray BytesPng(const Figura& f);
-QByteArray BytesSvg(const Figura& f, const QString& titulo);
+// The picture as PNG (1:1, at least 800 pixels wide), as SVG (one picture,
+// vector shapes), or as PDF (A4 landscape pages, as printed). A picture taller
+// than a readable file allows (kAlturaMaxPng pixels, kAlturaMaxSvg units) is
+// cut at row edges into parts, each with the header on top: the bytes of part
+// `parte` of Partes() (all of it when there is one part). Empty bytes: a PNG
+// wider than kLarguraMaxPng, which is never shrunk to fit.
+inline constexpr double kAlturaMaxPng = 8000;
+inline constexpr double kLarguraMaxPng = 32000;
+inline constexpr double kAlturaMaxSvg = 20000;
+QByteArray BytesPng(const Figura& f, size_t parte = 0);
+QByteArray BytesSvg(const Figura& f, const QString& titulo, size_t parte = 0);
 QByteArray BytesPdf(const Figura& f, const QString& titulo);
 
-// Writes the picture in the format of the file's extension, completely or
-// not at all. False, with `erro` set, for an unknown extension or a failed
-// write.
+// The bands of rows [de, ate) of the picture's body (below its header) that
+// parts at most `alturaMax` high (header included) hold, in order; at least
+// one row per part, and one part for a picture that fits.
+std::vector<std::pair<double, double>> Partes(const Figura& f, double alturaMax);
+
+// The name of part i (from 0) of n: "nome-1.png" ... (numbers padded to the
+// width of n).
+std::filesystem::path NomeDaParte(const std::filesystem::path& caminho, size_t i, size_t n);
+
+// What GravarFigura wrote: the files (the path given, or its parts
+// "nome-1.png", "nome-2.png", ...) and the size of the largest one: pixels
+// for PNG, SVG units (pixels at 96 dpi), points of a page for PDF, with its
+// pages.
+struct FiguraGravada {
+    std::vector<std::filesystem::path> arquivos;
+    int64_t largura = 0, altura = 0;
+    int paginas = 0;  // PDF only
+};
+
+// Writes the picture in the format of the file's extension, each file
+// completely or not at all (parts already written are removed when a later
+// one fails). False, with `erro` set, for an unknown extension, a PNG too wide
+// to be readable, or a failed write.
 bool GravarFigura(const Figura& f, const std::filesystem::path& caminho, const QString& titulo,
-                  std::string* erro = nullptr);
+                  std::string* erro = nullptr, FiguraGravada* gravada = nullptr);
 
 // Paints the picture on the pages of `dispositivo` (a printer or a PDF
 // writer, already set up): scaled to the page width, cut at row edges, the

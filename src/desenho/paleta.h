@@ -30,8 +30,29 @@ inline constexpr uint32_t kCorAtual = 0x0072B2;         // convergence: current 
 inline constexpr uint32_t kCorMelhor = 0xE69F00;        // convergence: best objective
 inline constexpr uint32_t kCorLimite = 0x009E73;        // convergence: bound
 
-// Category colour number i (any i >= 0: the colours repeat).
-inline uint32_t CorCategoria(size_t i) { return kPaletaCategorias[i % kNumCategorias]; }
+// `a` moved `parte` percent of the way to `b`, channel by channel.
+inline uint32_t MisturarCor(uint32_t a, uint32_t b, uint32_t parte) {
+    uint32_t r = 0;
+    for (int s = 0; s <= 16; s += 8) {
+        const uint32_t ca = (a >> s) & 0xFF, cb = (b >> s) & 0xFF;
+        r |= ((ca * (100 - parte) + cb * parte + 50) / 100) << s;
+    }
+    return r;
+}
+
+// Category colour number i (any i >= 0). The first six are the palette; the
+// next six its colours darkened, the six after them lightened, so that
+// eighteen categories (the lines of a depot) never share a colour; from the
+// nineteenth on the colours repeat.
+inline uint32_t CorCategoria(size_t i) {
+    const uint32_t base = kPaletaCategorias[i % kNumCategorias];
+    switch ((i / kNumCategorias) % 3) {
+        case 0: return base;
+        case 1: return MisturarCor(base, 0x000000, 45);
+        default: return MisturarCor(base, 0xFFFFFF, 55);
+    }
+}
+inline constexpr size_t kNumCoresCategorias = 3 * kNumCategorias;
 
 // Black or white, whichever reads better on `fundo`.
 inline uint32_t CorTextoSobre(uint32_t fundo) {

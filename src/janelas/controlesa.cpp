@@ -139,6 +139,16 @@ QPushButton* TControleSA::AdicionarMetodo(const char* nome, const QString& texto
     return b;
 }
 
+QPushButton* TControleSA::AdicionarBotao(const char* nome, const QString& texto, std::function<void()> acao) {
+    QPushButton* b = NovoBotao(nome, texto, grupo_);
+    grupo_->layout()->addWidget(b);
+    c_.botoes.push_back(b);
+    connect(b, &QPushButton::clicked, this, [this, acao = std::move(acao)] {
+        if (!emExecucao_) acao();
+    });
+    return b;
+}
+
 QLabel* TControleSA::AdicionarFigura(const char* nomeTitulo, const QString& titulo, const char* nomeValor) {
     auto [t, v] = NovoPar(nomeTitulo, titulo, nomeValor, "", figuras_);
     const int linha = gradeFiguras_->rowCount();
@@ -165,6 +175,7 @@ void TControleSA::Ocupado(bool sim) {
     }
     for (QWidget* w : c_.outros) w->setEnabled(!sim);
     for (QPushButton* b : c_.metodos) b->setEnabled(!sim);
+    for (QPushButton* b : c_.botoes) b->setEnabled(!sim);
     for (QAction* a : c_.acoes) a->setEnabled(!sim);
 }
 
@@ -205,6 +216,9 @@ void TControleSA::Terminar() {
     Ocupado(false);
     c_.relogio->stop();
     emExecucao_ = false;
+    // A run that ended by its stop test shows a full bar at once (not only
+    // at the next refresh of the window).
+    AtualizarTempos();
 }
 
 void TControleSA::Executar() {

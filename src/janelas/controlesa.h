@@ -81,6 +81,9 @@ public:
     // once (no reheat offer) under the same run control. The settings of the
     // annealing are not tested for it.
     QPushButton* AdicionarMetodo(const char* nome, const QString& texto, Executor executar);
+    // A button in the run group that is not a run (a method's settings):
+    // disabled during a run.
+    QPushButton* AdicionarBotao(const char* nome, const QString& texto, std::function<void()> acao);
     // A caption and value pair added below the figures (both bold); the value
     // label is returned for the method to write.
     QLabel* AdicionarFigura(const char* nomeTitulo, const QString& titulo, const char* nomeValor);
@@ -150,6 +153,7 @@ private:
         QLabel* tRes = nullptr;              // processing time left
         QLabel* tAtual = nullptr;            // temperature
         std::vector<QPushButton*> metodos;   // further run commands
+        std::vector<QPushButton*> botoes;    // further buttons of the run group
         std::vector<QWidget*> outros;
         std::vector<QAction*> acoes;
         std::vector<QWidget*> ocupados;

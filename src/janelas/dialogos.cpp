@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,8 +16,24 @@
 #include <algorithm>
 
 #include "app/aplicacao.h"
+#include "base/arquivos.h"
 
 namespace qzt {
+
+namespace {
+QString pastaDosDialogos;  // empty until a file is chosen
+}  // namespace
+
+QString PastaDosDialogos() {
+    if (!pastaDosDialogos.isEmpty() && QFileInfo(pastaDosDialogos).isDir()) return pastaDosDialogos;
+    const QString base = QString::fromStdString(PastaBase().string());
+    const QString amostras = QDir(base).filePath(QStringLiteral("Amostras"));
+    return QFileInfo(amostras).isDir() ? amostras : base;
+}
+
+void LembrarPasta(const QString& arquivo) {
+    if (!arquivo.isEmpty()) pastaDosDialogos = QFileInfo(arquivo).absolutePath();
+}
 
 QString Legenda(const char* titulo) {
     return QString::fromUtf8(kTituloAplicacao) + QStringLiteral(" - ") + QString::fromUtf8(titulo);
@@ -103,8 +121,19 @@ void CentrarNaTela(QWidget* w) {
     negrito.setBold(true);
     const int caption = QFontMetrics(negrito).horizontalAdvance(w->windowTitle()) + 140;
     if (w->width() < caption) {
-        if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(caption);
-        else w->resize(caption, w->height());
+        // A layout that fixes the size would take a fixed width back at its
+        // next activation: the title label asks for the room instead.
+        QLayout* l = w->layout();
+        auto* titulo = w->findChild<QLabel*>(QStringLiteral("LblTitulo"));
+        if (l && l->sizeConstraint() == QLayout::SetFixedSize && titulo) {
+            titulo->setMinimumWidth(titulo->width() + caption - w->width());
+            l->activate();
+            w->adjustSize();
+        }
+        if (w->width() < caption) {
+            if (w->minimumWidth() == w->maximumWidth()) w->setFixedWidth(caption);
+            else w->resize(caption, w->height());
+        }
     }
     QScreen* tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!tela) return;

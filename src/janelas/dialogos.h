@@ -47,6 +47,15 @@ QLabel* NovoTitulo(const QString& texto, QWidget* pai = nullptr);
 void SemBotaoPadrao(QWidget* janela);
 
 // Moves a top-level window to the centre of its screen (after laying it out).
+// A window narrower than its caption beside a window manager's buttons is
+// widened to it (a fixed-size dialog through its title label).
 void CentrarNaTela(QWidget* w);
+
+// The folder a file dialog opens in: that of the last file chosen in a file
+// dialog of this run of the program; at first the sample folder beside the
+// program (Amostras/), else the program's folder.
+QString PastaDosDialogos();
+// Remembers the folder of `arquivo` (a file chosen in a file dialog).
+void LembrarPasta(const QString& arquivo);
 
 }  // namespace qzt

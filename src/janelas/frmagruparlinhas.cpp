@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "janelas/dialogos.h"
 #include "modelo/grupos.h"
 
 namespace qzt {
 
-TFrmAgruparLinhas::TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta)
-    : QDialog(pai), esc_(esc), porta_(porta) {
+TFrmAgruparLinhas::TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta, GruposDeLinhas oferecidos)
+    : QDialog(pai), oferecidos_(std::move(oferecidos)), esc_(esc), porta_(porta) {
     setObjectName(QStringLiteral("FrmAgruparLinhas"));
     auto* coluna = new QVBoxLayout(this);
     QLabel* titulo = NovoTitulo(QStringLiteral("Agrupar linhas"), this);
@@ -48,6 +50,19 @@ TFrmAgruparLinhas::TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensage
     grade->addLayout(setas, 1, 1);
     coluna->addLayout(grade, 1);
 
+    if (!oferecidos_.empty()) {
+        QPushButton* repetir = NovoBotao("BBtnRepetir", QStringLiteral("&Repetir grupos anteriores"), this);
+        QString dica = QString::fromUtf8("Grupos formados da última vez com este arquivo:");
+        for (size_t g = 0; g < oferecidos_.size(); ++g) {
+            QStringList linhas;
+            for (const std::string& l : oferecidos_[g]) linhas << QString::fromStdString(l);
+            dica += QStringLiteral("\nGrupo %1: %2").arg(g + 1).arg(linhas.join(QStringLiteral(", ")));
+        }
+        repetir->setToolTip(dica);
+        connect(repetir, &QPushButton::clicked, this, [this] { RepetirGrupos(); });
+        coluna->addWidget(repetir);
+    }
+
     auto* botoes = new QHBoxLayout;
     QPushButton* ok = NovoBotao("BBtnOK", QStringLiteral("Con&firmar"), this);
     QPushButton* cancelar = NovoBotao("BBtnCancelar", QStringLiteral("&Cancelar"), this);
@@ -78,6 +93,23 @@ void TFrmAgruparLinhas::Iniciar() {
     for (const std::string& l : ListarLinhas(esc_)) lstBLinhas_->addItem(QString::fromStdString(l));
     inicioGrupo_ = 0;
     proxGrupo_ = 1;
+}
+
+void TFrmAgruparLinhas::RepetirGrupos() {
+    Iniciar();
+    for (const auto& grupo : oferecidos_) {
+        lstBLinhas_->clearSelection();
+        bool algum = false;
+        for (int i = 0; i < lstBLinhas_->count(); ++i) {
+            QListWidgetItem* item = lstBLinhas_->item(i);
+            if (std::find(grupo.begin(), grupo.end(), item->text().toStdString()) != grupo.end()) {
+                item->setSelected(true);
+                algum = true;
+            }
+        }
+        if (algum && proxGrupo_ <= kMaxGrupos) BBtnAgruparClick();
+    }
+    lstBLinhas_->clearSelection();
 }
 
 void TFrmAgruparLinhas::BBtnAgruparClick() {

@@ -5,8 +5,14 @@
 // their labels at once; "Con&firmar" closes it accepted (the command then
 // evaluates the schedule), "&Cancelar" or Escape closes it rejected, leaving
 // the labels as they are.
+//
+// Groups remembered for the file the tasks came from are offered by
+// "&Repetir grupos anteriores" (shown only when there are some): it starts
+// again from no groups and forms them in their order, as ">>" would, leaving
+// out the lines the schedule no longer has.
 #include <QDialog>
 
+#include "app/grupos_lembrados.h"
 #include "base/mensagens.h"
 #include "modelo/escdiaria.h"
 
@@ -18,11 +24,14 @@ inline constexpr const char* kMsgSelecionarLinhas = "Você deve selecionar as li
 
 class TFrmAgruparLinhas : public QDialog {
 public:
-    TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta);
+    TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta, GruposDeLinhas oferecidos = {});
 
 private:
     void Iniciar();
     void BBtnAgruparClick();
+    void RepetirGrupos();
+
+    GruposDeLinhas oferecidos_;
 
     TEscDiaria& esc_;
     PortaMensagens& porta_;

@@ -7,6 +7,7 @@
 
 #include "app/escdiaria_janela.h"
 #include "janelas/frmaltescdiaria.h"
+#include "janelas/frmexato.h"
 #include "janelas/frmfigura.h"
 #include "janelas/frmresultadoed.h"
 #include "janelas/frmtarefas.h"
@@ -23,6 +24,9 @@ TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& par
       opcoesExato_(opcoesExato), esc_(esc), parQztED_(parQztED), pesosED_(pesosED), simAnn_(simAnn) {
     Controle().AdicionarMetodo("BBtnExato", QStringLiteral("Otimizar (e&xato)"),
                                [this](ObservadorSA& obs) { return ExecutarExato(obs); });
+    // The exact method's settings, from the window that runs it.
+    Controle().AdicionarBotao("BBtnOpcoesExato", QString::fromUtf8("Opções do exato..."),
+                              [this] { TFrmExato(this, opcoesExato_).exec(); });
     lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
     lblTituloLimite_ = findChild<QLabel*>(QStringLiteral("LblLimite"));
     lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");

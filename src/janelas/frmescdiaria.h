@@ -22,6 +22,9 @@ public:
                   TSimAnn& simAnn, const TSistema& sistema, PortaMensagens& porta, PortaJanelas& janelas,
                   OpcoesExato opcoesExato = {});
 
+    // The exact method's settings, as last confirmed in the window.
+    const OpcoesExato& OpcoesDoExato() const { return opcoesExato_; }
+
 protected:
     void AbrirEditor() override;
     void AbrirResultado() override;

@@ -91,8 +91,10 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
         pnlBotoes->setFrameStyle(QFrame::Panel | QFrame::Raised);
         caixaBotoes_ = new QVBoxLayout(pnlBotoes);
     } else {
-        caixaBotoes_ = new QHBoxLayout(pnlBotoes);
-        caixaBotoes_->setContentsMargins(0, 0, 0, 0);
+        linhasBotoes_ = new QVBoxLayout(pnlBotoes);
+        linhasBotoes_->setContentsMargins(0, 0, 0, 0);
+        caixaBotoes_ = new QHBoxLayout;
+        linhasBotoes_->addLayout(caixaBotoes_);
     }
     QPushButton* alterar = NovoBotao(d_.nomeAlterar, QStringLiteral("&Alterar"));
     QPushButton* salvarEsc = NovoBotao("BBtnSalvarEsc", QStringLiteral("&Salvar"));
@@ -118,6 +120,7 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     caixaBotoes_->addStretch();
     if (aoLado) caixaBotoes_->addWidget(fechar);
     else caixaBotoes_->addWidget(fechar, 0, Qt::AlignBottom);
+    fechar_ = fechar;
 
     if (aoLado) {
         auto* meio = new QHBoxLayout;
@@ -166,9 +169,11 @@ TFrmExecucao::TFrmExecucao(QWidget* pai, DescricaoJanelaExecucao descricao, TSim
     connect(fechar, &QPushButton::clicked, this, [this] { Fechar(); });
 
     setWindowTitle(Legenda(d_.titulo));
-    // No border icons: "&Fechar" closes the window (a window manager that
-    // still shows a close box gets the same answer from it).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // No close box: "&Fechar" closes the window (a window manager that still
+    // shows one gets the same answer from it). The window can be resized and
+    // maximised: the grid takes the room.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    strGTripulacoes_->installEventFilter(this);
 }
 
 void TFrmExecucao::Iniciar() {
@@ -179,42 +184,115 @@ void TFrmExecucao::Iniciar() {
     PreencherGrade();
     linhasSalvas_ = d_.linhas();
 
-    // The designed size, widened to show every column where the screen has room.
+    // The designed size, widened to show every column where the screen has
+    // room, and never larger than the screen less a window manager's frame.
+    QRect area(0, 0, 1024, 768);
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) area = tela->availableGeometry();
+    const QSize maximo = (area.size() - QSize(16, 40)).expandedTo(QSize(320, 240));
+    DistribuirBotoes(maximo.width() - 2 * coluna_->contentsMargins().left() - 4);
+    // Buttons beside the grid on a short screen (a panel of the desktop may
+    // take some of it too): closer together.
+    if (d_.botoesAoLado && minimumSizeHint().height() > maximo.height() - 40) {
+        caixaBotoes_->setSpacing(2);
+        for (QGroupBox* g : pnlBotoes_->findChildren<QGroupBox*>()) {
+            if (g->layout()) g->layout()->setSpacing(2);
+        }
+        if (QLayout* l = layout()) l->activate();
+    }
     const QSize projetado(d_.largura, d_.altura);
     const int extras = d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24;
-    QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560 + alturaPaineis_)
-                        .expandedTo(projetado)
-                        .expandedTo(minimumSizeHint());
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(40, 80))
-                      .expandedTo(projetado)
-                      .expandedTo(minimumSizeHint());
+    const QSize tamanho = QSize(strGTripulacoes_->LarguraNecessaria() + extras, 560 + alturaPaineis_)
+                              .expandedTo(projetado)
+                              .expandedTo(minimumSizeHint())
+                              .boundedTo(maximo);
+    resize(tamanho);
+    move(area.center() - QPoint(tamanho.width() / 2, (tamanho.height() + 30) / 2));
+    move(std::max(area.left(), x()), std::max(area.top(), y()));
+}
+
+void TFrmExecucao::DistribuirBotoes(int largura) {
+    // Buttons below the grid, side by side: where one row is wider than the
+    // screen, the groups go on as many rows as they need, in their order,
+    // "&Fechar" last.
+    if (d_.botoesAoLado || pnlBotoes_->sizeHint().width() <= largura) return;
+    std::vector<QWidget*> grupos;
+    while (QLayoutItem* item = caixaBotoes_->takeAt(0)) {
+        if (QWidget* w = item->widget(); w && w != fechar_) grupos.push_back(w);
+        delete item;
     }
-    AjustarColunas(tamanho.width() - extras);
-    setFixedSize(tamanho);
-    CentrarNaTela(this);
+    const int espaco = std::max(0, caixaBotoes_->spacing());
+    QHBoxLayout* linha = static_cast<QHBoxLayout*>(caixaBotoes_);
+    int usada = 0;
+    for (QWidget* g : grupos) {
+        const int w = g->sizeHint().width();
+        if (usada > 0 && usada + espaco + w > largura) {
+            linha->addStretch();
+            linha = new QHBoxLayout;
+            linhasBotoes_->addLayout(linha);
+            usada = 0;
+        }
+        linha->addWidget(g);
+        usada += (usada > 0 ? espaco : 0) + w;
+    }
+    if (usada > 0 && usada + espaco + fechar_->sizeHint().width() > largura) {
+        linha->addStretch();
+        linha = new QHBoxLayout;
+        linhasBotoes_->addLayout(linha);
+    }
+    linha->addStretch();
+    linha->addWidget(fechar_, 0, Qt::AlignBottom);
+}
+
+bool TFrmExecucao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == strGTripulacoes_ && evento->type() == QEvent::Resize &&
+        strGTripulacoes_->width() != larguraAjustada_) {
+        larguraAjustada_ = strGTripulacoes_->width();
+        AjustarColunas(larguraAjustada_);
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFrmExecucao::AjustarColunas(int disponivel) {
-    // A screen too narrow for every column: the headings over two lines, and
-    // the columns narrowed in proportion, so that the last one (the cost)
-    // stays in view.
-    if (strGTripulacoes_->LarguraNecessaria() <= disponivel) return;
-    strGTripulacoes_->QuebrarCabecalhos();
-    const int excesso = strGTripulacoes_->LarguraNecessaria() - disponivel;
-    if (excesso <= 0 || d_.larguras.size() < 2) return;
+    // Room to spare: the columns share it in proportion to their designed
+    // widths.
+    strGTripulacoes_->QuebrarCabecalhos(d_.quebrarCabecalhos ? 2 : 1);
+    strGTripulacoes_->DefinirLarguras(d_.larguras);
+    if (d_.larguras.size() < 2) return;
     int soma = 0;
     for (size_t c = 1; c < d_.larguras.size(); ++c) soma += d_.larguras[c];
-    const double fator = std::max(0.3, static_cast<double>(soma - excesso) / soma);
     std::vector<int> larguras = d_.larguras;
+    const int sobra = disponivel - strGTripulacoes_->LarguraNecessaria();
+    if (sobra >= 0) {
+        for (size_t c = 1; c < larguras.size(); ++c) larguras[c] += static_cast<int>(int64_t{sobra} * larguras[c] / soma);
+        strGTripulacoes_->DefinirLarguras(larguras);
+        return;
+    }
+    // Too narrow for every column: the headings over two lines, and the
+    // columns narrowed in proportion, so that the last one (the cost) stays
+    // in view.
+    strGTripulacoes_->QuebrarCabecalhos();
+    const int excesso = strGTripulacoes_->LarguraNecessaria() - disponivel;
+    if (excesso <= 0) return;
+    const double fator = std::max(0.3, static_cast<double>(soma - excesso) / soma);
     for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = static_cast<int>(larguras[c] * fator);
     strGTripulacoes_->DefinirLarguras(larguras);
-    // Still too wide: headings over three lines, every column as narrow as
-    // its heading and texts then allow.
+    // Still too wide: headings over three lines (more where a word needs
+    // it), every column as narrow as its heading and texts then allow, and
+    // what room is left shared as above.
     if (strGTripulacoes_->LarguraNecessaria() > disponivel) {
         strGTripulacoes_->QuebrarCabecalhos(3);
         for (size_t c = 1; c < larguras.size(); ++c) larguras[c] = 0;
         strGTripulacoes_->DefinirLarguras(larguras);
+        const int resto = disponivel - strGTripulacoes_->LarguraNecessaria();
+        if (resto > 0) {
+            int somaMin = 0;
+            for (int c = 0; c + 1 < strGTripulacoes_->Colunas(); ++c) somaMin += strGTripulacoes_->columnWidth(c);
+            for (size_t c = 1; c < larguras.size(); ++c) {
+                const int w = strGTripulacoes_->columnWidth(static_cast<int>(c) - 1);
+                larguras[c] = w + static_cast<int>(int64_t{resto} * w / std::max(1, somaMin));
+            }
+            strGTripulacoes_->DefinirLarguras(larguras);
+        }
     }
 }
 

@@ -81,11 +81,16 @@ protected:
     PortaJanelas& janelas_;
 
     void closeEvent(QCloseEvent* e) override;
+    // The grid's columns follow its width.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* e) override;
 
 private:
     void PreencherGrade();
+    // The columns fitted to a grid `disponivel` pixels wide (widened or
+    // narrowed from their designed widths).
     void AjustarColunas(int disponivel);
+    void DistribuirBotoes(int largura);
     void MostrarMenu(const QPoint& posicao);
     void ExibirTripulacao();
     void Alterar();
@@ -98,6 +103,9 @@ private:
     QAction* mItExibir_;
     QWidget* pnlBotoes_;
     QBoxLayout* caixaBotoes_;
+    QVBoxLayout* linhasBotoes_ = nullptr;  // rows of buttons below the grid
+    QPushButton* fechar_ = nullptr;
+    int larguraAjustada_ = -1;             // grid width the columns were last fitted to
     QVBoxLayout* coluna_;
     int alturaPaineis_ = 0;  // preferred height of the panels added
     QGroupBox* grpVistas_ = nullptr;

@@ -28,6 +28,7 @@
 #include "janelas/frmimportargtfs.h"
 #include "janelas/frmsistema.h"
 #include "janelas/frmsobre.h"
+#include "janelas/dialogos.h"
 #include "janelas/frmexato.h"
 #include "janelas/imagens.h"
 
@@ -263,17 +264,24 @@ QStringList FiltrosQt(const std::string& filtro) {
     return filtros;
 }
 
+// The file dialog opens in the folder of the last file chosen (at first the
+// sample folder) and, for a save, offers `sugestao`.
 std::optional<std::filesystem::path> EscolherArquivo(QWidget* pai, bool salvar, const std::string& filtro,
-                                                     int& indiceFiltro) {
-    QFileDialog dlg(pai);
+                                                     int& indiceFiltro, const std::string& sugestao = {}) {
+    QWidget* ativa = QApplication::activeModalWidget();
+    QFileDialog dlg(ativa ? ativa : pai);
     dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDirectory(PastaDosDialogos());
     const QStringList filtros = FiltrosQt(filtro);
     dlg.setNameFilters(filtros);
     if (indiceFiltro >= 1 && indiceFiltro <= filtros.size()) dlg.selectNameFilter(filtros[indiceFiltro - 1]);
+    if (salvar && !sugestao.empty()) dlg.selectFile(QString::fromStdString(sugestao));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     indiceFiltro = static_cast<int>(filtros.indexOf(dlg.selectedNameFilter())) + 1;
-    return std::filesystem::path(dlg.selectedFiles().first().toStdString());
+    const QString escolhido = dlg.selectedFiles().first();
+    LembrarPasta(escolhido);
+    return std::filesystem::path(escolhido.toStdString());
 }
 
 }  // namespace
@@ -288,6 +296,12 @@ std::optional<std::filesystem::path> TFrmPrincipal::EscolherArquivoSalvar(const 
     return EscolherArquivo(this, true, filtro, indiceFiltro);
 }
 
+std::optional<std::filesystem::path> TFrmPrincipal::EscolherArquivoSalvarComo(const std::string& filtro,
+                                                                              int& indiceFiltro,
+                                                                              const std::string& nomeSugerido) {
+    return EscolherArquivo(this, true, filtro, indiceFiltro, nomeSugerido);
+}
+
 void TFrmPrincipal::AbrirParED(TParQztED& p) { TFrmParED(this, p, porta_).exec(); }
 void TFrmPrincipal::AbrirParEM(TParQztEM& p) { TFrmParEM(this, p, porta_).exec(); }
 void TFrmPrincipal::AbrirPesED(TPesosED& p) { TFrmPesED(this, p, porta_).exec(); }
@@ -298,12 +312,14 @@ void TFrmPrincipal::AbrirAltValPad() { TFrmAltValPad(this, porta_).exec(); }
 void TFrmPrincipal::AbrirSobre() { TFrmSobre(this).exec(); }
 
 bool TFrmPrincipal::AbrirAgruparLinhas(TEscDiaria& esc) {
-    return TFrmAgruparLinhas(this, esc, porta_).exec() == QDialog::Accepted;
+    return TFrmAgruparLinhas(this, esc, porta_, app_->gruposOferecidos).exec() == QDialog::Accepted;
 }
 
 void TFrmPrincipal::AbrirEscDiaria(TEscDiaria& esc, TParQztED& parQztED, TPesosED& pesosED, TSimAnn& simAnn,
                                    TSistema& sistema) {
-    TFrmEscDiaria(this, esc, parQztED, pesosED, simAnn, sistema, porta_, *this, opcoesExato_).exec();
+    TFrmEscDiaria janela(this, esc, parQztED, pesosED, simAnn, sistema, porta_, *this, opcoesExato_);
+    janela.exec();
+    opcoesExato_ = janela.OpcoesDoExato();  // changed in the window: kept for the next one
 }
 
 void TFrmPrincipal::AbrirComAplicacaoAssociada(const std::filesystem::path& arquivo) {

@@ -105,13 +105,6 @@ void TGrade::Preencher(const std::vector<std::string>& cabecalhos, const std::ve
     modelo_->Trocar(ParaQt(cabecalhos), std::move(l));
     (void)novasColunas;
     AjustarLarguras();
-    // Column 0 as wide as its widest title.
-    int titulo = larguras_.empty() ? 70 : larguras_[0];
-    const QFontMetrics fm = verticalHeader()->fontMetrics();
-    for (const auto& linha : modelo_->linhas) {
-        if (!linha.isEmpty()) titulo = std::max(titulo, fm.horizontalAdvance(linha[0]) + 14);
-    }
-    verticalHeader()->setFixedWidth(titulo);
     // The headings and the cells follow the heading column's new width.
     updateGeometries();
 }
@@ -122,8 +115,10 @@ void TGrade::DefinirLarguras(const std::vector<int>& larguras) {
 }
 
 void TGrade::QuebrarCabecalhos(int linhas) {
-    linhasCabecalho_ = std::max(2, linhas);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    linhasCabecalho_ = std::max(1, linhas);
+    horizontalHeader()->setDefaultAlignment(linhasCabecalho_ > 1
+                                                ? Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap)
+                                                : Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(linhasCabecalho_ * horizontalHeader()->fontMetrics().lineSpacing() + 8);
     AjustarLarguras();
 }
@@ -153,7 +148,40 @@ void TGrade::AjustarLarguras() {
         }
         setColumnWidth(c - 1, std::max({pedida, cabecalho, conteudo}));
     }
-    if (!larguras_.empty()) verticalHeader()->setFixedWidth(larguras_[0]);
+    // Headings broken over lines: as many lines as the narrowest column
+    // needs, words kept whole.
+    if (linhasCabecalho_ > 1) {
+        int linhas = linhasCabecalho_;
+        for (int c = 1; c < Colunas(); ++c) {
+            const int largura = columnWidth(c - 1) - 12;
+            int n = 1;
+            QString atual;
+            for (const QString& palavra : modelo_->cabecalhos.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString junto = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+                if (atual.isEmpty() || fm.horizontalAdvance(junto) <= largura) {
+                    atual = junto;
+                } else {
+                    ++n;
+                    atual = palavra;
+                }
+            }
+            linhas = std::max(linhas, n);
+        }
+        horizontalHeader()->setFixedHeight(linhas * fm.lineSpacing() + 8);
+    }
+    // Column 0 as wide as asked, and as its widest title.
+    int titulo = larguras_.empty() ? 70 : larguras_[0];
+    const QFontMetrics fv = verticalHeader()->fontMetrics();
+    const size_t n = std::min<size_t>(modelo_->linhas.size(), 2000);
+    for (size_t r = 0; r < n; ++r) {
+        const QStringList& linha = modelo_->linhas[r];
+        if (!linha.isEmpty()) titulo = std::max(titulo, fv.horizontalAdvance(linha[0]) + 14);
+    }
+    if (!modelo_->linhas.empty() && !modelo_->linhas.back().isEmpty()) {
+        titulo = std::max(titulo, fv.horizontalAdvance(modelo_->linhas.back()[0]) + 14);  // the longest number
+    }
+    verticalHeader()->setFixedWidth(titulo);
+    updateGeometries();  // the headings and the cells follow the heading column's new width
 }
 
 void TGrade::DefinirCores(const TSistema& sistema) {

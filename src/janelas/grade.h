@@ -30,8 +30,9 @@ public:
     // Width in pixels of each column, column 0 included; a column is never
     // narrower than its heading.
     void DefinirLarguras(const std::vector<int>& larguras);
-    // Column headings over two lines, broken between words: a column is then
-    // never narrower than its longest heading word (instead of its heading).
+    // Column headings over two (or `linhas`) lines, broken between words: a
+    // column is then never narrower than its longest heading word (instead of
+    // its heading). One line puts the headings back on a single line.
     void QuebrarCabecalhos(int linhas = 2);
     // Data cells in cCCTab, fixed cells in cCFTab, all text in cFTab.
     void DefinirCores(const TSistema& sistema);

@@ -84,7 +84,7 @@ TGradeCampos::TGradeCampos(const DescricaoFormulario& descricao, QWidget* pai)
                     marcas = new QVBoxLayout(grupo);
                 }
                 auto* chk = new QCheckBox(rotulo, grupo);
-                marcas->addWidget(chk);
+                marcas->addWidget(chk, 0, Qt::AlignLeft);  // as wide as its text, however wide the dialog
                 caixa = chk;
                 break;
             }

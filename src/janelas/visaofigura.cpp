@@ -1,6 +1,9 @@
 #include "janelas/visaofigura.h"
 
+#include "janelas/dialogos.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QHelpEvent>
@@ -279,10 +282,19 @@ bool SalvarFiguraComo(QWidget* pai, const Figura& figura, const QString& titulo,
     if (escolher) {
         nome = escolher();
     } else {
+        // Opens where the last file was chosen, offering the picture's title
+        // as the name.
         QString filtro;
-        nome = QFileDialog::getSaveFileName(pai, QString::fromUtf8("Salvar figura"), QString(),
+        QString sugestao = titulo;
+        for (QChar& c : sugestao) {
+            if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_')) c = QLatin1Char('_');
+        }
+        if (sugestao.isEmpty()) sugestao = QStringLiteral("figura");
+        nome = QFileDialog::getSaveFileName(pai, QString::fromUtf8("Salvar figura"),
+                                            QDir(PastaDosDialogos()).filePath(sugestao + QStringLiteral(".png")),
                                             QString::fromUtf8("Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento PDF (*.pdf)"),
                                             &filtro);
+        LembrarPasta(nome);
         if (!nome.isEmpty() && FormatoDoArquivo(nome.toStdString()) == FormatoFigura::Desconhecido) {
             nome += filtro.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
                     : filtro.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf")
@@ -291,9 +303,17 @@ bool SalvarFiguraComo(QWidget* pai, const Figura& figura, const QString& titulo,
     }
     if (nome.isEmpty()) return false;
     std::string erro;
-    if (!GravarFigura(figura, nome.toStdString(), titulo, &erro)) {
+    FiguraGravada g;
+    if (!GravarFigura(figura, nome.toStdString(), titulo, &erro, &g)) {
         porta.Erro("O arquivo " + nome.toStdString() + " não pode ser gravado: " + erro);
         return false;
+    }
+    if (g.arquivos.size() > 1) {
+        porta.Informacao("A figura é grande demais para um só arquivo legível e foi salva em " +
+                         std::to_string(g.arquivos.size()) + " partes, de " + g.arquivos.front().filename().string() +
+                         " a " + g.arquivos.back().filename().string() + ", cada uma com o cabeçalho.");
+    } else {
+        porta.Informacao(kMsgFiguraSalva);
     }
     return true;
 }

@@ -70,9 +70,11 @@ private:
 // Print with Qt's print dialog (nothing when it is cancelled).
 void ImprimirFigura(QWidget* pai, const Figura& figura, const QString& titulo);
 
+inline constexpr const char* kMsgFiguraSalva = "A figura foi salva com sucesso!";
+
 // Asks for a file name (PNG, SVG or PDF by the filter or the extension) and
 // writes the picture there completely or not at all; a failure is shown
-// through `porta`. `escolher` replaces the file dialog (tests); it returns the
+// through `porta`, a success as the other saves do (kMsgFiguraSalva). `escolher` replaces the file dialog (tests); it returns the
 // path or an empty text.
 bool SalvarFiguraComo(QWidget* pai, const Figura& figura, const QString& titulo, PortaMensagens& porta,
                       const std::function<QString()>& escolher = {});

@@ -2,6 +2,7 @@
 // schedule window, driven through the recording ports without any window.
 #include "app/aplicacao.h"
 #include "app/escdiaria_janela.h"
+#include "app/grupos_lembrados.h"
 #include "app/execucao.h"
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -232,6 +233,78 @@ TEST(CarregED, CarregaAgrupaAvaliaEExigeNovaLeitura) {
     EXPECT_EQ(a.porta.Textos(), std::vector<std::string>{kMsgVeiNaoLido});
 }
 
+// A confirmed grouping is remembered for the file the tasks came from and
+// offered when that file is read again (by another path to it too); another
+// file gets nothing; a cancelled grouping leaves what was remembered.
+TEST(ExecED, GruposLembradosPorArquivoOferecidosNaReleitura) {
+    Ambiente a;
+    a.app.arqGruposLembrados = a.pasta.Raiz() / "config" / "qzt" / "grupos.txt";
+    const fs::path outra = a.pasta.Raiz() / "outra.vei";
+    fs::copy_file(kVei, outra);
+    std::vector<GruposDeLinhas> oferecidos;
+    bool confirmar = true;
+    a.janelas.aoAgrupar = [&](TEscDiaria& esc) {
+        oferecidos.push_back(a.app.gruposOferecidos);
+        SufixarGrupoZero(esc);
+        if (oferecidos.size() == 1) {
+            AplicarGrupo(esc, {"101"}, 1);
+            AplicarGrupo(esc, {"205"}, 2);
+        }
+        return confirmar;
+    };
+    const GruposDeLinhas formados = {{"101"}, {"205"}};
+    a.LerVei();
+    a.app.ExecED(TipoDia::Util);
+    a.LerVei(outra);
+    a.app.ExecED(TipoDia::Util);
+    confirmar = false;
+    a.LerVei(fs::path(QZT_TESTES_FONTE) / "dados" / ".." / "dados" / "pequena.vei");
+    a.app.ExecED(TipoDia::Util);
+    confirmar = true;
+    a.LerVei();
+    a.app.ExecED(TipoDia::Util);
+    ASSERT_EQ(oferecidos.size(), 4u);
+    EXPECT_EQ(oferecidos[0], GruposDeLinhas{});
+    EXPECT_EQ(oferecidos[1], GruposDeLinhas{});  // another file
+    EXPECT_EQ(oferecidos[2], formados);
+    EXPECT_EQ(oferecidos[3], formados);          // the cancelled grouping changed nothing
+    EXPECT_TRUE(a.app.gruposOferecidos.empty());
+    // The last confirmed grouping (no groups) forgets the file.
+    EXPECT_EQ(GruposLembrados(a.app.arqGruposLembrados, kVei), GruposDeLinhas{});
+}
+
+// The per-user file: several files of tasks, the latest grouping of each;
+// damaged lines are skipped; a file that cannot be written is reported as
+// not written.
+TEST(GruposLembrados, ArquivoPorUsuarioToleranteEGravadoInteiro) {
+    PastaTeste pasta(false);
+    const fs::path arq = pasta.Raiz() / "g" / "grupos.txt";
+    const fs::path a = pasta.Raiz() / "a.vei", b = pasta.Raiz() / "b.vei";
+    EXPECT_EQ(GruposLembrados(arq, a), GruposDeLinhas{});  // no file yet
+    ASSERT_TRUE(LembrarGrupos(arq, a, {{"101", "102"}, {"205"}}));
+    ASSERT_TRUE(LembrarGrupos(arq, b, {{"7"}}));
+    ASSERT_TRUE(LembrarGrupos(arq, a, {{"101"}, {}, {"300", "bad,line"}}));
+    EXPECT_EQ(GruposLembrados(arq, a), (GruposDeLinhas{{"101"}, {}, {"300"}}));
+    EXPECT_EQ(GruposLembrados(arq, b), (GruposDeLinhas{{"7"}}));
+    // Damaged or foreign lines are skipped, the rest still read.
+    const std::string bytes = teste::LerBytes(arq);
+    pasta.Escrever("g/grupos.txt", "lixo sem tabulação\n\t\t\n" + bytes + "x\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\n");
+    EXPECT_EQ(GruposLembrados(arq, b), (GruposDeLinhas{{"7"}}));
+    EXPECT_FALSE(LembrarGrupos(pasta.Raiz() / "g" / "grupos.txt" / "dentro", a, {{"1"}}));
+    EXPECT_FALSE(LembrarGrupos({}, a, {{"1"}}));
+
+    // The groups a schedule's labels carry.
+    auto esc = teste::EscalaFixture();
+    SufixarGrupoZero(*esc);
+    AplicarGrupo(*esc, {"205", "101"}, 2);
+    const GruposDeLinhas g = GruposDaEscala(*esc);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_TRUE(g[0].empty());
+    std::vector<std::string> dois = g[1];
+    std::sort(dois.begin(), dois.end());
+    EXPECT_EQ(dois, (std::vector<std::string>{"101", "205"}));
+}
+
 // ---- The daily schedule window's saves and views ----
 
 TEST(NomeComExtensao, TrocaOuAcrescentaAExtensaoDoFiltro) {
@@ -271,6 +344,7 @@ TEST(SalvarEscDiaria, GravaComONomeDoFiltroEAvisaOSucesso) {
     EXPECT_TRUE(SalvarEscDiaria(*j.esc, j.janelas, j.porta));
     EXPECT_TRUE(SalvarEscDiaria(*j.esc, j.janelas, j.porta));
     EXPECT_EQ(j.janelas.filtrosPedidos.front(), "Arquivos de escala diária(*.esd)|*.esd|Arquivo texto(*.txt)|*.txt");
+    EXPECT_EQ(j.janelas.nomesSugeridos, (std::vector<std::string>{"EsDU.esd", "EsDU.esd"}));
     const std::string relatorio = teste::LerBytes(j.pasta.Resultados() / "EsDU.txt");
     EXPECT_EQ(relatorio, TextoEscDiaria(*j.esc));
     EXPECT_EQ(teste::LerBytes(j.pasta.Raiz() / "escala.txt"), relatorio);

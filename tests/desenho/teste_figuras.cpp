@@ -73,6 +73,11 @@ TEST(Figuras, CalendarioTemUmRetanguloPorDiaTrabalhado) {
     EXPECT_EQ(cal.NumDias(), 30);  // November
     const QByteArray svg = BytesSvg(cal, QStringLiteral("mês"));
     EXPECT_EQ(Contar(svg, "<rect"), trabalhados);
+    // Weekday heads that cannot be mistaken (one letter read "S" for both
+    // Friday and Saturday); holidays as "Fer".
+    for (const char* cabeca : {">Sex<", ">Sáb<", ">Dom<", ">Fer<"}) {
+        EXPECT_TRUE(svg.contains(cabeca)) << cabeca;
+    }
     EXPECT_GT(cal.NumMarcasFalta(), 0);
     EXPECT_GE(QImage::fromData(BytesPng(cal), "PNG").width(), 800);
 }
@@ -199,6 +204,85 @@ TEST(Figuras, GravarRecusaExtensaoDesconhecidaENaoDeixaArquivoPelaMetade) {
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Raiz()), fs::directory_iterator()), 5);  // 3 files, Arquivos, Resultados
 }
 
+// A picture of `linhas` rows 20 units high under a 40-unit header, each row
+// one rectangle: a stand-in for a depot's timeline of any size.
+class FiguraDeLinhas : public Figura {
+public:
+    FiguraDeLinhas(double largura, int linhas) : largura_(largura), linhas_(linhas) {}
+    QSizeF Tamanho() const override { return {largura_, 40.0 + 20.0 * linhas_}; }
+    double AlturaCabecalho() const override { return 40; }
+    std::vector<double> Cortes() const override {
+        std::vector<double> c;
+        for (int i = 1; i <= linhas_; ++i) c.push_back(40.0 + 20.0 * i);
+        return c;
+    }
+    void Desenhar(QPainter& p, const QRectF& regiao) const override {
+        p.fillRect(QRectF(0, 0, largura_, 40), Qt::gray);
+        const int de = std::max(0, static_cast<int>((regiao.top() - 40) / 20));
+        const int ate = std::min(linhas_, static_cast<int>((regiao.bottom() - 40) / 20) + 1);
+        for (int i = de; i < ate; ++i) p.fillRect(QRectF(10, 40 + 20.0 * i + 2, largura_ - 20, 16), Qt::blue);
+    }
+
+private:
+    double largura_;
+    int linhas_;
+};
+
+// A picture too tall for one readable file is cut at row edges into parts
+// that keep the scale (no row a few pixels high), each with the header; the
+// sizes reported are those of the files; a PNG too wide is refused, writing
+// nothing.
+TEST(Figuras, FiguraGrandeEmPartesLegiveisOuRecusada) {
+    teste::PastaTeste pasta;
+    const FiguraDeLinhas alta(600, 3000);  // 60 040 units high
+    struct Caso {
+        const char* nome;
+        double alturaMax;
+    } casos[] = {{"a.png", kAlturaMaxPng}, {"a.svg", kAlturaMaxSvg}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FiguraGravada g;
+        std::string erro;
+        ASSERT_TRUE(GravarFigura(alta, pasta.Raiz() / c.nome, QStringLiteral("t"), &erro, &g)) << erro;
+        EXPECT_FALSE(fs::exists(pasta.Raiz() / c.nome));
+        ASSERT_GT(g.arquivos.size(), 1u);
+        int64_t maiorAltura = 0;
+        int rows = 0;
+        for (size_t i = 0; i < g.arquivos.size(); ++i) {
+            EXPECT_EQ(g.arquivos[i], NomeDaParte(pasta.Raiz() / c.nome, i, g.arquivos.size()));
+            const std::string bytes = teste::LerBytes(g.arquivos[i]);
+            if (std::string(c.nome) == "a.png") {
+                const QImage img = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+                ASSERT_FALSE(img.isNull());
+                EXPECT_EQ(img.width(), g.largura);
+                EXPECT_LE(img.height(), c.alturaMax);
+                maiorAltura = std::max<int64_t>(maiorAltura, img.height());
+                // Rows keep their scale: 20 units -> 20 * 800 / 600 pixels.
+                rows += static_cast<int>(std::lround((img.height() - 40 * 800.0 / 600) / (20 * 800.0 / 600)));
+            } else {
+                // The rows' rectangles, with the header's fill and a clip
+                // rectangle or two.
+                const int rect = Contar(QByteArray::fromStdString(bytes), "<rect");
+                const auto faixa = Partes(alta, kAlturaMaxSvg)[i];
+                const int naFaixa = static_cast<int>(std::lround((faixa.second - faixa.first) / 20));
+                EXPECT_GE(rect, naFaixa);
+                EXPECT_LE(rect, naFaixa + 3);
+                rows += naFaixa;
+            }
+        }
+        EXPECT_EQ(rows, 3000);  // every row in exactly one part
+        if (maiorAltura) {
+            EXPECT_EQ(maiorAltura, g.altura);
+        }
+    }
+    FiguraGravada g;
+    std::string erro;
+    EXPECT_FALSE(GravarFigura(FiguraDeLinhas(40000, 10), pasta.Raiz() / "larga.png", {}, &erro, &g));
+    EXPECT_NE(erro.find("pixels de largura"), std::string::npos) << erro;
+    EXPECT_FALSE(fs::exists(pasta.Raiz() / "larga.png"));
+    EXPECT_FALSE(fs::exists(NomeDaParte(pasta.Raiz() / "larga.png", 0, 1)));
+}
+
 TEST(Convergencia, CurvaLimitadaGuardaOMelhor) {
     CurvaConvergencia curva(64);
     int64_t menor = INT64_MAX;
@@ -251,8 +335,11 @@ TEST(QztCliDesenhar, DesenhaEscalaDiariaEMensal) {
     const Saida v = Rodar({"--pasta", base, "desenhar", "--esd", esd.string(), "--visao", "veiculo", "--saida",
                            (pasta.Raiz() / "v.png").string()});
     ASSERT_EQ(v.status, 0) << v.erro;
-    EXPECT_GE(std::stoi(v.chaves.at("largura")), 800);
-    EXPECT_GE(QImage(QString::fromStdString((pasta.Raiz() / "v.png").string())).width(), 800);
+    // The size printed is that of the file written.
+    const QImage png(QString::fromStdString((pasta.Raiz() / "v.png").string()));
+    EXPECT_GE(png.width(), 800);
+    EXPECT_EQ(std::stoi(v.chaves.at("largura")), png.width());
+    EXPECT_EQ(std::stoi(v.chaves.at("altura")), png.height());
 
     const Saida m = Rodar({"--pasta", base, "desenhar", "--aux", aux.string(), "--saida", (pasta.Raiz() / "m.pdf").string()});
     ASSERT_EQ(m.status, 0) << m.erro;

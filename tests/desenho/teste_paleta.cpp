@@ -72,5 +72,19 @@ TEST(Paleta, CoresDistintasParaDaltonicos) {
     }
 }
 
+// Eighteen lines of a depot get eighteen colours (lines 101 and 107 used to
+// share one): every pair apart to normal vision, none taken for a breach, the
+// labels readable on each.
+TEST(Paleta, DezoitoCategoriasDistintas) {
+    for (size_t i = 0; i < kNumCoresCategorias; ++i) {
+        for (size_t j = i + 1; j < kNumCoresCategorias; ++j) {
+            EXPECT_GE(Distancia(kNormal, CorCategoria(i), CorCategoria(j)), 10) << i << " " << j;
+        }
+        EXPECT_GE(Distancia(kNormal, CorCategoria(i), kCorViolacao), 20) << i;
+        EXPECT_GE(Distancia(kNormal, CorCategoria(i), CorTextoSobre(CorCategoria(i))), 35) << i;
+    }
+    EXPECT_EQ(CorCategoria(kNumCoresCategorias), CorCategoria(0));
+}
+
 }  // namespace
 }  // namespace qzt

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "comum/fabrica_escalas.h"
 #include "comum/pasta_teste.h"
+#include "base/tempo.h"
 #include "modelo/arqescmensal.h"
 
 namespace qzt {
@@ -145,6 +150,93 @@ TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {
               "D0;00:00;0;0;0;0;00:00;0\r\n"
               "2;Folga;D1;U0;U0;U0;U0;U0;Folga;D1;U2;U2;U2;U2;U2;D1;D0;U2;U2;U2;D1;U2;Folga;D1;U2;U2;U2;U2;U2;Folga;"
               "D1;00:00;0;0;0;0;00:00;0\r\n");
+
+    // Holidays are marked in their headings (and shaded in the workbook):
+    // 2 (a Sunday), 15 (a Saturday) and 20 November of that month.
+    EXPECT_EQ(p.destacadas, (std::vector<size_t>{2, 15, 20}));
+    EXPECT_EQ(p.cabecalho[2], "02 Dom feriado");
+    EXPECT_EQ(p.cabecalho[15], "15 Sáb feriado");
+    EXPECT_EQ(p.cabecalho[20], "20 Qui feriado");
+    EXPECT_EQ(p.cabecalho[3], "03 Seg");
+    // Every duration a time, the difference to the mean signed.
+    const size_t dif = static_cast<size_t>(dias) + 2;
+    ASSERT_EQ(p.cabecalho[dif], "Diferença do tempo médio");
+    for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
+        const Celula& c = p.linhas[i][dif];
+        EXPECT_EQ(c.tipo, Celula::Tipo::Horario);
+        EXPECT_EQ(c.valor, int64_t{esc.tripulacoes[i]->tTrab} - esc.tMedio);
+    }
+    // A crew below the mean: "-H:MM" in the CSV and as text in the workbook.
+    Planilha abaixo;
+    abaixo.nome = "x";
+    abaixo.cabecalho = {"Diferença do tempo médio"};
+    abaixo.linhas = {{Celula::Hora(-75)}, {Celula::Hora(1500)}};
+    EXPECT_EQ(TextoCsv(abaixo), "\xEF\xBB\xBF" "Diferença do tempo médio\r\n-01:15\r\n25:00\r\n");
+    teste::PastaTeste pasta(false);
+    ASSERT_TRUE(Exportar({abaixo}, pasta.Raiz() / "m.xlsx", porta));
+    EXPECT_NE(MembroZip(pasta.Raiz() / "m.xlsx", "xl/sharedStrings.xml").find("-01:15"), std::string::npos);
+}
+
+// The crew sheet opens with what a planner checks first: the rest until the
+// next duty and the verdict, with the breaches that make a crew invalid.
+TEST(Exportacao, TripulacoesComDescansoEVeredito) {
+    auto esc = teste::EscalaFixture();
+    const TParQztED par = teste::ParExemplo();
+    AvaliarEscala(*esc, par, teste::PesosExemplo());
+    const Planilha trips = PlanilhasDiarias(*esc, &par)[1];
+    const auto coluna = [&](const std::string& nome) {
+        const auto it = std::find(trips.cabecalho.begin(), trips.cabecalho.end(), nome);
+        EXPECT_NE(it, trips.cabecalho.end()) << nome;
+        return static_cast<size_t>(it - trips.cabecalho.begin());
+    };
+    const size_t descanso = coluna("Descanso entre jornadas"), veredito = coluna("Veredito");
+    EXPECT_EQ(trips.cabecalho.back(), "Custo");
+    bool valida = false, invalida = false;
+    for (size_t i = 0; i < esc->tripulacoes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TTripED& t = *esc->tripulacoes[i];
+        const auto& l = trips.linhas[i];
+        if (t.tarefas.empty()) {
+            EXPECT_EQ(l[veredito].texto, "");
+            continue;
+        }
+        EXPECT_EQ(l[descanso].tipo, Celula::Tipo::Horario);
+        EXPECT_EQ(l[descanso].valor, t.tEntreJorn);
+        const bool boa = t.tSobrep == 0 && t.nTLPro == 0 && t.nTPPro == 0 && t.tTrab <= par.tMT && t.tEntreJorn >= par.tMEJ;
+        EXPECT_EQ(l[veredito].texto == "Válida", boa) << l[veredito].texto;
+        if (!boa) {
+            EXPECT_EQ(l[veredito].texto.rfind("Inválida: ", 0), 0u) << l[veredito].texto;
+        }
+        (boa ? valida : invalida) = true;
+    }
+    EXPECT_TRUE(valida);
+    EXPECT_TRUE(invalida);
+    // Without the parameters there is no verdict column.
+    const std::vector<std::string> semPar = PlanilhasDiarias(*esc)[1].cabecalho;
+    EXPECT_EQ(std::count(semPar.begin(), semPar.end(), std::string("Veredito")), 0);
+}
+
+// The workbook is built in a private folder that is gone after the write;
+// the folders of exports killed half-way are removed by the next one.
+TEST(Exportacao, PastaDeTrabalhoNaoDeixaSobras) {
+    teste::PastaTeste pasta(false);
+    const fs::path tmp = pasta.Raiz() / "tmp";
+    fs::create_directories(tmp / "qzt_xlsx_2147480000_abc123");  // a process that no longer exists
+    pasta.Escrever("tmp/qzt_xlsx_2147480000_abc123/pasta.xlsx", "meio livro");
+    fs::create_directories(tmp / ("qzt_xlsx_" + std::to_string(getppid()) + "_viva"));  // one still running
+    const char* antes = std::getenv("TMPDIR");
+    const std::string antigo = antes ? antes : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    auto esc = teste::EscalaFixture();
+    PortaGravadora porta;
+    const bool ok = Exportar(PlanilhasDiarias(*esc), pasta.Raiz() / "dia.xlsx", porta);
+    if (antes) setenv("TMPDIR", antigo.c_str(), 1);
+    else unsetenv("TMPDIR");
+    ASSERT_TRUE(ok);
+    std::vector<std::string> restos;
+    for (const auto& e : fs::directory_iterator(tmp)) restos.push_back(e.path().filename().string());
+    EXPECT_EQ(restos, std::vector<std::string>{"qzt_xlsx_" + std::to_string(getppid()) + "_viva"});
+    EXPECT_NE(MembroZip(pasta.Raiz() / "dia.xlsx", "xl/workbook.xml").find("Tarefas"), std::string::npos);
 }
 
 }  // namespace

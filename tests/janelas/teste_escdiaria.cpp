@@ -31,7 +31,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QCheckBox>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -134,6 +136,29 @@ TEST(AgruparLinhas, GruposSucessivosDesfazerEAvisos) {
     EXPECT_EQ(Itens(grupos).first(), QStringLiteral("101.1"));
     EXPECT_EQ(Itens(grupos).last(), QStringLiteral("311.7"));
     EXPECT_EQ(linhas->count(), 0);
+    EXPECT_TRUE(porta.registros.empty());
+}
+
+// Groups remembered for the file are offered: "Repetir grupos anteriores"
+// forms them again as ">>" would, leaving out lines the schedule lacks; with
+// nothing remembered the button is not there.
+TEST(AgruparLinhas, RepetirGruposAnteriores) {
+    PortaGravadora porta;
+    auto esc = EscalaDeLinhas();
+    {
+        TFrmAgruparLinhas d(nullptr, *esc, porta);
+        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("BBtnRepetir")), nullptr);
+    }
+    TFrmAgruparLinhas d(nullptr, *esc, porta, {{"102", "999", "101"}, {"888"}, {"205"}});
+    Abrir(&d);
+    auto* repetir = Filho<QPushButton>(&d, "BBtnRepetir");
+    EXPECT_TRUE(repetir->toolTip().contains(QStringLiteral("Grupo 1: 102, 999, 101")));
+    Clicar(Filho<QPushButton>(&d, "BBtnCorrigir"));
+    Clicar(repetir);
+    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinGrup")), QStringList({"101.1", "102.1", "205.2"}));
+    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinhas")), QStringList({"11", "2", "310", "311"}));
+    EXPECT_EQ(esc->tripulacoes[1]->tarefas[0]->lIni, "101.1");
+    EXPECT_EQ(esc->tripulacoes[1]->tarefas[2]->lIni, "205.2");
     EXPECT_TRUE(porta.registros.empty());
 }
 
@@ -331,6 +356,20 @@ TEST(EscDiaria, SalvarEVisualizarPelaPortaDeJanelas) {
                                                            "O resultado da escala diária foi salvo com sucesso!"}));
     EXPECT_EQ(j.janelas.abertos,
               (std::vector<std::filesystem::path>{j.pasta.Resultados() / "EsSab.txt", j.pasta.Resultados() / "ResSab.txt"}));
+}
+
+// The exact method's settings are reached from the window and kept by it
+// (the main window takes them back for the next window).
+TEST(EscDiaria, OpcoesDoExatoNaJanela) {
+    JanelaDiaria j;
+    auto modal = QuandoAbrirModal([](QWidget* w) {
+        Filho<QSpinBox>(w, "EdtTempoLimite")->setValue(33);
+        Filho<QCheckBox>(w, "ChkSomenteValidas")->setChecked(true);
+        Clicar(Filho<QPushButton>(w, "BBtnOK"));
+    });
+    Clicar(j.B("BBtnOpcoesExato"));
+    EXPECT_DOUBLE_EQ(j.janela->OpcoesDoExato().tempoLimite, 33);
+    EXPECT_TRUE(j.janela->OpcoesDoExato().somenteValidas);
 }
 
 // Settings that fail their test are refused before a run starts, and the

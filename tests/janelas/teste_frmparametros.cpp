@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 
 namespace qzt {
@@ -129,6 +131,12 @@ TEST(DialogosDeParametros, EntradaRuimInvalidaRestaurarECancelar) {
             ordem << QApplication::focusWidget()->objectName();
         }
         EXPECT_EQ(ordem, QStringList({"BBtnResPad", "BBtnCancelar", QString::fromLatin1(c.primeiraCaixa)}));
+        // Wide enough for the whole caption beside a window manager's
+        // buttons, and still so after the layout is asked again.
+        d->layout()->activate();
+        QFont negrito = QApplication::font("QMdiSubWindowTitleBar");
+        negrito.setBold(true);
+        EXPECT_GE(d->width(), QFontMetrics(negrito).horizontalAdvance(d->windowTitle()) + 140);
 
         // Text that does not convert: message without beep, nothing changes.
         Digitar(Filho<QLineEdit>(d.get(), c.ruim.caixa), QString::fromUtf8(c.ruim.texto));

@@ -31,6 +31,11 @@ TEST(DialogoSobre, FatosDoProdutoAjudaAbreOLeiaMeEOKFecha) {
     EXPECT_EQ(Filho<QLabel>(&d, "LblTitulo")->text(), QStringLiteral("QZT Solver"));
     EXPECT_EQ(Filho<QLabel>(&d, "LblVersao")->text(), QStringLiteral("Versão 2.0 (Escala diária e mensal)"));
     EXPECT_EQ(Filho<QLabel>(&d, "LblAjuda")->text(), QStringLiteral("Ajuda:"));
+    // What the product does beyond the annealing is named.
+    const QString descricao = Filho<QLabel>(&d, "LblDescricao")->text();
+    for (const char* c : {"método exato", "GTFS", "CSV", "Excel", "PNG", "SVG", "PDF"}) {
+        EXPECT_TRUE(descricao.contains(QString::fromUtf8(c))) << c;
+    }
     for (QLabel* l : d.findChildren<QLabel*>()) {
         EXPECT_FALSE(l->text().contains(QStringLiteral("example"))) << l->objectName().toStdString();
     }

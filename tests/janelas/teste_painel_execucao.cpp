@@ -125,15 +125,16 @@ TYPED_TEST(PainelDeExecucao, ExecutarInterromperContinuarEParar) {
     EXPECT_GT(j.janela->Controle().Iteracoes(), movimentos1);
 
     // Frozen at once: the run ends by its stop test, "&Executar" stays off,
-    // and after the editor the progress bar shows full.
+    // and the progress bar is full at once (not only after the editor).
     j.sa.tC = 1e9;
+    auto* progresso = j.template B<QProgressBar>(W::kProgresso);
     Clicar(executar);
     EXPECT_FALSE(executar->isEnabled());
     EXPECT_FALSE(interromper->isEnabled());
+    EXPECT_EQ(progresso->value(), progresso->maximum());
     for (QPushButton* b : j.Outros()) EXPECT_TRUE(b->isEnabled());
     auto modal = QuandoAbrirModal([](QWidget* w) { Clicar(Filho<QPushButton>(w, "BBtnFechar")); });
     Clicar(j.B(W::kAlterar));
-    auto* progresso = j.template B<QProgressBar>(W::kProgresso);
     EXPECT_EQ(progresso->value(), progresso->maximum());
     EXPECT_TRUE(j.porta.registros.empty());
 }

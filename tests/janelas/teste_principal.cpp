@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -268,6 +270,22 @@ TEST(Principal, EscolherArquivoUsaOFiltroEDevolveOCaminhoEOFiltro) {
     EXPECT_EQ(std::filesystem::weakly_canonical(*escolhido),
               std::filesystem::weakly_canonical(pasta.Resultados() / "escala.esd"));
     EXPECT_EQ(indice, 1);
+
+    // The next dialog opens where the last file was chosen, offering the name.
+    QString pastaAberta, sugerido;
+    {
+        auto salvar = QuandoAbrirModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            if (!dlg) return;
+            pastaAberta = dlg->directory().absolutePath();
+            sugerido = dlg->selectedFiles().value(0);
+            dlg->reject();
+        });
+        EXPECT_FALSE(janela.EscolherArquivoSalvarComo(filtro, indice, "EsDU.esd").has_value());
+    }
+    EXPECT_EQ(QDir(pastaAberta).canonicalPath(),
+              QDir(QString::fromStdString(pasta.Resultados().string())).canonicalPath());
+    EXPECT_EQ(QFileInfo(sugerido).fileName(), QStringLiteral("EsDU.esd"));
 
     auto cancelar = QuandoAbrirModal([](QWidget* w) {
         if (auto* dlg = qobject_cast<QFileDialog*>(w)) dlg->reject();

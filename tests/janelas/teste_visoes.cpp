@@ -295,8 +295,11 @@ TEST(Visoes, SalvarFiguraGravaOFormatoDaExtensaoOuMostraOErro) {
     fs::path destino = pasta.Raiz() / "mes.svg";
     janela.escolherArquivo = [&] { return QString::fromStdString(destino.string()); };
     teste::Clicar(teste::Filho<QPushButton>(&janela, "BtnSalvarFigura"));
-    EXPECT_TRUE(porta.registros.empty());
+    ASSERT_EQ(porta.registros.size(), 1u);  // confirmed as the other saves are
+    EXPECT_EQ(porta.registros[0].texto, kMsgFiguraSalva);
+    EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Informacao);
     EXPECT_NE(teste::LerBytes(destino).find("<svg"), std::string::npos);
+    porta.registros.clear();
 
     destino = pasta.Raiz() / "nao-existe" / "mes.png";
     teste::Clicar(teste::Filho<QPushButton>(&janela, "BtnSalvarFigura"));
