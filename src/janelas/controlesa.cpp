@@ -67,6 +67,10 @@ TControleSA::TControleSA(QWidget* janela, TSimAnn& sa, PortaMensagens& porta, Po
     Colorir(lblFOSC, Qt::red);
     Colorir(lblFOMS, kVerde);
     const int colObjetivos = aparencia.temposAEsquerda ? 3 : 0;
+    // Added figures (a bound, a gap): below the objectives where the buttons
+    // lie under the grid; where they stand beside it the window is tall
+    // already, so in a third pair of columns, on the rows there are.
+    colFigurasExtras_ = aparencia.botoesEmColuna ? 5 : colObjetivos;
     const int colTempos = aparencia.temposAEsquerda ? 0 : 3;
     gradeFiguras_->addWidget(lblTFOSC, 0, colObjetivos);
     gradeFiguras_->addWidget(lblFOSC, 0, colObjetivos + 1);
@@ -151,9 +155,10 @@ QPushButton* TControleSA::AdicionarBotao(const char* nome, const QString& texto,
 
 QLabel* TControleSA::AdicionarFigura(const char* nomeTitulo, const QString& titulo, const char* nomeValor) {
     auto [t, v] = NovoPar(nomeTitulo, titulo, nomeValor, "", figuras_);
-    const int linha = gradeFiguras_->rowCount();
-    gradeFiguras_->addWidget(t, linha, 0);
-    gradeFiguras_->addWidget(v, linha, 1);
+    int linha = 0;
+    while (gradeFiguras_->itemAtPosition(linha, colFigurasExtras_)) ++linha;
+    gradeFiguras_->addWidget(t, linha, colFigurasExtras_);
+    gradeFiguras_->addWidget(v, linha, colFigurasExtras_ + 1);
     return v;
 }
 

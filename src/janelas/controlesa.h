@@ -173,6 +173,7 @@ private:
     QGroupBox* grupo_;
     QFrame* figuras_;
     QGridLayout* gradeFiguras_;
+    int colFigurasExtras_ = 0;  // the column of the added figures' titles
     Executor executar_;
     std::function<void()> atualizar_;
     bool emExecucao_ = false;

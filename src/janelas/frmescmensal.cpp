@@ -1,7 +1,6 @@
 #include "janelas/frmescmensal.h"
 
 #include <QLabel>
-#include <chrono>
 #include <cstdio>
 
 #include "app/escmensal_janela.h"
@@ -18,25 +17,18 @@ namespace qzt {
 namespace {
 
 // The optimiser's progress in the run panel. A neighbourhood costs up to a
-// few milliseconds, far more than an annealing move, so the panel is let
-// serve the window's events whenever 15 ms have passed.
+// few milliseconds, far more than an annealing move, so the panel serves the
+// window's events by its clock rather than by a count of calls.
 class ObservadorOtimoJanela : public ObservadorSA {
 public:
-    explicit ObservadorOtimoJanela(ObservadorSA& painel) : painel_(painel) {}
+    explicit ObservadorOtimoJanela(TControleSA& painel) : painel_(painel) {}
     void MostrarAtual(int64_t f) override { painel_.MostrarAtual(f); }
     void MostrarMelhor(int64_t f) override { painel_.MostrarMelhor(f); }
     void MostrarFim(double tExecDias, long double T) override { painel_.MostrarFim(tExecDias, T); }
-    void ProcessarEventos() override {
-        const auto agora = std::chrono::steady_clock::now();
-        if (agora < proximo_) return;
-        // The panel looks at the clock once in a few hundred calls.
-        for (int i = 0; i < 256; ++i) painel_.ProcessarEventos();
-        proximo_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
-    }
+    void ProcessarEventos() override { painel_.ProcessarEventosPeloRelogio(); }
 
 private:
-    ObservadorSA& painel_;
-    std::chrono::steady_clock::time_point proximo_{};
+    TControleSA& painel_;
 };
 
 }  // namespace
@@ -77,7 +69,7 @@ std::vector<uint64_t> TFrmEscMensal::Folgas() const {
     return f;
 }
 
-ExecucaoUnica TFrmEscMensal::Otimizar(ObservadorSA& obs) {
+ExecucaoUnica TFrmEscMensal::Otimizar(ObservadorSA&) {
     const std::string motivo = MotivoSemMovimento(*esc_, estMes_);
     ExecucaoUnica e;
     if (!motivo.empty()) {
@@ -85,7 +77,7 @@ ExecucaoUnica TFrmEscMensal::Otimizar(ObservadorSA& obs) {
         e.fim = FimSA::SemMovimento;
         return e;
     }
-    ObservadorOtimoJanela adaptador(obs);
+    ObservadorOtimoJanela adaptador(Controle());
     const ResultadoOtimoEM r = OtimizarEM(simAnn_, esc_, estMes_, parQztEM_, pesosEM_, adaptador);
     simAnn_.interromper = 0;
     temLimite_ = true;

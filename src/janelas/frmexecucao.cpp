@@ -192,12 +192,20 @@ void TFrmExecucao::Iniciar() {
     DistribuirBotoes(maximo.width() - 2 * coluna_->contentsMargins().left() - 4);
     // Buttons beside the grid on a short screen (a panel of the desktop may
     // take some of it too): closer together.
-    if (d_.botoesAoLado && minimumSizeHint().height() > maximo.height() - 40) {
+    if (d_.botoesAoLado && area.height() < 900) {
         caixaBotoes_->setSpacing(2);
         for (QGroupBox* g : pnlBotoes_->findChildren<QGroupBox*>()) {
-            if (g->layout()) g->layout()->setSpacing(2);
+            if (g->layout()) {
+                g->layout()->setSpacing(2);
+                g->layout()->setContentsMargins(4, 2, 4, 2);
+            }
         }
-        if (QLayout* l = layout()) l->activate();
+        // The groups' layouts changed inside: the window's least size is
+        // worked out anew, not kept from the looser spacing.
+        if (QLayout* l = layout()) {
+            l->invalidate();
+            l->activate();
+        }
     }
     const QSize projetado(d_.largura, d_.altura);
     const int extras = d_.botoesAoLado ? pnlBotoes_->sizeHint().width() + 40 : 24;

@@ -145,11 +145,11 @@ TEST(Exportacao, MensalUmaLinhaPorTripulacaoComOsDiasDoMes) {
     const std::string csv = TextoCsv(p);
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2),
               "0;S0;Folga;U2;U2;U2;U2;U2;S0;Folga;U0;U0;U0;U0;U0;Folga;Folga;U0;U0;U0;Folga;U0;S0;Folga;U0;U0;U0;U0;U0;"
-              "S0;Folga;00:00;0;0;0;0;00:00;0\r\n"
+              "S0;Folga;00:00;00:00;0;0;0;00:00;0\r\n"
               "1;Folga;D0;U1;U1;U1;U1;U1;Folga;D0;U1;U1;U1;U1;U1;D0;D1;U1;U1;U1;D0;U1;Folga;D0;U1;U1;U1;U1;U1;Folga;"
-              "D0;00:00;0;0;0;0;00:00;0\r\n"
+              "D0;00:00;00:00;0;0;0;00:00;0\r\n"
               "2;Folga;D1;U0;U0;U0;U0;U0;Folga;D1;U2;U2;U2;U2;U2;D1;D0;U2;U2;U2;D1;U2;Folga;D1;U2;U2;U2;U2;U2;Folga;"
-              "D1;00:00;0;0;0;0;00:00;0\r\n");
+              "D1;00:00;00:00;0;0;0;00:00;0\r\n");
 
     // Holidays are marked in their headings (and shaded in the workbook):
     // 2 (a Sunday), 15 (a Saturday) and 20 November of that month.
