@@ -238,7 +238,10 @@ private:
         for (int32_t k = 0; k < nPeriodos_; ++k) {
             if ((S >> k) & 1) runs.push_back(k);
         }
-        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5);
+        // Work: the entries priced, and the assignment problem, whose cost
+        // grows about as m^3 (at 171 crews it costs about what its entries do).
+        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5) +
+                     static_cast<int64_t>(mm * mm * mm / 171);
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
