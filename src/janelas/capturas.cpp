@@ -8,8 +8,8 @@
 // then the monthly workflow on three daily schedules made from the same
 // sample (a working-day schedule whose crews are split into a Sunday-and-
 // holiday and a Saturday schedule, so that the counts fit): the loading and
-// month dialogs, the monthly roster window before, during and after a run,
-// the duty viewer, the editor and the monthly result window.
+// month dialogs, the monthly roster window before, during and after a run and
+// after "Otimizar", the duty viewer, the editor and the monthly result window.
 // Only the pictures (and the three daily schedules, in a temporary folder)
 // are written; the run's settings are changed in memory.
 #include <QApplication>
@@ -310,6 +310,8 @@ void CapturarMensal(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
     auto* grade = janela.findChild<qzt::TGrade*>(QStringLiteral("StrGTripulacoes"));
     grade->SelecionarCelula(4, 1);
     Salvar(&janela, QStringLiteral("35-escala-mensal-interrompida"));
+    janela.findChild<QPushButton*>(QStringLiteral("BBtnOtimizar"))->click();
+    Salvar(&janela, QStringLiteral("35b-escala-mensal-otimizada"));
     {
         auto* menu = janela.findChild<QMenu*>(QStringLiteral("PpMTripulacoes"));
         auto* item = janela.findChild<QAction*>(QStringLiteral("MItExJornadas"));

@@ -72,7 +72,7 @@ public:
     // may also have changed at the same cost).
     bool Passo() {
         const auto n = static_cast<int32_t>(esc_.tripulacoes.size());
-        const int32_t tipo = Aleatorio(8);
+        const int32_t tipo = Aleatorio(9);
         uint64_t S = 0;
         const int32_t c0 = Aleatorio(n);
         const uint64_t m0 = mascara_[static_cast<size_t>(c0)];
@@ -89,6 +89,14 @@ public:
                 const int32_t k = Aleatorio(nPeriodos_);
                 if ((m0 >> k) & 1) S |= uint64_t{1} << k;
             }
+        } else if (tipo == 8) {
+            // Every run of one group that the crew works (its whole
+            // working-day or weekend part of the month).
+            const int g = periodos_[static_cast<size_t>(Aleatorio(nPeriodos_))].grupo;
+            for (int32_t k = 0; k < nPeriodos_; ++k) {
+                if (periodos_[static_cast<size_t>(k)].grupo == g) S |= uint64_t{1} << k;
+            }
+            S &= m0;
         } else {
             // The runs before a cut, or a stretch.
             int32_t a = Aleatorio(nPeriodos_), b = Aleatorio(nPeriodos_);
@@ -238,7 +246,10 @@ private:
         for (int32_t k = 0; k < nPeriodos_; ++k) {
             if ((S >> k) & 1) runs.push_back(k);
         }
-        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5);
+        // Work: the entries priced, and the assignment problem, whose cost
+        // grows about as m^3 (at 171 crews it costs about what its entries do).
+        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5) +
+                     static_cast<int64_t>(mm * mm * mm / 171);
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;

@@ -28,10 +28,11 @@ struct OpcoesOtimoEM {
     // nothing better, when its work reaches `trabalho`, at the annealing's
     // time limit tMP when its criterion cpTMP is on, or when interrupted.
     int64_t vizinhancasSemMelhora = 3000;
-    // Work in priced table entries (an entry over several runs counts 5).
-    // 0: as much work as the annealing's moves take with the same settings,
-    // MovimentosSA(sa) x kTrabalhoPorMovimento (on the build machine a
-    // priced entry costs about 5 to 7 times less than a move).
+    // Work in priced table entries (an entry over several runs counts 5),
+    // plus m^3 / 171 for each assignment problem over m crews. 0: about the
+    // processor time of the annealing with the same settings,
+    // MovimentosSA(sa) x kTrabalhoPorMovimento (calibrated on the bench month
+    // on the build machine).
     int64_t trabalho = 0;
 };
 
@@ -46,7 +47,7 @@ struct ResultadoOtimoEM {
     int64_t fObjInicial = 0;
     int64_t fObj = 0;
     int64_t vizinhancas = 0;   // neighbourhoods solved
-    int64_t trabalho = 0;      // priced table entries (see OpcoesOtimoEM)
+    int64_t trabalho = 0;      // work done (see OpcoesOtimoEM)
     int64_t melhoras = 0;      // of which improved the roster
     // Hand-rounds whose priced cost differed from the crews' evaluation
     // afterwards (undone; 0 unless the pricing is wrong).
