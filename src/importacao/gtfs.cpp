@@ -466,17 +466,15 @@ private:
                 novas.push_back(std::move(c));
             }
         }
-        size_t nModelos = 0;
-        std::vector<Viagem> todas;
-        todas.reserve(viagens_.size() + novas.size());
-        for (size_t i = 0; i < viagens_.size(); ++i) {
-            if (modelo[i]) {
-                ++nModelos;
-            } else {
-                todas.push_back(std::move(viagens_[i]));
-            }
-        }
+        // A header-only table, or rows that name only other days' trips,
+        // leave the day's trips as they are.
+        const size_t nModelos = static_cast<size_t>(std::count(modelo.begin(), modelo.end(), 1));
         if (nModelos == 0) return;
+        std::vector<Viagem> todas;
+        todas.reserve(viagens_.size() - nModelos + novas.size());
+        for (size_t i = 0; i < viagens_.size(); ++i) {
+            if (!modelo[i]) todas.push_back(std::move(viagens_[i]));
+        }
         r_.avisos.push_back(std::to_string(nModelos) + " viagens do dia são dadas por frequencies.txt; viraram " +
                             std::to_string(novas.size()) + " viagens, sem bloco.");
         for (Viagem& v : novas) todas.push_back(std::move(v));

@@ -249,6 +249,25 @@ TEST_F(TesteGtfs, ViagensPorFrequencia) {
     EXPECT_NE(prog_.avisos[0].find("1 viagens do dia são dadas por frequencies.txt; viraram 3 viagens"), std::string::npos);
 }
 
+// A frequencies.txt that gives no run of the day (header only, or rows of
+// another day's or an unknown trip) leaves every trip of the day in place.
+TEST_F(TesteGtfs, FrequenciasSemViagemDoDiaMantemTodasAsViagens) {
+    const char* casos[] = {
+        "trip_id,start_time,end_time,headway_secs\n",
+        "trip_id,start_time,end_time,headway_secs\nV5,08:00:00,09:00:00,1200\nX9,08:00:00,09:00:00,600\n",
+    };
+    ASSERT_TRUE(Importar(FeedBase())) << Erro();
+    const std::string esperado = TextoVei(prog_);
+    for (const char* freq : casos) {
+        SCOPED_TRACE(freq);
+        Feed f = FeedBase();
+        f["frequencies.txt"] = freq;
+        ASSERT_TRUE(Importar(f)) << Erro();
+        EXPECT_EQ(prog_.viagens, 6);
+        EXPECT_EQ(TextoVei(prog_), esperado);
+    }
+}
+
 TEST_F(TesteGtfs, SemColunaBlockIdAvisaEEncadeia) {
     Feed f = FeedBase();
     f["trips.txt"] = "route_id,service_id,trip_id\nR1,SEM,V1\nR1,SEM,V2\nR1,SEM,V3\nR2,SEM,V4\nR3,SAB,V5\nR1,SEM,V6\nR1,SEM,V7\n";
