@@ -20,10 +20,20 @@ bool Exportar(const std::vector<Planilha>& planilhas, PortaJanelas& janelas, Por
 
 }  // namespace
 
+namespace {
+std::string Quantos(size_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+}  // namespace
+
 std::string MsgGtfsImportado(const ProgramacaoImportada& prog, size_t nTarefas) {
-    return "A programação de veículos foi importada do feed GTFS: " + std::to_string(prog.veiculos.size()) +
-           " veículos, " + std::to_string(prog.viagens) + " viagens, " + std::to_string(prog.pontos.size()) +
-           " pontos de rendição, " + std::to_string(nTarefas) + " tarefas.";
+    return "A programação de veículos foi importada do feed GTFS: " +
+           Quantos(prog.veiculos.size(), "veículo", "veículos") + ", " +
+           Quantos(static_cast<size_t>(prog.viagens), "viagem", "viagens") + ", " +
+           Quantos(prog.pontos.size(), "ponto de rendição", "pontos de rendição") + ", " +
+           Quantos(nTarefas, "tarefa", "tarefas") + ". Frota: " +
+           Quantos(static_cast<size_t>(prog.frota), "veículo", "veículos") + "; deslocamento entre pontos: " +
+           std::to_string(prog.deslocamento) + " min.";
 }
 
 bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, ProgramacaoImportada& prog) {
@@ -35,6 +45,8 @@ bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, Programa
     if (!MontarProgVei(nova, *app.parQztED, *app.progVei, app.mensagens)) return false;
     OrdenarPorDuracao(app.progVei->tarefas);
     for (const std::string& a : nova.avisos) app.mensagens.Aviso(a);
+    const std::string longas = AvisoTarefasLongas(nova, *app.progVei, *app.parQztED);
+    if (!longas.empty()) app.mensagens.Aviso(longas);
     app.mensagens.Informacao(MsgGtfsImportado(nova, app.progVei->tarefas.size()));
     app.progVeiLida = true;
     prog = std::move(nova);

@@ -36,4 +36,10 @@ bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& ca
 // tasks, times beyond its range); progVei is then left as it was.
 bool MontarProgVei(const ProgramacaoImportada& prog, const TParQztED& par, TProgVei& progVei, PortaMensagens& porta);
 
+// When tasks of `progVei` (as MontarProgVei gives them for `prog`) run longer
+// than par.tMT: a warning that says how many, the longest, which vehicles and
+// why (their vehicles never stand at the task's first point for tTTrip), and
+// what would cut them. Empty when none does.
+std::string AvisoTarefasLongas(const ProgramacaoImportada& prog, const TProgVei& progVei, const TParQztED& par);
+
 }  // namespace qzt
