@@ -15,12 +15,13 @@
 // A trip of no duration (start and end in the same minute) is followed only
 // by trips that leave a minute later or more.
 //
-// The network has, per point, one node per distinct departure time, linked by
-// waiting arcs; each trip is an arc of flow exactly 1 from its departure node
-// to an arrival node, which links to the first departure node that the rules
-// reach at each point (its own, and each point within a deadhead) and to the
-// sink. So its size is linear in the trips (times the points within a
-// deadhead of each point), never in the pairs of compatible trips.
+// The network has, per point, one node per distinct departure minute, linked
+// by waiting arcs, and one node per distinct arrival minute; the trips
+// between two such nodes are one arc that carries exactly their number of
+// vehicles. An arrival node links to the sink, to the first departure node
+// that the rules reach at its own point, and to that at each point within a
+// deadhead. So its size grows with the distinct minutes of each point and
+// the points within a deadhead, never with the pairs of compatible trips.
 #include <cstdint>
 #include <utility>
 #include <vector>
