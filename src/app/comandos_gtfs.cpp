@@ -55,7 +55,7 @@ bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, Programa
 
 bool SalvarComoVei(const ProgramacaoImportada& prog, PortaJanelas& janelas, PortaMensagens& porta) {
     int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroVei, filtro);
+    const auto escolhido = janelas.EscolherArquivoSalvarSugerindo(kFiltroVei, filtro, NomeVeiSugerido(prog));
     if (!escolhido) return false;
     std::filesystem::path caminho = *escolhido;
     if (filtro == 1 && caminho.extension() != ".vei") caminho += ".vei";

@@ -37,6 +37,13 @@ public:
                                                                       int& indiceFiltro) = 0;
     virtual std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string& filtro,
                                                                        int& indiceFiltro) = 0;
+    // The same with a file name already filled in for the user.
+    virtual std::optional<std::filesystem::path> EscolherArquivoSalvarSugerindo(const std::string& filtro,
+                                                                                int& indiceFiltro,
+                                                                                const std::string& nomeSugerido) {
+        (void)nomeSugerido;
+        return EscolherArquivoSalvar(filtro, indiceFiltro);
+    }
 
     // Modal dialogs: each returns when the user has closed it. The parameter
     // dialogs change the object they are given in place.

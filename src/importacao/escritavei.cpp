@@ -71,6 +71,16 @@ std::string TextoVei(const ProgramacaoImportada& prog) {
     return s;
 }
 
+std::string NomeVeiSugerido(const ProgramacaoImportada& prog) {
+    std::string nome;
+    for (char c : prog.feed) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        nome += u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ? '_' : c;
+    }
+    if (nome.empty()) nome = "gtfs";
+    return nome + "_" + prog.data + ".vei";
+}
+
 bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& caminho, PortaMensagens& porta) {
     EscritorTexto e;
     e << TextoVei(prog);

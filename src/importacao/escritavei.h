@@ -26,6 +26,10 @@ namespace qzt {
 // The file's text in UTF-8 with '\n' line ends.
 std::string TextoVei(const ProgramacaoImportada& prog);
 
+// "<feed>_<AAAA-MM-DD>.vei": the feed's file or folder name (without .zip;
+// characters that a file name should not hold become '_') and the date.
+std::string NomeVeiSugerido(const ProgramacaoImportada& prog);
+
 // Writes the file (Windows-1252, CR LF) completely or not at all; false after
 // an error message when it cannot be written.
 bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& caminho, PortaMensagens& porta);

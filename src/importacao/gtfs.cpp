@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,14 +34,31 @@ int32_t Minutos(int32_t segundos) { return segundos / 60; }
     throw ErroFeed{"Feed GTFS " + feed.Nome() + ": " + t.Local(coluna) + ": " + oque};
 }
 
+// A folder or archive without the tables a feed must have is not a feed:
+// one message lists everything missing.
+void ExigirTabelas(const FeedGtfs& feed) {
+    std::vector<std::string> faltam;
+    for (const char* t : {"routes.txt", "trips.txt", "stops.txt", "stop_times.txt"}) {
+        if (!feed.Tem(t)) faltam.push_back(t);
+    }
+    const bool semCalendario = !feed.Tem("calendar.txt") && !feed.Tem("calendar_dates.txt");
+    if (faltam.empty() && !semCalendario) return;
+    std::string s = "O caminho " + feed.Nome() + " não é um feed GTFS: não tem ";
+    if (!faltam.empty()) {
+        s += faltam.size() == 1 ? "o arquivo " : "os arquivos ";
+        for (size_t k = 0; k < faltam.size(); ++k) {
+            s += (k == 0 ? "" : k + 1 == faltam.size() ? " e " : ", ") + faltam[k];
+        }
+        if (semCalendario) s += ", nem ";
+    }
+    if (semCalendario) s += "calendar.txt nem calendar_dates.txt (não há como saber que serviços valem na data)";
+    throw ErroFeed{s + "!"};
+}
+
 // The service calendar of the feed: calendar.txt and calendar_dates.txt
 // (either may be missing, not both).
 CalendarioServicos LerCalendario(const FeedGtfs& feed) {
     const bool temCal = feed.Tem("calendar.txt"), temDatas = feed.Tem("calendar_dates.txt");
-    if (!temCal && !temDatas) {
-        throw ErroFeed{"O feed GTFS " + feed.Nome() +
-                       " não tem calendar.txt nem calendar_dates.txt: não há como saber que serviços valem na data!"};
-    }
     CalendarioServicos cal;
     auto data = [&](const LeitorCsv& t, int coluna) {
         const auto dia = DiaGtfs(t.Campo(coluna));
@@ -119,7 +137,13 @@ public:
         }
         dia_ = DiaDaData(a, m, d);
         feed_.Abrir(op_.feed);
+        ExigirTabelas(feed_);
         r_.data = op_.data;
+        {
+            std::filesystem::path p = op_.feed;
+            if (!p.has_filename()) p = p.parent_path();
+            r_.feed = p.extension() == ".zip" || p.extension() == ".ZIP" ? p.stem().string() : p.filename().string();
+        }
         r_.minutosSaida = op_.minutosSaida;
         r_.minutosRecolhida = op_.minutosRecolhida;
         LerServicos();
@@ -699,6 +723,42 @@ private:
 };
 
 }  // namespace
+
+bool ResumirFeed(const std::filesystem::path& caminho, ResumoFeed& destino, PortaMensagens& porta) {
+    try {
+        FeedGtfs feed;
+        feed.Abrir(caminho);
+        ExigirTabelas(feed);
+        ResumoFeed r;
+        const CalendarioServicos cal = LerCalendario(feed);
+        if (!cal.Vazio()) {
+            r.inicio = DataIso(cal.Menor());
+            r.fim = DataIso(cal.Maior());
+            if (const auto dia = cal.PrimeiroDiaComServico(cal.Menor())) r.primeiroDia = DataIso(*dia);
+        }
+        LeitorCsv t(feed.AbrirTabela("routes.txt"), "routes.txt");
+        const int cId = t.ColunaObrigatoria("route_id");
+        const int cCurto = t.Coluna("route_short_name"), cLongo = t.Coluna("route_long_name");
+        while (t.Proximo()) {
+            r.rotas.push_back({std::string(t.Campo(cId)), std::string(t.Campo(cCurto)), std::string(t.Campo(cLongo))});
+        }
+        auto numero = [](const std::string& s) -> int64_t {
+            return Digitos(s) && s.size() <= 9 ? std::stol(s) : INT64_MAX;
+        };
+        std::stable_sort(r.rotas.begin(), r.rotas.end(), [&](const RotaDoFeed& a, const RotaDoFeed& b) {
+            return std::make_tuple(numero(a.nomeCurto), a.nomeCurto, a.routeId) <
+                   std::make_tuple(numero(b.nomeCurto), b.nomeCurto, b.routeId);
+        });
+        destino = std::move(r);
+        return true;
+    } catch (const ErroFeed& e) {
+        porta.Erro(e.mensagem);
+        return false;
+    } catch (const std::bad_alloc&) {
+        porta.Erro("Memória insuficiente para ler o feed GTFS " + caminho.string() + "!");
+        return false;
+    }
+}
 
 bool DataValida(const std::string& data) {
     int a, m, d;

@@ -105,6 +105,7 @@ struct PontoImportado {
 
 struct ProgramacaoImportada {
     std::string data;  // AAAA-MM-DD
+    std::string feed;  // the feed's file or folder name, without ".zip"
     std::vector<VeiculoVei> veiculos;
     std::vector<LinhaImportada> linhas;  // the lines of the day's trips, by number
     std::vector<PontoImportado> pontos;
@@ -121,6 +122,24 @@ struct ProgramacaoImportada {
 // returns true; the warnings are in destino.avisos for the caller to show. On
 // failure shows one error on `porta`, leaves `destino` untouched and returns false.
 bool ImportarGtfs(const OpcoesGtfs& opcoes, ProgramacaoImportada& destino, PortaMensagens& porta);
+
+// What a dialog shows of a feed before importing it: its service period, its
+// first day with service and its routes.
+struct RotaDoFeed {
+    std::string routeId;
+    std::string nomeCurto;
+    std::string nomeLongo;
+};
+struct ResumoFeed {
+    std::string inicio, fim;    // AAAA-MM-DD: the first and last dates of the calendars
+    std::string primeiroDia;    // AAAA-MM-DD of the first day with service; empty when none
+    std::vector<RotaDoFeed> rotas;  // numeric short names first, by value; then by short name and route_id
+};
+
+// Reads the calendars and routes.txt of a feed. False after one error
+// message (a path that is not a feed names every table it lacks); `destino`
+// is then untouched.
+bool ResumirFeed(const std::filesystem::path& feed, ResumoFeed& destino, PortaMensagens& porta);
 
 // Checks a date AAAA-MM-DD; false when it is not a real date.
 bool DataValida(const std::string& data);

@@ -264,8 +264,9 @@ QStringList FiltrosQt(const std::string& filtro) {
 }
 
 std::optional<std::filesystem::path> EscolherArquivo(QWidget* pai, bool salvar, const std::string& filtro,
-                                                     int& indiceFiltro) {
+                                                     int& indiceFiltro, const std::string& nomeSugerido = {}) {
     QFileDialog dlg(pai);
+    if (!nomeSugerido.empty()) dlg.selectFile(QString::fromStdString(nomeSugerido));
     dlg.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filtros = FiltrosQt(filtro);
@@ -286,6 +287,12 @@ std::optional<std::filesystem::path> TFrmPrincipal::EscolherArquivoAbrir(const s
 std::optional<std::filesystem::path> TFrmPrincipal::EscolherArquivoSalvar(const std::string& filtro,
                                                                           int& indiceFiltro) {
     return EscolherArquivo(this, true, filtro, indiceFiltro);
+}
+
+std::optional<std::filesystem::path> TFrmPrincipal::EscolherArquivoSalvarSugerindo(const std::string& filtro,
+                                                                                   int& indiceFiltro,
+                                                                                   const std::string& nomeSugerido) {
+    return EscolherArquivo(this, true, filtro, indiceFiltro, nomeSugerido);
 }
 
 void TFrmPrincipal::AbrirParED(TParQztED& p) { TFrmParED(this, p, porta_).exec(); }

@@ -26,6 +26,8 @@ public:
     // PortaJanelas
     std::optional<std::filesystem::path> EscolherArquivoAbrir(const std::string& filtro, int& indiceFiltro) override;
     std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string& filtro, int& indiceFiltro) override;
+    std::optional<std::filesystem::path> EscolherArquivoSalvarSugerindo(const std::string& filtro, int& indiceFiltro,
+                                                                        const std::string& nomeSugerido) override;
     void AbrirParED(TParQztED& parQztED) override;
     void AbrirParEM(TParQztEM& parQztEM) override;
     void AbrirPesED(TPesosED& pesosED) override;

@@ -48,6 +48,12 @@ public:
     std::optional<std::filesystem::path> EscolherArquivoSalvar(const std::string& filtro, int& indice) override {
         return Responder(respostasSalvar, filtro, indice);
     }
+    std::vector<std::string> nomesSugeridos;  // of each save dialog that offered one
+    std::optional<std::filesystem::path> EscolherArquivoSalvarSugerindo(const std::string& filtro, int& indice,
+                                                                        const std::string& nome) override {
+        nomesSugeridos.push_back(nome);
+        return Responder(respostasSalvar, filtro, indice);
+    }
     void AbrirParED(TParQztED& o) override { Registrar("ParED", &o); }
     void AbrirParEM(TParQztEM& o) override { Registrar("ParEM", &o); }
     void AbrirPesED(TPesosED& o) override { Registrar("PesED", &o); }

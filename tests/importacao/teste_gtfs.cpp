@@ -381,6 +381,9 @@ TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
         {"sem stop_times.txt", sem(FeedBase(), "stop_times.txt"), "2024-03-05", "não tem o arquivo stop_times.txt"},
         {"sem calendários", sem(sem(FeedBase(), "calendar.txt"), "calendar_dates.txt"), "2024-03-05",
          "não tem calendar.txt nem calendar_dates.txt"},
+        {"não é um feed", sem(sem(sem(sem(FeedBase(), "calendar.txt"), "calendar_dates.txt"), "stops.txt"), "trips.txt"),
+         "2024-03-05",
+         "não é um feed GTFS: não tem os arquivos trips.txt e stops.txt, nem calendar.txt nem calendar_dates.txt"},
         {"coluna obrigatória", trocar(FeedBase(), "trips.txt", "trip_id", "viagem"), "2024-03-05",
          "trips.txt do feed GTFS não tem a coluna trip_id"},
         {"aspas no meio do campo", trocar(FeedBase(), "routes.txt", "R2,Expresso", "R2,Exp\"resso"), "2024-03-05",
@@ -419,6 +422,25 @@ TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
         EXPECT_NE(Erro().find(c.mensagem), std::string::npos) << Erro();
         EXPECT_EQ(prog_.viagens, -7);  // untouched
     }
+}
+
+// What the dialog shows before an import: the period, the first day with
+// service (after the exceptions) and the routes, numbers first by value.
+TEST_F(TesteGtfs, ResumoDoFeed) {
+    Feed f = FeedBase();
+    f["calendar_dates.txt"] += "SEM,20240101,2\nSEM,20240102,2\n";
+    ResumoFeed r;
+    ASSERT_TRUE(ResumirFeed(Gravar(f), r, porta_)) << Erro();
+    EXPECT_EQ(r.inicio, "2024-01-01");
+    EXPECT_EQ(r.fim, "2024-12-31");
+    EXPECT_EQ(r.primeiroDia, "2024-01-03");
+    ASSERT_EQ(r.rotas.size(), 3u);
+    EXPECT_EQ(r.rotas[0].nomeCurto, "7");
+    EXPECT_EQ(r.rotas[1].nomeCurto, "101");
+    EXPECT_EQ(r.rotas[2].routeId, "R2");
+    // A refused date names the first day with service too.
+    EXPECT_FALSE(Importar(f, "2024-01-01"));
+    EXPECT_NE(Erro().find("O primeiro dia com serviço é 2024-01-03."), std::string::npos) << Erro();
 }
 
 TEST_F(TesteGtfs, CaminhoQueNaoEZipNemPasta) {
