@@ -360,6 +360,28 @@ TEST_F(TesteGtfs, SemColunaBlockIdAvisaEEncadeia) {
         << Registros(prog_.veiculos[0]);
 }
 
+// Tasks past tMT because a vehicle never stands for tTTrip where its task
+// began: said with the count, the longest and the vehicles; nothing when
+// every task fits.
+TEST_F(TesteGtfs, AvisoDeTarefasLongas) {
+    Feed f = FeedBase();
+    f["trips.txt"] = "route_id,service_id,trip_id\nR1,SEM,V1\nR1,SEM,V2\nR1,SEM,V3\nR2,SEM,V4\nR3,SAB,V5\nR1,SEM,V6\nR1,SEM,V7\n";
+    OpcoesGtfs op;
+    op.intervaloGaragem = 0;
+    ASSERT_TRUE(Importar(f, "2024-03-05", op)) << Erro();
+    TParQztED par;
+    par.tMT = 600;
+    par.tTTrip = 5000;
+    TProgVei pv;
+    ASSERT_TRUE(MontarProgVei(prog_, par, pv, porta_));
+    const std::string aviso = AvisoTarefasLongas(prog_, pv, par);
+    EXPECT_NE(aviso.find("1 tarefa passa de tMT (600 min"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("a mais longa tem 19:30, no veículo 1 (sem_bloco_1)"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("tTTrip (5000 min)"), std::string::npos) << aviso;
+    par.tMT = 1200;
+    EXPECT_EQ(AvisoTarefasLongas(prog_, pv, par), "");
+}
+
 TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
     auto trocar = [](Feed f, const std::string& arq, const std::string& de, const std::string& para) {
         const size_t p = f[arq].find(de);
