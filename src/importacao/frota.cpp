@@ -132,28 +132,39 @@ Frota MontarFrota(const std::vector<ViagemFrota>& viagens, const RegrasFrota& re
     // or after a deadhead to another point.
     struct Saida {
         Grafo::Arc arco;
-        size_t destino;   // departure node, or nD for the end of the day
+        size_t destino;   // departure node; nD: the end of the day; nD + 1 + k: arrival node k
         int32_t deslocamento;
     };
+    // A vehicle may also stand on to the next arrival node of its point, so
+    // an arc that the next node has too (the same departure reached) is left
+    // out: the arcs grow with the departures each point reaches, not with
+    // every arrival times every point within a deadhead.
     std::vector<Saida> saidas;
     std::vector<size_t> inicioSaidas(nA + 1);
+    auto mesmoPonto = [&](size_t k) {
+        const auto [q, hFim, semDuracao] = chegadas[k];
+        return primeiraApos(q, std::max(semDuracao ? hFim + 1 : hFim, hFim + regras.esperaMinima));
+    };
     for (size_t k = 0; k < nA; ++k) {
         inicioSaidas[k] = saidas.size();
         const auto [q, hFim, semDuracao] = chegadas[k];
-        const int32_t efetiva = semDuracao ? hFim + 1 : hFim;
+        const bool haProxima = k + 1 < nA && std::get<0>(chegadas[k + 1]) == q;
         saidas.push_back({arco(noA(k), sumidouro, 0, ilimitado, pesoTempo * hFim), nD, 0});
-        const size_t mesmo = primeiraApos(q, std::max(efetiva, hFim + regras.esperaMinima));
-        if (mesmo < nD) saidas.push_back({arco(noA(k), noD(mesmo), 0, ilimitado, 0), mesmo, 0});
+        const size_t mesmo = mesmoPonto(k);
+        if (mesmo < nD && !(haProxima && mesmoPonto(k + 1) == mesmo)) {
+            saidas.push_back({arco(noA(k), noD(mesmo), 0, ilimitado, 0), mesmo, 0});
+        }
         if (static_cast<size_t>(q) < regras.deslocamentos.size()) {
             for (const auto& [outro, d0] : regras.deslocamentos[static_cast<size_t>(q)]) {
                 const int32_t d = std::max(1, d0);
                 if (outro == q || d > regras.deslocamentoMaximo) continue;
                 const size_t destino = primeiraApos(outro, hFim + d);
-                if (destino < nD) {
-                    saidas.push_back({arco(noA(k), noD(destino), 0, ilimitado, tresNiveis ? d : 0), destino, d});
-                }
+                if (destino == nD) continue;
+                if (haProxima && primeiraApos(outro, std::get<1>(chegadas[k + 1]) + d) == destino) continue;
+                saidas.push_back({arco(noA(k), noD(destino), 0, ilimitado, tresNiveis ? d : 0), destino, d});
             }
         }
+        if (haProxima) saidas.push_back({arco(noA(k), noA(k + 1), 0, ilimitado, 0), nD + 1 + k + 1, 0});
     }
     inicioSaidas[nA] = saidas.size();
     arco(fonte, sumidouro, 0, ilimitado, 0);
@@ -178,27 +189,40 @@ Frota MontarFrota(const std::vector<ViagemFrota>& viagens, const RegrasFrota& re
         if (aChegada != bChegada) return aChegada;
         return a.second < b.second;
     });
-    std::vector<std::vector<int32_t>> saem(nD), chegam(nA);  // trips by node
+    std::vector<std::vector<int32_t>> saem(nD);     // trips by departure node
+    std::vector<std::deque<int32_t>> chegam(nA);    // vehicles by arrival node
     for (size_t i = 0; i < n; ++i) saem[noPartida[i]].push_back(static_cast<int32_t>(i));
     std::vector<std::vector<std::pair<int32_t, int32_t>>> entram(nD);  // (minute ready, vehicle)
     std::vector<std::deque<int32_t>> fila(static_cast<size_t>(nPontos));
     std::vector<int32_t> ultima;  // per vehicle: its last trip so far
     for (const auto& [minuto, no] : eventos) {
         if (no >= nD) {
+            // The vehicles here: those standing on from the point's earlier
+            // arrivals, then those of this node's trips. The newest end
+            // their day; the others go on in order.
             const size_t k = no - nD;
-            const int32_t hFim = std::get<1>(chegadas[k]);
-            std::vector<int32_t>& vs = chegam[k];  // vehicles, in order of their trip
-            size_t proximo = 0;
-            for (size_t s = inicioSaidas[k]; s < inicioSaidas[k + 1]; ++s) {
+            std::deque<int32_t>& vs = chegam[k];
+            const size_t fimDia = static_cast<size_t>(ns.flow(saidas[inicioSaidas[k]].arco));
+            if (fimDia > vs.size()) throw std::logic_error("vehicle flow does not balance");
+            vs.resize(vs.size() - fimDia);
+            std::vector<int32_t> levados;  // on to the next arrival node
+            for (size_t s = inicioSaidas[k] + 1; s < inicioSaidas[k + 1]; ++s) {
                 for (int32_t f = ns.flow(saidas[s].arco); f > 0; --f) {
-                    if (proximo >= vs.size()) throw std::logic_error("vehicle flow does not balance");
-                    const int32_t veic = vs[proximo++];
-                    if (saidas[s].destino == nD) continue;
-                    r.deslocamentoApos[static_cast<size_t>(ultima[static_cast<size_t>(veic)])] = saidas[s].deslocamento;
-                    entram[saidas[s].destino].emplace_back(hFim + saidas[s].deslocamento, veic);
+                    if (vs.empty()) throw std::logic_error("vehicle flow does not balance");
+                    const int32_t veic = vs.front();
+                    vs.pop_front();
+                    if (saidas[s].destino > nD) {
+                        levados.push_back(veic);
+                        continue;
+                    }
+                    const int32_t ultimaViagem = ultima[static_cast<size_t>(veic)];
+                    r.deslocamentoApos[static_cast<size_t>(ultimaViagem)] = saidas[s].deslocamento;
+                    entram[saidas[s].destino].emplace_back(
+                        viagens[static_cast<size_t>(ultimaViagem)].hFim + saidas[s].deslocamento, veic);
                 }
             }
-            if (proximo != vs.size()) throw std::logic_error("vehicle flow does not balance");
+            if (!vs.empty()) throw std::logic_error("vehicle flow does not balance");
+            if (!levados.empty()) chegam[k + 1].insert(chegam[k + 1].begin(), levados.begin(), levados.end());
             continue;
         }
         auto& f = fila[static_cast<size_t>(partidas[no].first)];

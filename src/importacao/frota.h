@@ -18,10 +18,12 @@
 // The network has, per point, one node per distinct departure minute, linked
 // by waiting arcs, and one node per distinct arrival minute; the trips
 // between two such nodes are one arc that carries exactly their number of
-// vehicles. An arrival node links to the sink, to the first departure node
-// that the rules reach at its own point, and to that at each point within a
-// deadhead. So its size grows with the distinct minutes of each point and
-// the points within a deadhead, never with the pairs of compatible trips.
+// vehicles. An arrival node links to the sink, to the next arrival node of
+// its point (standing on), to the first departure node that the rules reach
+// at its own point, and to that at each point within a deadhead (each arc
+// only where the next arrival node does not reach the same departure). So its
+// size grows with the distinct minutes of each point and the points within a
+// deadhead, never with the pairs of compatible trips.
 #include <cstdint>
 #include <utility>
 #include <vector>
