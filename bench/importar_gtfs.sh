@@ -2,11 +2,15 @@
 # Measures `qzt_cli importar-gtfs` on generated GTFS feeds (zip archives made by
 # build/bin/qzt_gerar_gtfs, seed 1, 30 stops a trip) or on the feeds given.
 #
-# Usage: bench/importar_gtfs.sh [FEED.zip|PASTA DATA ...]
-#   Without arguments: feeds of 40 and 400 routes, working day 2024-03-05; the
-#   largest also with every timepoint as a relief point.
+# Usage: bench/importar_gtfs.sh [FEED.zip|PASTA DATA [OPÇÕES] ...]
+#   Without arguments: feeds of 40 and 400 routes, working day 2024-03-05, with
+#   the feed's blocks and with every vehicle from the optimiser
+#   (--blocos otimizar); the largest also with every timepoint as a relief
+#   point. With arguments: each feed, its date and (optionally, as one word
+#   with commas for spaces) its options, e.g. "--blocos,otimizar".
 #
-# Printed per feed: size, trips of the day, vehicles, relief points, tasks at
+# Printed per feed: size, trips of the day, vehicle blocks, fleet, deadhead
+# minutes, relief points, tasks at
 # the shipped tTTrip (a frozen daily run on the imported schedule), the median
 # of REPETICOES (default 3) imports of the wall-clock and processor time, and
 # the peak memory (when /usr/bin/time is there). The machine is shared: quote
@@ -26,10 +30,15 @@ if [ $# -eq 0 ]; then
   for rotas in 40 400; do
     "$bin/qzt_gerar_gtfs" --rotas "$rotas" --paradas 30 --semente 1 --saida "$trabalho/feed_$rotas.zip" >/dev/null
     casos+=("$trabalho/feed_$rotas.zip|2024-03-05|")
+    casos+=("$trabalho/feed_$rotas.zip|2024-03-05|--blocos otimizar")
   done
   casos+=("$trabalho/feed_400.zip|2024-03-05|--pontos horarios")
 else
-  while [ $# -ge 2 ]; do casos+=("$1|$2|"); shift 2; done
+  while [ $# -ge 2 ]; do
+    opcoes=""
+    if [ $# -ge 3 ] && [ "${3#--}" != "$3" ]; then opcoes="${3//,/ }"; casos+=("$1|$2|$opcoes"); shift 3
+    else casos+=("$1|$2|"); shift 2; fi
+  done
 fi
 
 tem_time=0
@@ -37,7 +46,7 @@ tem_time=0
 mediana() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 valor() { sed -n "s/^$1: //p" "$2"; }
 
-printf '%-28s %8s %8s %8s %7s %8s %9s %9s %8s\n' feed MB viagens veiculos pontos tarefas "s(real)" "s(CPU)" "pico MB"
+printf '%-40s %5s %8s %8s %6s %7s %7s %8s %9s %9s %8s\n' feed MB viagens veiculos frota desloc pontos tarefas "s(real)" "s(CPU)" "pico MB"
 for caso in "${casos[@]}"; do
   IFS='|' read -r feed data opcoes <<< "$caso"
   reais=() cpus=() picos=()
@@ -64,8 +73,9 @@ for caso in "${casos[@]}"; do
   tarefas="$("$cli" --pasta "$base" diaria --vei "$trabalho/dia.vei" --tipo U 2>/dev/null | sed -n 's/^nTarefas: //p' || true)"
   mb="$(du -m "$feed" | cut -f1)"
   nome="$(basename "$feed")${opcoes:+ ($opcoes)}"
-  printf '%-28s %8s %8s %8s %7s %8s %9s %9s %8s\n' "$nome" "$mb" \
+  printf '%-40s %5s %8s %8s %6s %7s %7s %8s %9s %9s %8s\n' "$nome" "$mb" \
     "$(valor viagens "$trabalho/saida.txt")" "$(valor veiculos "$trabalho/saida.txt")" \
+    "$(valor frota "$trabalho/saida.txt")" "$(valor deslocamento "$trabalho/saida.txt")" \
     "$(valor pontos "$trabalho/saida.txt")" "${tarefas:--}" \
     "$(printf '%s\n' "${reais[@]}" | mediana)" \
     "$( [ "$tem_time" -eq 1 ] && printf '%s\n' "${cpus[@]}" | mediana || echo -)" \

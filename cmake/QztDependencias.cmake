@@ -18,6 +18,14 @@ add_library(qzt_libcsv INTERFACE)
 target_include_directories(qzt_libcsv SYSTEM INTERFACE ${LIBCSV_INCLUDE_DIR})
 target_link_libraries(qzt_libcsv INTERFACE ${LIBCSV_LIBRARY})
 
+# Minimum-cost flows (vehicle blocks): LEMON's network simplex, headers and
+# a small shared library (named "emon" by Debian's package).
+find_path(LEMON_INCLUDE_DIR lemon/network_simplex.h REQUIRED)
+find_library(LEMON_LIBRARY NAMES lemon emon REQUIRED)
+add_library(qzt_lemon INTERFACE)
+target_include_directories(qzt_lemon SYSTEM INTERFACE ${LEMON_INCLUDE_DIR})
+target_link_libraries(qzt_lemon INTERFACE ${LEMON_LIBRARY})
+
 if(QZT_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Gui Svg Widgets PrintSupport Test)
 endif()

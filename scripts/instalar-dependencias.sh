@@ -9,7 +9,7 @@ PACOTES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libzip-dev libcsv-dev libxlsxwriter-dev
+  libzip-dev libcsv-dev libxlsxwriter-dev liblemon-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation xdg-utils
   "$@"
 )

@@ -22,10 +22,20 @@ bool Exportar(const std::vector<Planilha>& planilhas, const std::string& sugesta
 
 }  // namespace
 
+namespace {
+std::string Quantos(size_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+}  // namespace
+
 std::string MsgGtfsImportado(const ProgramacaoImportada& prog, size_t nTarefas) {
-    return "A programação de veículos foi importada do feed GTFS: " + std::to_string(prog.veiculos.size()) +
-           " veículos, " + std::to_string(prog.viagens) + " viagens, " + std::to_string(prog.pontos.size()) +
-           " pontos de rendição, " + std::to_string(nTarefas) + " tarefas.";
+    return "A programação de veículos foi importada do feed GTFS: " +
+           Quantos(prog.veiculos.size(), "veículo", "veículos") + ", " +
+           Quantos(static_cast<size_t>(prog.viagens), "viagem", "viagens") + ", " +
+           Quantos(prog.pontos.size(), "ponto de rendição", "pontos de rendição") + ", " +
+           Quantos(nTarefas, "tarefa", "tarefas") + ". Frota: " +
+           Quantos(static_cast<size_t>(prog.frota), "veículo", "veículos") + "; deslocamento entre pontos: " +
+           std::to_string(prog.deslocamento) + " min.";
 }
 
 bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, ProgramacaoImportada& prog) {
@@ -37,6 +47,8 @@ bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, Programa
     if (!MontarProgVei(nova, *app.parQztED, *app.progVei, app.mensagens)) return false;
     OrdenarPorDuracao(app.progVei->tarefas);
     for (const std::string& a : nova.avisos) app.mensagens.Aviso(a);
+    const std::string longas = AvisoTarefasLongas(nova, *app.progVei, *app.parQztED);
+    if (!longas.empty()) app.mensagens.Aviso(longas);
     app.mensagens.Informacao(MsgGtfsImportado(nova, app.progVei->tarefas.size()));
     app.progVeiLida = true;
     app.fonteTarefas = opcoes.feed;
@@ -46,7 +58,7 @@ bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, Programa
 
 bool SalvarComoVei(const ProgramacaoImportada& prog, PortaJanelas& janelas, PortaMensagens& porta) {
     int filtro = 1;
-    const auto escolhido = janelas.EscolherArquivoSalvar(kFiltroVei, filtro);
+    const auto escolhido = janelas.EscolherArquivoSalvarComo(kFiltroVei, filtro, NomeVeiSugerido(prog));
     if (!escolhido) return false;
     std::filesystem::path caminho = *escolhido;
     if (filtro == 1 && caminho.extension() != ".vei") caminho += ".vei";

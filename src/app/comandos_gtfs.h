@@ -14,16 +14,17 @@ inline constexpr const char* kMsgPlanilhaGravada = "A planilha foi gravada com s
 inline constexpr const char* kMsgVeiGravado = "O arquivo da programação de veículos foi gravado com sucesso!";
 
 // "A programação de veículos foi importada do feed GTFS: 12 veículos, 240
-// viagens, 6 pontos de rendição, 80 tarefas." for a successful import.
+// viagens, 6 pontos de rendição, 80 tarefas. Frota: 10 veículos; deslocamento
+// entre pontos: 35 min." for a successful import (singular for one).
 std::string MsgGtfsImportado(const ProgramacaoImportada& prog, size_t nTarefas);
 
 // Imports the feed and goes on as after reading a vehicle schedule file: the
 // tasks, cut with parQztED.tTTrip and sorted by duration, replace those of the
 // last read and progVeiLida is set; each warning of the import is shown, then
-// the information MsgGtfsImportado. `prog` receives the imported schedule (its
-// line and point tables, and what "Salvar como .vei" writes). A refused feed
-// (after its message) leaves progVei empty, progVeiLida false and `prog` as
-// it was.
+// AvisoTarefasLongas when tasks pass tMT, then the information
+// MsgGtfsImportado. `prog` receives the imported schedule (its line and
+// point tables, and what "Salvar como .vei" writes). A refused feed (after its
+// message) leaves progVei empty, progVeiLida false and `prog` as it was.
 bool ImportarGtfsComoProgVei(TAplicacao& app, const OpcoesGtfs& opcoes, ProgramacaoImportada& prog);
 
 // Asks for a .vei path and writes the imported schedule there. False when the

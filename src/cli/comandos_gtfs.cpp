@@ -12,6 +12,7 @@
 #include "importacao/gtfs.h"
 #include "modelo/arqescmensal.h"
 #include "modelo/escdiaria_arquivo.h"
+#include "modelo/progvei.h"
 
 namespace qzt::cli {
 
@@ -63,10 +64,37 @@ int ExecutarImportarGtfs(const Opcoes& op, Contexto& ctx) {
     og.minutosSaida = Minutos(op, "--saida-garagem", og.minutosSaida, 600);
     og.minutosRecolhida = Minutos(op, "--recolhida", og.minutosRecolhida, 600);
     og.intervaloGaragem = Minutos(op, "--intervalo-garagem", og.intervaloGaragem, 10000);
+    if (const std::string* b = op.Valor("--blocos")) {
+        if (*b == "feed") {
+            og.blocos = ModoBlocos::Feed;
+        } else if (*b == "otimizar") {
+            og.blocos = ModoBlocos::Otimizar;
+        } else {
+            throw ErroUso("--blocos deve ser feed ou otimizar: " + *b);
+        }
+    }
+    og.esperaMinima = Minutos(op, "--espera-minima", og.esperaMinima, 600);
+    og.deslocamentoMaximo = Minutos(op, "--deslocamento-max", og.deslocamentoMaximo, 600);
+    og.velocidadeKmh = Minutos(op, "--velocidade", og.velocidadeKmh, 200);
+    if (og.velocidadeKmh < 1) throw ErroUso("o valor de --velocidade deve ser um inteiro de 1 a 200: 0");
 
     ProgramacaoImportada prog;
     if (!ImportarGtfs(og, prog, ctx.porta)) return kFalha;
     for (const std::string& a : prog.avisos) ctx.porta.Aviso(a, false);
+    // The file must be one that the vehicle schedule reader takes: with the
+    // crew change time of the parameters of --pasta, or, without them, with
+    // the cut that gives the fewest tasks (only what is refused anyway).
+    TParQztED par;
+    {
+        PortaGravadora calada;
+        if (!par.LerPar(calada)) par.tTTrip = kMinutosMaximoArquivo;
+    }
+    TProgVei progVei;
+    if (!MontarProgVei(prog, par, progVei, ctx.porta)) return kFalha;
+    if (par.tTTrip < kMinutosMaximoArquivo) {
+        const std::string longas = AvisoTarefasLongas(prog, progVei, par);
+        if (!longas.empty()) ctx.porta.Aviso(longas, false);
+    }
     if (!GravarVei(prog, saida, ctx.porta)) return kFalha;
     size_t registros = 0;
     for (const VeiculoVei& v : prog.veiculos) registros += v.registros.size();
@@ -76,9 +104,20 @@ int ExecutarImportarGtfs(const Opcoes& op, Contexto& ctx) {
               << "viagens: " << prog.viagens << "\n"
               << "registros: " << registros << "\n"
               << "pontos: " << prog.pontos.size() << "\n"
+              << "frota: " << prog.frota << "\n"
+              << "deslocamento: " << prog.deslocamento << "\n"
               << "linhas: " << prog.linhas.size() << "\n";
+    // Names come from the feed: escaped like every message, and on one line.
+    auto nome = [](const std::string& s) {
+        std::string r = EscaparControles(s);
+        for (char& c : r) {
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        }
+        return r;
+    };
     for (const LinhaImportada& l : prog.linhas) {
-        ctx.saida << "linha." << l.numero << ": " << l.routeId << " | " << l.nomeCurto << " | " << l.nomeLongo << "\n";
+        ctx.saida << "linha." << l.numero << ": " << nome(l.routeId) << " | " << nome(l.nomeCurto) << " | "
+                  << nome(l.nomeLongo) << "\n";
     }
     return kSucesso;
 }

@@ -36,9 +36,10 @@ const std::vector<Comando>& Comandos() {
         {"importar-gtfs",
          "importar-gtfs --feed FEED(.zip|pasta) --data AAAA-MM-DD [--rotas R1,R2,...] --saida ARQ.vei "
          "[--pontos terminais|horarios] [--raio METROS] [--saida-garagem MIN] [--recolhida MIN] "
-         "[--intervalo-garagem MIN]",
+         "[--intervalo-garagem MIN] [--blocos feed|otimizar] [--espera-minima MIN] [--deslocamento-max MIN] "
+         "[--velocidade KMH]",
          {"--feed", "--data", "--rotas", "--saida", "--pontos", "--raio", "--saida-garagem", "--recolhida",
-          "--intervalo-garagem"},
+          "--intervalo-garagem", "--blocos", "--espera-minima", "--deslocamento-max", "--velocidade"},
          ExecutarImportarGtfs},
         {"exportar", "exportar (--esd ARQ.esd [--grupo L1,L2,...]... | --aux ARQ.aux) --saida ARQ.csv|ARQ.xlsx",
          {"--esd", "--aux", "--saida", "--grupo*"},

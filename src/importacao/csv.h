@@ -5,7 +5,13 @@
 // The first record names the columns. A record with fewer fields than the
 // header reads the missing ones as empty. Malformed quoting (a quote inside an
 // unquoted field, text after a closing quote, a quote left open at the end)
-// throws ErroFeed naming the file, the line and the column.
+// throws ErroFeed naming the file, the line and the column. Lines end at LF,
+// CR LF or a lone CR (each counts one line).
+//
+// Memory stays bounded whatever the bytes: a field longer than
+// kCampoMaximoCsv, a record longer than kRegistroMaximoCsv or a table longer
+// than kTabelaMaximaCsv (unpacked) throws ErroFeed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +22,10 @@
 struct csv_parser;
 
 namespace qzt {
+
+inline constexpr size_t kCampoMaximoCsv = 64 * 1024;
+inline constexpr size_t kRegistroMaximoCsv = 1024 * 1024;
+inline constexpr uint64_t kTabelaMaximaCsv = uint64_t{8} * 1024 * 1024 * 1024;
 
 class LeitorCsv {
 public:
@@ -58,14 +68,28 @@ private:
     void Alimentar(const char* s, size_t n);
     bool Encher();  // feeds the parser until a record is pending; false at the end
 
+    // The parser's state, freed with the reader (also when the constructor throws).
+    struct Parser {
+        Parser();
+        ~Parser();
+        Parser(const Parser&) = delete;
+        Parser& operator=(const Parser&) = delete;
+        std::unique_ptr<csv_parser> p;
+        bool iniciado = false;
+    };
+
     std::unique_ptr<FonteBytes> fonte_;
     std::string arquivo_;
-    std::unique_ptr<csv_parser> parser_;
+    Parser parser_;
     std::vector<char> buffer_;
     size_t ini_ = 0, fim_ = 0;
     bool fonteAcabou_ = false;
     bool finalizado_ = false;
     bool primeiroBloco_ = true;
+    bool ultimoFoiCr_ = false;   // the last byte fed was a CR (a CR LF pair is one line end)
+    bool campoLongo_ = false;    // a field passed kCampoMaximoCsv
+    size_t bytesRegistro_ = 0;   // what the fields of the record being read hold
+    uint64_t bytesTabela_ = 0;
     int linhaAtual_ = 1;
 
     std::vector<std::string> cabecalho_;

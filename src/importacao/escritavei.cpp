@@ -1,5 +1,8 @@
 #include "importacao/escritavei.h"
 
+#include <algorithm>
+#include <set>
+
 #include "base/escritor.h"
 #include "base/tempo.h"
 #include "modelo/progvei.h"
@@ -68,6 +71,16 @@ std::string TextoVei(const ProgramacaoImportada& prog) {
     return s;
 }
 
+std::string NomeVeiSugerido(const ProgramacaoImportada& prog) {
+    std::string nome;
+    for (char c : prog.feed) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        nome += u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ? '_' : c;
+    }
+    if (nome.empty()) nome = "gtfs";
+    return nome + "_" + prog.data + ".vei";
+}
+
 bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& caminho, PortaMensagens& porta) {
     EscritorTexto e;
     e << TextoVei(prog);
@@ -81,6 +94,44 @@ bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& ca
 
 bool MontarProgVei(const ProgramacaoImportada& prog, const TParQztED& par, TProgVei& progVei, PortaMensagens& porta) {
     return LerProgVeiTexto(progVei, par, TextoVei(prog), "(importada do feed GTFS)", porta);
+}
+
+std::string AvisoTarefasLongas(const ProgramacaoImportada& prog, const TProgVei& progVei, const TParQztED& par) {
+    size_t n = 0;
+    const TTarefa* maior = nullptr;
+    std::set<int32_t> veiculos;
+    for (const auto& t : progVei.tarefas) {
+        const int32_t dur = t->hFim - t->hIni;
+        if (dur <= par.tMT) continue;
+        ++n;
+        veiculos.insert(t->nVei);
+        if (!maior || dur > maior->hFim - maior->hIni) maior = t.get();
+    }
+    if (n == 0) return {};
+    auto nome = [&](int32_t nVei) {
+        std::string s = std::to_string(nVei);
+        if (nVei >= 1 && static_cast<size_t>(nVei) <= prog.veiculos.size()) {
+            s += " (" + prog.veiculos[static_cast<size_t>(nVei) - 1].rotulo + ")";
+        }
+        return s;
+    };
+    std::string s = std::to_string(n) + (n == 1 ? " tarefa passa" : " tarefas passam") + " de tMT (" +
+                    std::to_string(par.tMT) + " min, o tempo máximo de trabalho); a mais longa tem " +
+                    MinutosParaTexto(maior->hFim - maior->hIni) + ", no veículo " + nome(maior->nVei) +
+                    ". Uma tarefa só termina onde o veículo fica parado por tTTrip (" + std::to_string(par.tTTrip) +
+                    " min) ou mais no ponto onde ela começou, e " +
+                    (veiculos.size() == 1 ? "este veículo nunca fica: veículo " : "estes veículos nunca ficam: veículos ");
+    size_t k = 0;
+    for (int32_t v : veiculos) {
+        if (k == 10) {
+            s += " e mais " + std::to_string(veiculos.size() - 10);
+            break;
+        }
+        s += (k++ ? ", " : "") + nome(v);
+    }
+    s += ". Para cortá-las: mais pontos de rendição (todos os pontos de horário, ou um raio maior) ou uma espera "
+         "mínima nos pontos.";
+    return s;
 }
 
 }  // namespace qzt

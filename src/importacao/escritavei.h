@@ -26,6 +26,10 @@ namespace qzt {
 // The file's text in UTF-8 with '\n' line ends.
 std::string TextoVei(const ProgramacaoImportada& prog);
 
+// "<feed>_<AAAA-MM-DD>.vei": the feed's file or folder name (without .zip;
+// characters that a file name should not hold become '_') and the date.
+std::string NomeVeiSugerido(const ProgramacaoImportada& prog);
+
 // Writes the file (Windows-1252, CR LF) completely or not at all; false after
 // an error message when it cannot be written.
 bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& caminho, PortaMensagens& porta);
@@ -35,5 +39,11 @@ bool GravarVei(const ProgramacaoImportada& prog, const std::filesystem::path& ca
 // after the reader's message when the reader refuses the schedule (too many
 // tasks, times beyond its range); progVei is then left as it was.
 bool MontarProgVei(const ProgramacaoImportada& prog, const TParQztED& par, TProgVei& progVei, PortaMensagens& porta);
+
+// When tasks of `progVei` (as MontarProgVei gives them for `prog`) run longer
+// than par.tMT: a warning that says how many, the longest, which vehicles and
+// why (their vehicles never stand at the task's first point for tTTrip), and
+// what would cut them. Empty when none does.
+std::string AvisoTarefasLongas(const ProgramacaoImportada& prog, const TProgVei& progVei, const TParQztED& par);
 
 }  // namespace qzt

@@ -1,108 +1,101 @@
 #include "importacao/gtfs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "base/tempo.h"
+#include "importacao/agrupamento.h"
+#include "importacao/calendario.h"
 #include "importacao/csv.h"
+#include "importacao/frota.h"
 #include "importacao/fonte.h"
 
 namespace qzt {
 
 namespace {
 
-constexpr int32_t kSemTempo = INT32_MIN;
-constexpr int32_t kHorasMaximas = 167;  // what the vehicle schedule reader accepts
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DiasDesde1970(int64_t a, int64_t m, int64_t d) {
-    a -= m <= 2;
-    const int64_t era = (a >= 0 ? a : a - 399) / 400;
-    const int64_t aEra = a - era * 400;
-    const int64_t dAno = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t dEra = aEra * 365 + aEra / 4 - aEra / 100 + dAno;
-    return era * 146097 + dEra - 719468;
-}
-
 bool Digitos(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "AAAAMMDD" or "AAAA-MM-DD" into its parts; false when not a real date.
-bool PartesData(std::string_view s, int& a, int& m, int& d) {
-    std::string digitos;
-    if (s.size() == 10 && s[4] == '-' && s[7] == '-') {
-        digitos = std::string(s.substr(0, 4)) + std::string(s.substr(5, 2)) + std::string(s.substr(8, 2));
-    } else if (s.size() == 8) {
-        digitos = std::string(s);
-    } else {
-        return false;
-    }
-    if (!Digitos(digitos)) return false;
-    a = std::stoi(digitos.substr(0, 4));
-    m = std::stoi(digitos.substr(4, 2));
-    d = std::stoi(digitos.substr(6, 2));
-    if (m < 1 || m > 12 || d < 1) return false;
-    static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
-    return d <= kDias[m - 1] + (m == 2 && bissexto ? 1 : 0);
-}
-
-// "H:MM:SS" (hours of one to three digits) into seconds; kSemTempo when empty.
-bool Horario(std::string_view s, int32_t& segundos) {
-    if (s.empty()) {
-        segundos = kSemTempo;
-        return true;
-    }
-    const size_t p1 = s.find(':');
-    if (p1 == std::string_view::npos || p1 == 0 || p1 > 3) return false;
-    const std::string_view h = s.substr(0, p1), resto = s.substr(p1 + 1);
-    if (resto.size() != 5 || resto[2] != ':') return false;
-    const std::string_view mm = resto.substr(0, 2), ss = resto.substr(3, 2);
-    if (!Digitos(h) || !Digitos(mm) || !Digitos(ss)) return false;
-    const int32_t hh = std::stoi(std::string(h)), mi = std::stoi(std::string(mm)), se = std::stoi(std::string(ss));
-    if (mi > 59 || se > 59 || hh > kHorasMaximas) return false;
-    segundos = hh * 3600 + mi * 60 + se;
-    return true;
-}
-
-std::string HoraSegundos(int32_t s) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    return b;
 }
 
 // Whole minutes of a time in seconds (seconds dropped).
 int32_t Minutos(int32_t segundos) { return segundos / 60; }
 
-double DistanciaMetros(double lat1, double lon1, double lat2, double lon2) {
-    constexpr double kRaioTerra = 6371000.0, kGrau = 3.14159265358979323846 / 180.0;
-    const double dLat = (lat2 - lat1) * kGrau, dLon = (lon2 - lon1) * kGrau;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1 * kGrau) * std::cos(lat2 * kGrau) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2 * kRaioTerra * std::asin(std::min(1.0, std::sqrt(a)));
+[[noreturn]] void FalhaTabela(const FeedGtfs& feed, const LeitorCsv& t, int coluna, const std::string& oque) {
+    throw ErroFeed{"Feed GTFS " + feed.Nome() + ": " + t.Local(coluna) + ": " + oque};
 }
 
-struct UniaoBusca {
-    std::vector<int> pai;
-    explicit UniaoBusca(size_t n) : pai(n) { std::iota(pai.begin(), pai.end(), 0); }
-    int Raiz(int x) {
-        while (pai[static_cast<size_t>(x)] != x) x = pai[static_cast<size_t>(x)] = pai[static_cast<size_t>(pai[static_cast<size_t>(x)])];
-        return x;
+// A folder or archive without the tables a feed must have is not a feed:
+// one message lists everything missing.
+void ExigirTabelas(const FeedGtfs& feed) {
+    std::vector<std::string> faltam;
+    for (const char* t : {"routes.txt", "trips.txt", "stops.txt", "stop_times.txt"}) {
+        if (!feed.Tem(t)) faltam.push_back(t);
     }
-    void Unir(int a, int b) {
-        a = Raiz(a);
-        b = Raiz(b);
-        if (a != b) pai[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+    const bool semCalendario = !feed.Tem("calendar.txt") && !feed.Tem("calendar_dates.txt");
+    if (faltam.empty() && !semCalendario) return;
+    std::string s = "O caminho " + feed.Nome() + " não é um feed GTFS: não tem ";
+    if (!faltam.empty()) {
+        s += faltam.size() == 1 ? "o arquivo " : "os arquivos ";
+        for (size_t k = 0; k < faltam.size(); ++k) {
+            s += (k == 0 ? "" : k + 1 == faltam.size() ? " e " : ", ") + faltam[k];
+        }
+        if (semCalendario) s += ", nem ";
     }
-};
+    if (semCalendario) s += "calendar.txt nem calendar_dates.txt (não há como saber que serviços valem na data)";
+    throw ErroFeed{s + "!"};
+}
+
+// The service calendar of the feed: calendar.txt and calendar_dates.txt
+// (either may be missing, not both).
+CalendarioServicos LerCalendario(const FeedGtfs& feed) {
+    const bool temCal = feed.Tem("calendar.txt"), temDatas = feed.Tem("calendar_dates.txt");
+    CalendarioServicos cal;
+    auto data = [&](const LeitorCsv& t, int coluna) {
+        const auto dia = DiaGtfs(t.Campo(coluna));
+        if (!dia) FalhaTabela(feed, t, coluna, "'" + std::string(t.Campo(coluna)) + "' não é uma data AAAAMMDD!");
+        return *dia;
+    };
+    if (temCal) {
+        LeitorCsv t(feed.AbrirTabela("calendar.txt"), "calendar.txt");
+        static const char* kDias[] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+        const int cServ = t.ColunaObrigatoria("service_id");
+        int cDia[7];
+        for (int k = 0; k < 7; ++k) cDia[k] = t.ColunaObrigatoria(kDias[k]);
+        const int cIni = t.ColunaObrigatoria("start_date"), cFim = t.ColunaObrigatoria("end_date");
+        while (t.Proximo()) {
+            const int64_t ini = data(t, cIni), fim = data(t, cFim);
+            std::array<bool, 7> dias{};
+            for (int k = 0; k < 7; ++k) {
+                const std::string_view flag = t.Campo(cDia[k]);
+                if (flag != "0" && flag != "1") FalhaTabela(feed, t, cDia[k], "'" + std::string(flag) + "' não é 0 nem 1!");
+                dias[static_cast<size_t>(k)] = flag == "1";
+            }
+            cal.Semanal(std::string(t.Campo(cServ)), dias, ini, fim);
+        }
+    }
+    if (temDatas) {
+        LeitorCsv t(feed.AbrirTabela("calendar_dates.txt"), "calendar_dates.txt");
+        const int cServ = t.ColunaObrigatoria("service_id"), cData = t.ColunaObrigatoria("date");
+        const int cTipo = t.ColunaObrigatoria("exception_type");
+        while (t.Proximo()) {
+            const int64_t dia = data(t, cData);
+            const std::string_view tipo = t.Campo(cTipo);
+            if (tipo != "1" && tipo != "2") FalhaTabela(feed, t, cTipo, "'" + std::string(tipo) + "' não é 1 nem 2!");
+            cal.Excecao(std::string(t.Campo(cServ)), dia, tipo == "1");
+        }
+    }
+    return cal;
+}
 
 struct Rota {
     std::string id, curto, longo;
@@ -142,13 +135,15 @@ public:
         if (!PartesData(op_.data, a, m, d)) {
             throw ErroFeed{"A data de serviço " + op_.data + " não é uma data válida (AAAA-MM-DD)!"};
         }
-        char b[16];
-        std::snprintf(b, sizeof b, "%04d%02d%02d", a, m, d);
-        data_ = b;
-        // 1970-01-01 was a Thursday; 0 = Monday.
-        diaSemana_ = static_cast<int>(((DiasDesde1970(a, m, d) % 7) + 7 + 3) % 7);
+        dia_ = DiaDaData(a, m, d);
         feed_.Abrir(op_.feed);
+        ExigirTabelas(feed_);
         r_.data = op_.data;
+        {
+            std::filesystem::path p = op_.feed;
+            if (!p.has_filename()) p = p.parent_path();
+            r_.feed = p.extension() == ".zip" || p.extension() == ".ZIP" ? p.stem().string() : p.filename().string();
+        }
         r_.minutosSaida = op_.minutosSaida;
         r_.minutosRecolhida = op_.minutosRecolhida;
         LerServicos();
@@ -167,63 +162,21 @@ private:
         return std::make_unique<LeitorCsv>(feed_.AbrirTabela(nome), nome);
     }
 
-    [[noreturn]] void Falha(const LeitorCsv& t, int coluna, const std::string& oque) {
-        throw ErroFeed{"Feed GTFS " + feed_.Nome() + ": " + t.Local(coluna) + ": " + oque};
-    }
+    [[noreturn]] void Falha(const LeitorCsv& t, int coluna, const std::string& oque) { FalhaTabela(feed_, t, coluna, oque); }
 
     void LerServicos() {
-        const bool temCal = feed_.Tem("calendar.txt"), temDatas = feed_.Tem("calendar_dates.txt");
-        if (!temCal && !temDatas) {
-            throw ErroFeed{"O feed GTFS " + feed_.Nome() +
-                           " não tem calendar.txt nem calendar_dates.txt: não há como saber que serviços valem na data!"};
-        }
-        std::string menor = "99999999", maior = "00000000";
-        if (temCal) {
-            auto t = Tabela("calendar.txt");
-            static const char* kDias[] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
-            const int cServ = t->ColunaObrigatoria("service_id");
-            const int cDia = t->ColunaObrigatoria(kDias[diaSemana_]);
-            for (const char* dia : kDias) t->ColunaObrigatoria(dia);
-            const int cIni = t->ColunaObrigatoria("start_date"), cFim = t->ColunaObrigatoria("end_date");
-            while (t->Proximo()) {
-                int a, m, d;
-                const std::string ini(t->Campo(cIni)), fim(t->Campo(cFim));
-                if (!PartesData(ini, a, m, d) || ini.size() != 8) Falha(*t, cIni, "'" + ini + "' não é uma data AAAAMMDD!");
-                if (!PartesData(fim, a, m, d) || fim.size() != 8) Falha(*t, cFim, "'" + fim + "' não é uma data AAAAMMDD!");
-                const std::string_view flag = t->Campo(cDia);
-                if (flag != "0" && flag != "1") Falha(*t, cDia, "'" + std::string(flag) + "' não é 0 nem 1!");
-                menor = std::min(menor, ini);
-                maior = std::max(maior, fim);
-                if (flag == "1" && ini <= data_ && data_ <= fim) servicos_.insert(std::string(t->Campo(cServ)));
-            }
-        }
-        if (temDatas) {
-            auto t = Tabela("calendar_dates.txt");
-            const int cServ = t->ColunaObrigatoria("service_id"), cData = t->ColunaObrigatoria("date");
-            const int cTipo = t->ColunaObrigatoria("exception_type");
-            while (t->Proximo()) {
-                int a, m, d;
-                const std::string data(t->Campo(cData));
-                if (!PartesData(data, a, m, d) || data.size() != 8) Falha(*t, cData, "'" + data + "' não é uma data AAAAMMDD!");
-                const std::string_view tipo = t->Campo(cTipo);
-                if (tipo != "1" && tipo != "2") Falha(*t, cTipo, "'" + std::string(tipo) + "' não é 1 nem 2!");
-                menor = std::min(menor, data);
-                maior = std::max(maior, data);
-                if (data != data_) continue;
-                if (tipo == "1") {
-                    servicos_.insert(std::string(t->Campo(cServ)));
-                } else {
-                    servicos_.erase(std::string(t->Campo(cServ)));
-                }
-            }
-        }
+        const CalendarioServicos cal = LerCalendario(feed_);
+        servicos_ = cal.Servicos(dia_);
         if (servicos_.empty()) {
             std::string faixa;
-            if (menor <= maior) {
-                faixa = " (o calendário do feed vai de " + menor.substr(0, 4) + "-" + menor.substr(4, 2) + "-" +
-                        menor.substr(6) + " a " + maior.substr(0, 4) + "-" + maior.substr(4, 2) + "-" + maior.substr(6) + ")";
+            if (!cal.Vazio()) {
+                faixa = " (o calendário do feed vai de " + DataIso(cal.Menor()) + " a " + DataIso(cal.Maior()) + ")";
             }
-            throw ErroFeed{"O feed GTFS " + feed_.Nome() + " não tem serviço na data " + op_.data + faixa + "!"};
+            std::string primeiro;
+            if (const auto dia = cal.PrimeiroDiaComServico(cal.Menor())) {
+                primeiro = " O primeiro dia com serviço é " + DataIso(*dia) + ".";
+            }
+            throw ErroFeed{"O feed GTFS " + feed_.Nome() + " não tem serviço na data " + op_.data + faixa + "!" + primeiro};
         }
     }
 
@@ -277,7 +230,7 @@ private:
         const int cId = t->ColunaObrigatoria("trip_id"), cBloco = t->Coluna("block_id");
         if (cBloco < 0) {
             r_.avisos.push_back("O arquivo trips.txt do feed GTFS não tem a coluna block_id: os veículos não são "
-                                "dados pelo feed; as viagens foram encadeadas pela regra das viagens sem bloco.");
+                                "dados pelo feed; foram montados pelo otimizador de frota.");
         }
         std::unordered_set<std::string> ids;
         while (t->Proximo()) {
@@ -402,14 +355,21 @@ private:
             // Stops without times are skipped; the times kept must not run backwards.
             hs.erase(std::remove_if(hs.begin() + 1, hs.end() - 1, [](const Horario_& h) { return h.chegada == kSemTempo; }),
                      hs.end() - 1);
-            int32_t antes = hs.front().partida;
-            for (size_t i = 1; i < hs.size(); ++i) {
-                if (hs[i].chegada < antes || hs[i].partida < hs[i].chegada) {
-                    throw ErroFeed{"Feed GTFS " + feed_.Nome() + ": " + onde + " tem horários que voltam no tempo em stop_times.txt (stop_sequence " +
-                                   std::to_string(hs[i].seq) + ", " + HoraSegundos(std::min(hs[i].chegada, hs[i].partida)) + " depois de " +
-                                   HoraSegundos(antes) + ")!"};
+            for (size_t i = 0; i < hs.size(); ++i) {
+                const Horario_& h = hs[i];
+                if (i > 0 && i + 1 < hs.size() && h.partida < h.chegada) {
+                    throw ErroFeed{"Feed GTFS " + feed_.Nome() + ": " + onde + " parte antes de chegar em stop_times.txt (stop_sequence " +
+                                   std::to_string(h.seq) + ": chegada " + HoraSegundos(h.chegada) + ", partida " +
+                                   HoraSegundos(h.partida) + ")!"};
                 }
-                antes = hs[i].partida;
+                if (i == 0) continue;
+                const Horario_& a = hs[i - 1];
+                const int32_t saida = a.partida;
+                if (h.chegada < saida) {
+                    throw ErroFeed{"Feed GTFS " + feed_.Nome() + ": " + onde + " tem horários que voltam no tempo em stop_times.txt: chega à stop_sequence " +
+                                   std::to_string(h.seq) + " às " + HoraSegundos(h.chegada) + ", antes de partir da stop_sequence " +
+                                   std::to_string(a.seq) + " às " + HoraSegundos(saida) + "!"};
+                }
             }
             if (op_.pontos == PontosRendicao::TodosHorarios) {
                 hs.erase(std::remove_if(hs.begin() + 1, hs.end() - 1, [](const Horario_& h) { return !h.pontoHorario; }),
@@ -428,8 +388,11 @@ private:
         auto t = Tabela("frequencies.txt");
         const int cViagem = t->ColunaObrigatoria("trip_id"), cIni = t->ColunaObrigatoria("start_time");
         const int cFim = t->ColunaObrigatoria("end_time"), cInt = t->ColunaObrigatoria("headway_secs");
+        const int cExatos = t->Coluna("exact_times");
         std::vector<char> modelo(viagens_.size(), 0);
         std::vector<Viagem> novas;
+        std::unordered_set<uint64_t> partidas;  // (pattern, start) of the runs made
+        size_t repetidas = 0, aproximadas = 0;
         std::string chave;
         while (t->Proximo()) {
             chave.assign(t->Campo(cViagem));
@@ -446,11 +409,21 @@ private:
             if (!Digitos(hw) || hw.size() > 6 || std::stoi(std::string(hw)) == 0) {
                 Falha(*t, cInt, "'" + std::string(hw) + "' não é um intervalo em segundos!");
             }
+            const std::string_view exatos = t->Campo(cExatos);
+            if (exatos != "" && exatos != "0" && exatos != "1") {
+                Falha(*t, cExatos, "'" + std::string(exatos) + "' não é 0 nem 1!");
+            }
+            if (exatos != "1") ++aproximadas;
             const int32_t intervalo = std::stoi(std::string(hw));
             const size_t i = static_cast<size_t>(it->second);
             modelo[i] = 1;
             const Viagem& m = viagens_[i];
             for (int32_t h = ini; h < fim; h += intervalo) {
+                // Rows that repeat or overlap for one trip give each run once.
+                if (!partidas.insert((uint64_t{i} << 32) | static_cast<uint32_t>(h)).second) {
+                    ++repetidas;
+                    continue;
+                }
                 if (novas.size() >= 2000000) Falha(*t, cInt, "frequencies.txt gera mais de 2 000 000 viagens!");
                 Viagem c = m;
                 const int32_t desloc = h - m.ini;
@@ -466,19 +439,26 @@ private:
                 novas.push_back(std::move(c));
             }
         }
-        size_t nModelos = 0;
-        std::vector<Viagem> todas;
-        todas.reserve(viagens_.size() + novas.size());
-        for (size_t i = 0; i < viagens_.size(); ++i) {
-            if (modelo[i]) {
-                ++nModelos;
-            } else {
-                todas.push_back(std::move(viagens_[i]));
-            }
-        }
+        // A header-only table, or rows that name only other days' trips,
+        // leave the day's trips as they are.
+        const size_t nModelos = static_cast<size_t>(std::count(modelo.begin(), modelo.end(), 1));
         if (nModelos == 0) return;
+        std::vector<Viagem> todas;
+        todas.reserve(viagens_.size() - nModelos + novas.size());
+        for (size_t i = 0; i < viagens_.size(); ++i) {
+            if (!modelo[i]) todas.push_back(std::move(viagens_[i]));
+        }
         r_.avisos.push_back(std::to_string(nModelos) + " viagens do dia são dadas por frequencies.txt; viraram " +
                             std::to_string(novas.size()) + " viagens, sem bloco.");
+        if (repetidas > 0) {
+            r_.avisos.push_back("frequencies.txt repete partidas de uma mesma viagem (linhas iguais ou que se sobrepõem): " +
+                                std::to_string(repetidas) + " partidas repetidas foram contadas uma vez só.");
+        }
+        if (aproximadas > 0) {
+            r_.avisos.push_back(std::to_string(aproximadas) +
+                                " linhas de frequencies.txt do dia não têm exact_times 1: o feed dá só o intervalo entre "
+                                "as viagens, e os horários tirados de start_time são aproximados.");
+        }
         for (Viagem& v : novas) todas.push_back(std::move(v));
         viagens_ = std::move(todas);
         viagemPorId_.clear();
@@ -505,59 +485,39 @@ private:
         }
         std::sort(usadas.begin(), usadas.end(),
                   [&](int32_t a, int32_t b) { return paradas_[static_cast<size_t>(a)].id < paradas_[static_cast<size_t>(b)].id; });
-        UniaoBusca ub(usadas.size());
-        // Stops of one station (parent_station, or the station itself) are one point.
-        std::unordered_map<std::string, int> porEstacao;
-        for (size_t i = 0; i < usadas.size(); ++i) {
-            const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
-            auto [it, novo] = porEstacao.emplace(p.pai.empty() ? p.id : p.pai, static_cast<int>(i));
-            if (!novo) ub.Unir(it->second, static_cast<int>(i));
+        std::vector<ParadaAgrupar> entrada;
+        entrada.reserve(usadas.size());
+        for (int32_t u : usadas) {
+            const Parada& p = paradas_[static_cast<size_t>(u)];
+            entrada.push_back({p.pai.empty() ? p.id : p.pai, p.lat, p.lon, p.temCoordenadas});
         }
-        if (op_.raioMetros > 0) {
-            // A grid of cells a radius wide: close stops are in the same or a neighbouring cell.
-            const double passoLat = op_.raioMetros / 111000.0;
-            std::map<std::pair<int64_t, int64_t>, std::vector<int>> celulas;
-            auto celula = [&](const Parada& p) {
-                const double passoLon = passoLat / std::max(0.01, std::cos(p.lat * 3.14159265358979323846 / 180.0));
-                return std::pair<int64_t, int64_t>(static_cast<int64_t>(std::floor(p.lat / passoLat)),
-                                                   static_cast<int64_t>(std::floor(p.lon / passoLon)));
-            };
-            for (size_t i = 0; i < usadas.size(); ++i) {
-                const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
-                if (p.temCoordenadas) celulas[celula(p)].push_back(static_cast<int>(i));
-            }
-            for (size_t i = 0; i < usadas.size(); ++i) {
-                const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
-                if (!p.temCoordenadas) continue;
-                const auto c = celula(p);
-                for (int64_t da = -1; da <= 1; ++da) {
-                    for (int64_t dl = -2; dl <= 2; ++dl) {
-                        auto it = celulas.find({c.first + da, c.second + dl});
-                        if (it == celulas.end()) continue;
-                        for (int j : it->second) {
-                            if (j <= static_cast<int>(i)) continue;
-                            const Parada& q = paradas_[static_cast<size_t>(usadas[static_cast<size_t>(j)])];
-                            if (DistanciaMetros(p.lat, p.lon, q.lat, q.lon) <= op_.raioMetros) ub.Unir(static_cast<int>(i), j);
-                        }
-                    }
-                }
-            }
-        }
+        const Agrupamento ag = AgruparParadas(entrada, op_.raioMetros);
         pontoDaParada_.assign(paradas_.size(), 0);
-        std::vector<int32_t> pontoDaRaiz(usadas.size(), 0);
-        for (size_t i = 0; i < usadas.size(); ++i) {
-            const int raiz = ub.Raiz(static_cast<int>(i));
-            int32_t& pt = pontoDaRaiz[static_cast<size_t>(raiz)];
-            const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
-            if (pt == 0) {
-                PontoImportado novo;
-                novo.numero = static_cast<int32_t>(r_.pontos.size()) + 1;
-                novo.nome = p.nome;
-                r_.pontos.push_back(std::move(novo));
-                pt = static_cast<int32_t>(r_.pontos.size());
+        r_.pontos.resize(ag.centro.size());
+        geo_.resize(ag.centro.size());
+        for (size_t g = 0; g < ag.centro.size(); ++g) {
+            r_.pontos[g].numero = static_cast<int32_t>(g) + 1;
+            if (ag.centro[g] >= 0) {
+                const Parada& c = paradas_[static_cast<size_t>(usadas[static_cast<size_t>(ag.centro[g])])];
+                geo_[g] = {c.lat, c.lon, true};
             }
-            r_.pontos[static_cast<size_t>(pt - 1)].paradas.push_back(p.id);
-            pontoDaParada_[static_cast<size_t>(usadas[i])] = pt;
+        }
+        for (size_t i = 0; i < usadas.size(); ++i) {
+            const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
+            PontoImportado& pt = r_.pontos[static_cast<size_t>(ag.grupo[i])];
+            if (pt.paradas.empty()) pt.nome = p.nome;
+            pt.paradas.push_back(p.id);
+            pontoDaParada_[static_cast<size_t>(usadas[i])] = pt.numero;
+        }
+        if (!ag.ambiguas.empty()) {
+            const size_t i = static_cast<size_t>(ag.ambiguas.front());
+            const Parada& p = paradas_[static_cast<size_t>(usadas[i])];
+            const size_t n = ag.ambiguas.size();
+            r_.avisos.push_back(std::to_string(n) + (n == 1 ? " parada fica" : " paradas ficam") + " a até " +
+                                std::to_string(op_.raioMetros) + " m do centro de mais de um ponto de rendição; " +
+                                (n == 1 ? "foi juntada" : "cada uma foi juntada") + " ao mais próximo (por exemplo, a parada " +
+                                p.id + ", \"" + p.nome + "\", ao ponto " +
+                                std::to_string(pontoDaParada_[static_cast<size_t>(usadas[i])]) + ").");
         }
     }
 
@@ -565,33 +525,31 @@ private:
     int32_t PontoFim(const Viagem& v) const { return pontoDaParada_[static_cast<size_t>(v.horarios.back().parada)]; }
     int32_t Linha(const Viagem& v) const { return rotas_[static_cast<size_t>(v.rota)].linha; }
 
-    void MontarVeiculos() {
-        // Blocks by block_id; trips without one are chained route by route.
+    struct Cadeia {
+        std::string rotulo;
+        std::vector<int32_t> viagens;
+        std::vector<int32_t> deslocamentos;  // minutes of deadhead after each trip
+    };
+
+    // The feed's blocks (with ModoBlocos::Feed), each in time order.
+    std::vector<Cadeia> BlocosDoFeed(std::vector<int32_t>& semBloco) {
         std::map<std::string, std::vector<int32_t>> blocos;
-        std::map<int32_t, std::vector<int32_t>> semBloco;  // by route
         for (size_t i = 0; i < viagens_.size(); ++i) {
             const Viagem& v = viagens_[i];
-            if (v.bloco.empty()) {
-                semBloco[v.rota].push_back(static_cast<int32_t>(i));
+            if (v.bloco.empty() || op_.blocos == ModoBlocos::Otimizar) {
+                semBloco.push_back(static_cast<int32_t>(i));
             } else {
                 blocos[v.bloco].push_back(static_cast<int32_t>(i));
             }
         }
-        auto emOrdem = [&](std::vector<int32_t>& vs) {
+        std::vector<Cadeia> cadeias;
+        for (auto& [bloco, vs] : blocos) {
             std::sort(vs.begin(), vs.end(), [&](int32_t a, int32_t b) {
                 const Viagem &x = viagens_[static_cast<size_t>(a)], &y = viagens_[static_cast<size_t>(b)];
                 if (x.ini != y.ini) return x.ini < y.ini;
                 if (x.fim != y.fim) return x.fim < y.fim;
                 return x.id < y.id;
             });
-        };
-        struct Cadeia {
-            std::string rotulo;
-            std::vector<int32_t> viagens;
-        };
-        std::vector<Cadeia> cadeias;
-        for (auto& [bloco, vs] : blocos) {
-            emOrdem(vs);
             for (size_t k = 1; k < vs.size(); ++k) {
                 const Viagem &a = viagens_[static_cast<size_t>(vs[k - 1])], &b = viagens_[static_cast<size_t>(vs[k])];
                 // Whole minutes: a few seconds of overlap, as rounded
@@ -603,67 +561,105 @@ private:
                                    ") chegar, às " + HoraSegundos(a.fim) + ": viagens sobrepostas no mesmo bloco!"};
                 }
             }
-            cadeias.push_back({bloco, std::move(vs)});
+            const size_t n = vs.size();
+            cadeias.push_back({bloco, std::move(vs), std::vector<int32_t>(n, 0)});
         }
-        r_.blocos = static_cast<int32_t>(cadeias.size());
-        int32_t nSemBloco = 0, nCadeiasSemBloco = 0;
-        for (auto& [rota, vs] : semBloco) {
-            emOrdem(vs);
-            const size_t primeira = cadeias.size();
-            for (int32_t iv : vs) {
-                const Viagem& v = viagens_[static_cast<size_t>(iv)];
-                ++nSemBloco;
-                size_t melhor = SIZE_MAX;
-                int32_t melhorFim = 0;
-                for (size_t c = primeira; c < cadeias.size(); ++c) {
-                    const Viagem& u = viagens_[static_cast<size_t>(cadeias[c].viagens.back())];
-                    if (PontoFim(u) != PontoIni(v) || u.fim > v.ini) continue;
-                    if (v.ini - u.fim > op_.esperaMaximaSemBloco * 60) continue;
-                    if (melhor == SIZE_MAX || u.fim > melhorFim) {
-                        melhor = c;
-                        melhorFim = u.fim;
-                    }
-                }
-                if (melhor == SIZE_MAX) {
-                    ++nCadeiasSemBloco;
-                    cadeias.push_back({"sem_bloco_" + rotas_[static_cast<size_t>(rota)].id + "_" +
-                                           std::to_string(cadeias.size() - primeira + 1),
-                                       {iv}});
-                } else {
-                    cadeias[melhor].viagens.push_back(iv);
+        return cadeias;
+    }
+
+    // Vehicles for the trips `vs` from the vehicle scheduler.
+    std::vector<Cadeia> Escalonar(const std::vector<int32_t>& vs) {
+        std::vector<ViagemFrota> entrada;
+        entrada.reserve(vs.size());
+        for (int32_t iv : vs) {
+            const Viagem& v = viagens_[static_cast<size_t>(iv)];
+            entrada.push_back({PontoIni(v) - 1, Minutos(v.ini), PontoFim(v) - 1, Minutos(v.fim)});
+        }
+        RegrasFrota regras;
+        regras.esperaMinima = op_.esperaMinima;
+        regras.deslocamentoMaximo = op_.deslocamentoMaximo;
+        regras.deslocamentos.resize(geo_.size());
+        if (op_.deslocamentoMaximo > 0) {
+            const double alcance = op_.deslocamentoMaximo * (std::max(1, op_.velocidadeKmh) * 1000.0 / 60.0) / 1.3 + 1.0;
+            const auto proximos = PontosProximos(geo_, alcance);
+            for (size_t p = 0; p < proximos.size(); ++p) {
+                for (const auto& [q, metros] : proximos[p]) {
+                    const int32_t d = MinutosDeslocamento(metros, op_.velocidadeKmh);
+                    if (d <= op_.deslocamentoMaximo) regras.deslocamentos[p].emplace_back(q, d);
                 }
             }
         }
-        if (nSemBloco > 0) {
-            r_.avisos.push_back(std::to_string(nSemBloco) + " viagens do dia não têm block_id; foram encadeadas em " +
-                                std::to_string(nCadeiasSemBloco) + " veículos: na mesma rota, em ordem de partida, cada viagem segue a que chegou ao seu ponto de partida até " +
-                                std::to_string(op_.esperaMaximaSemBloco) + " minutos antes (a que chegou por último); sem uma assim, começa um veículo.");
+        Frota frota = MontarFrota(entrada, regras);
+        std::vector<Cadeia> cadeias;
+        cadeias.reserve(frota.veiculos.size());
+        const std::string prefixo = op_.blocos == ModoBlocos::Otimizar ? "veiculo_" : "sem_bloco_";
+        for (const auto& cadeia : frota.veiculos) {
+            Cadeia c{prefixo + std::to_string(cadeias.size() + 1), {}, {}};
+            for (int32_t k : cadeia) {
+                c.viagens.push_back(vs[static_cast<size_t>(k)]);
+                c.deslocamentos.push_back(frota.deslocamentoApos[static_cast<size_t>(k)]);
+            }
+            cadeias.push_back(std::move(c));
         }
+        return cadeias;
+    }
+
+    void MontarVeiculos() {
+        std::vector<int32_t> semBloco;
+        std::vector<Cadeia> cadeias = BlocosDoFeed(semBloco);
+        {
+            std::set<std::string> blocos;
+            for (const Viagem& v : viagens_) {
+                if (!v.bloco.empty()) blocos.insert(v.bloco);
+            }
+            r_.blocos = static_cast<int32_t>(blocos.size());
+        }
+        if (!semBloco.empty()) {
+            std::vector<Cadeia> novas = Escalonar(semBloco);
+            const size_t nNovas = novas.size();
+            for (Cadeia& c : novas) cadeias.push_back(std::move(c));
+            std::string regra = "uma viagem segue outra no mesmo ponto de rendição a partir de " + std::to_string(op_.esperaMinima) +
+                                " min depois da chegada";
+            if (op_.deslocamentoMaximo > 0) {
+                regra += ", ou em outro ponto depois de um deslocamento de até " + std::to_string(op_.deslocamentoMaximo) +
+                         " min (distância em linha reta x 1,3 a " + std::to_string(op_.velocidadeKmh) + " km/h)";
+            }
+            r_.avisos.push_back(std::to_string(semBloco.size()) +
+                                (op_.blocos == ModoBlocos::Otimizar ? " viagens do dia (todas, sem os block_id do feed)"
+                                                                    : " viagens do dia não têm block_id;") +
+                                " foram distribuídas em " + std::to_string(nNovas) +
+                                " veículos, o menor número possível, com o mínimo de deslocamento e espera: " + regra + ".");
+        }
+        r_.frota = static_cast<int32_t>(cadeias.size());
         // Vehicles in order of first departure; long gaps split a block.
         std::stable_sort(cadeias.begin(), cadeias.end(), [&](const Cadeia& a, const Cadeia& b) {
             return viagens_[static_cast<size_t>(a.viagens.front())].ini < viagens_[static_cast<size_t>(b.viagens.front())].ini;
         });
         std::vector<Cadeia> pedacos;
         for (Cadeia& c : cadeias) {
-            Cadeia atual{c.rotulo, {}};
+            Cadeia atual{c.rotulo, {}, {}};
             int parte = 1;
-            for (int32_t iv : c.viagens) {
+            for (size_t k = 0; k < c.viagens.size(); ++k) {
+                const int32_t iv = c.viagens[k];
                 if (!atual.viagens.empty() && op_.intervaloGaragem > 0) {
                     const Viagem& u = viagens_[static_cast<size_t>(atual.viagens.back())];
                     if (Minutos(viagens_[static_cast<size_t>(iv)].ini) - Minutos(u.fim) >= op_.intervaloGaragem) {
+                        atual.deslocamentos.back() = 0;  // to the garage instead
                         pedacos.push_back(std::move(atual));
-                        atual = Cadeia{c.rotulo + "/" + std::to_string(++parte), {}};
+                        atual = Cadeia{c.rotulo + "/" + std::to_string(++parte), {}, {}};
                     }
                 }
                 atual.viagens.push_back(iv);
+                atual.deslocamentos.push_back(c.deslocamentos[k]);
             }
+            atual.deslocamentos.back() = 0;
             pedacos.push_back(std::move(atual));
         }
         std::stable_sort(pedacos.begin(), pedacos.end(), [&](const Cadeia& a, const Cadeia& b) {
             return viagens_[static_cast<size_t>(a.viagens.front())].ini < viagens_[static_cast<size_t>(b.viagens.front())].ini;
         });
         std::set<int32_t> rotasDoDia;
-        for (const Cadeia& c : pedacos) r_.veiculos.push_back(Veiculo(c.rotulo, c.viagens, rotasDoDia));
+        for (const Cadeia& c : pedacos) r_.veiculos.push_back(Veiculo(c, rotasDoDia));
         for (int32_t rota : rotasDoDia) {
             const Rota& ro = rotas_[static_cast<size_t>(rota)];
             r_.linhas.push_back({ro.linha, ro.id, ro.curto, ro.longo});
@@ -674,22 +670,30 @@ private:
         r_.viagens = static_cast<int32_t>(viagens_.size());
     }
 
-    VeiculoVei Veiculo(const std::string& rotulo, const std::vector<int32_t>& vs, std::set<int32_t>& rotas) {
+    VeiculoVei Veiculo(const Cadeia& c, std::set<int32_t>& rotas) {
+        const std::vector<int32_t>& vs = c.viagens;
         VeiculoVei vei;
-        vei.rotulo = rotulo;
+        vei.rotulo = c.rotulo;
         auto& regs = vei.registros;
         const Viagem& primeira = viagens_[static_cast<size_t>(vs.front())];
         if (op_.minutosSaida > 0) {
             const int32_t h = Minutos(primeira.ini);
             regs.push_back({1, 0, h - op_.minutosSaida, PontoIni(primeira), h, 0, Linha(primeira)});
         }
-        for (int32_t iv : vs) {
-            const Viagem& v = viagens_[static_cast<size_t>(iv)];
+        for (size_t j = 0; j < vs.size(); ++j) {
+            const Viagem& v = viagens_[static_cast<size_t>(vs[j])];
             rotas.insert(v.rota);
             for (size_t k = 1; k < v.horarios.size(); ++k) {
                 const Horario_ &a = v.horarios[k - 1], &b = v.horarios[k];
                 regs.push_back({1, pontoDaParada_[static_cast<size_t>(a.parada)], Minutos(a.partida),
                                 pontoDaParada_[static_cast<size_t>(b.parada)], Minutos(b.chegada), 0, Linha(v)});
+            }
+            if (c.deslocamentos[j] > 0 && j + 1 < vs.size()) {
+                // The deadhead to the next trip's start, on that trip's line.
+                const Viagem& prox = viagens_[static_cast<size_t>(vs[j + 1])];
+                const int32_t h = Minutos(v.fim);
+                regs.push_back({1, PontoFim(v), h, PontoIni(prox), h + c.deslocamentos[j], 0, Linha(prox)});
+                r_.deslocamento += c.deslocamentos[j];
             }
         }
         const Viagem& ultima = viagens_[static_cast<size_t>(vs.back())];
@@ -706,8 +710,7 @@ private:
     const OpcoesGtfs& op_;
     FeedGtfs feed_;
     ProgramacaoImportada r_;
-    std::string data_;
-    int diaSemana_ = 0;
+    int64_t dia_ = 0;
     std::unordered_set<std::string> servicos_;
     std::vector<Rota> rotas_;
     std::unordered_map<std::string, int32_t> rotaPorId_;
@@ -716,9 +719,46 @@ private:
     std::vector<Parada> paradas_;
     std::unordered_map<std::string, int32_t> paradaPorId_;
     std::vector<int32_t> pontoDaParada_;
+    std::vector<PontoGeo> geo_;  // per relief point (0-based): its centre
 };
 
 }  // namespace
+
+bool ResumirFeed(const std::filesystem::path& caminho, ResumoFeed& destino, PortaMensagens& porta) {
+    try {
+        FeedGtfs feed;
+        feed.Abrir(caminho);
+        ExigirTabelas(feed);
+        ResumoFeed r;
+        const CalendarioServicos cal = LerCalendario(feed);
+        if (!cal.Vazio()) {
+            r.inicio = DataIso(cal.Menor());
+            r.fim = DataIso(cal.Maior());
+            if (const auto dia = cal.PrimeiroDiaComServico(cal.Menor())) r.primeiroDia = DataIso(*dia);
+        }
+        LeitorCsv t(feed.AbrirTabela("routes.txt"), "routes.txt");
+        const int cId = t.ColunaObrigatoria("route_id");
+        const int cCurto = t.Coluna("route_short_name"), cLongo = t.Coluna("route_long_name");
+        while (t.Proximo()) {
+            r.rotas.push_back({std::string(t.Campo(cId)), std::string(t.Campo(cCurto)), std::string(t.Campo(cLongo))});
+        }
+        auto numero = [](const std::string& s) -> int64_t {
+            return Digitos(s) && s.size() <= 9 ? std::stol(s) : INT64_MAX;
+        };
+        std::stable_sort(r.rotas.begin(), r.rotas.end(), [&](const RotaDoFeed& a, const RotaDoFeed& b) {
+            return std::make_tuple(numero(a.nomeCurto), a.nomeCurto, a.routeId) <
+                   std::make_tuple(numero(b.nomeCurto), b.nomeCurto, b.routeId);
+        });
+        destino = std::move(r);
+        return true;
+    } catch (const ErroFeed& e) {
+        porta.Erro(e.mensagem);
+        return false;
+    } catch (const std::bad_alloc&) {
+        porta.Erro("Memória insuficiente para ler o feed GTFS " + caminho.string() + "!");
+        return false;
+    }
+}
 
 bool DataValida(const std::string& data) {
     int a, m, d;

@@ -11,17 +11,22 @@
 //   before end_time, its stop times shifted, each run a trip without block;
 // - relief points numbered 1, 2, ... (0 is the garage): the first and last stops
 //   of the day's trips (or, as an option, every timepoint too), where stops
-//   that share a parent_station or stand within `raioMetros` of each other are
-//   one point; numbered in the order of their smallest stop_id;
+//   that share a parent_station are one point, and stops within `raioMetros`
+//   of a point's centre join it (agrupamento.h: no point wider than twice the
+//   radius; a warning names stops that could join two points); numbered in
+//   the order of their smallest stop_id;
 // - one vehicle per block_id, its trips in time order, the layover of a
 //   record being the next record's start minus its end; a gap of at least
 //   `intervaloGaragem` minutes inside a block sends the vehicle to the garage:
 //   the block goes on as a new vehicle (label "<block_id>/2", ...);
-// - trips without a block_id are chained, route by route and in order of
-//   departure: a trip follows, on the same route, the chain whose last trip
-//   arrived at its starting point at most `esperaMaximaSemBloco` minutes
-//   before it (of several, the one that arrived last); otherwise it starts a
-//   vehicle of its own. A warning says how many trips were chained so;
+// - trips without a block_id (every trip with ModoBlocos::Otimizar) get their
+//   vehicles from the vehicle scheduler (frota.h): the least number of
+//   vehicles, then the least deadhead and waiting; a trip may follow another
+//   at the same relief point `esperaMinima` minutes after its arrival, or at
+//   another point after a deadhead (straight-line distance between the
+//   points' centres x 1.3 at `velocidadeKmh`, rounded up to the minute) of at
+//   most `deslocamentoMaximo` minutes, which becomes a record of its own
+//   (line of the next trip). A warning gives the counts;
 // - a pull-out record from the garage (point 0) of `minutosSaida` minutes that
 //   ends at the first departure and a pull-in record of `minutosRecolhida`
 //   minutes from the last arrival (none when the minutes are 0);
@@ -50,6 +55,10 @@ namespace qzt {
 
 enum class PontosRendicao { Terminais, TodosHorarios };
 
+// Feed: the feed's blocks stay as they are, only trips without a block_id are
+// scheduled. Otimizar: every trip is scheduled, block_id ignored.
+enum class ModoBlocos { Feed, Otimizar };
+
 struct OpcoesGtfs {
     std::filesystem::path feed;
     std::string data;                 // AAAA-MM-DD
@@ -59,7 +68,10 @@ struct OpcoesGtfs {
     int32_t minutosSaida = 15;        // pull-out from the garage
     int32_t minutosRecolhida = 15;    // pull-in to the garage
     int32_t intervaloGaragem = 120;   // a gap this long inside a block: to the garage and back (0: never)
-    int32_t esperaMaximaSemBloco = 60;
+    ModoBlocos blocos = ModoBlocos::Feed;
+    int32_t esperaMinima = 0;          // at the same relief point, between arrival and departure
+    int32_t deslocamentoMaximo = 20;   // minutes of a deadhead between relief points (0: none)
+    int32_t velocidadeKmh = 20;        // of a deadhead
 };
 
 // One record of the .vei file.
@@ -93,11 +105,14 @@ struct PontoImportado {
 
 struct ProgramacaoImportada {
     std::string data;  // AAAA-MM-DD
+    std::string feed;  // the feed's file or folder name, without ".zip"
     std::vector<VeiculoVei> veiculos;
     std::vector<LinhaImportada> linhas;  // the lines of the day's trips, by number
     std::vector<PontoImportado> pontos;
     int32_t viagens = 0;  // revenue trips of the day
     int32_t blocos = 0;   // distinct block_id values among them
+    int32_t frota = 0;    // vehicles used (a vehicle split by a garage return counts once)
+    int64_t deslocamento = 0;  // minutes of the deadhead records
     int32_t minutosSaida = 0;
     int32_t minutosRecolhida = 0;
     std::vector<std::string> avisos;
@@ -107,6 +122,24 @@ struct ProgramacaoImportada {
 // returns true; the warnings are in destino.avisos for the caller to show. On
 // failure shows one error on `porta`, leaves `destino` untouched and returns false.
 bool ImportarGtfs(const OpcoesGtfs& opcoes, ProgramacaoImportada& destino, PortaMensagens& porta);
+
+// What a dialog shows of a feed before importing it: its service period, its
+// first day with service and its routes.
+struct RotaDoFeed {
+    std::string routeId;
+    std::string nomeCurto;
+    std::string nomeLongo;
+};
+struct ResumoFeed {
+    std::string inicio, fim;    // AAAA-MM-DD: the first and last dates of the calendars
+    std::string primeiroDia;    // AAAA-MM-DD of the first day with service; empty when none
+    std::vector<RotaDoFeed> rotas;  // numeric short names first, by value; then by short name and route_id
+};
+
+// Reads the calendars and routes.txt of a feed. False after one error
+// message (a path that is not a feed names every table it lacks); `destino`
+// is then untouched.
+bool ResumirFeed(const std::filesystem::path& feed, ResumoFeed& destino, PortaMensagens& porta);
 
 // Checks a date AAAA-MM-DD; false when it is not a real date.
 bool DataValida(const std::string& data);

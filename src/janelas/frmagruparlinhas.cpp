@@ -14,6 +14,24 @@
 
 namespace qzt {
 
+namespace {
+
+// A line of the list: line numbers in numeric order (2 before 11 before
+// 101), then any other label in text order.
+class ItemLinha : public QListWidgetItem {
+public:
+    explicit ItemLinha(const QString& texto) : QListWidgetItem(texto, nullptr, QListWidgetItem::UserType) {}
+    bool operator<(const QListWidgetItem& outro) const override {
+        bool a = false, b = false;
+        const qlonglong x = text().toLongLong(&a), y = outro.text().toLongLong(&b);
+        if (a && b) return x != y ? x < y : text() < outro.text();
+        if (a != b) return a;
+        return text() < outro.text();
+    }
+};
+
+}  // namespace
+
 TFrmAgruparLinhas::TFrmAgruparLinhas(QWidget* pai, TEscDiaria& esc, PortaMensagens& porta, GruposDeLinhas oferecidos)
     : QDialog(pai), oferecidos_(std::move(oferecidos)), esc_(esc), porta_(porta) {
     setObjectName(QStringLiteral("FrmAgruparLinhas"));
@@ -90,7 +108,7 @@ void TFrmAgruparLinhas::Iniciar() {
     lstBLinhas_->clear();
     lstBLinGrup_->clear();
     SufixarGrupoZero(esc_);
-    for (const std::string& l : ListarLinhas(esc_)) lstBLinhas_->addItem(QString::fromStdString(l));
+    for (const std::string& l : ListarLinhas(esc_)) lstBLinhas_->addItem(new ItemLinha(QString::fromStdString(l)));
     inicioGrupo_ = 0;
     proxGrupo_ = 1;
 }

@@ -1,13 +1,18 @@
 #include "janelas/frmimportargtfs.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -21,14 +26,35 @@ namespace qzt {
 namespace {
 constexpr const char* kFiltroFeed = "Feeds GTFS (*.zip)|*.zip|Todos os arquivos(*.*)|*.*";
 
-QSpinBox* NovoMinutos(const char* nome, QWidget* pai) {
+QSpinBox* NovoNumero(const char* nome, int minimo, int maximo, int valor, const char* sufixo, QWidget* pai) {
     auto* s = new QSpinBox(pai);
     s->setObjectName(QString::fromLatin1(nome));
-    s->setRange(0, 600);
-    s->setValue(15);
-    s->setSuffix(QStringLiteral(" min"));
+    s->setRange(minimo, maximo);
+    s->setValue(valor);
+    s->setSuffix(QString::fromUtf8(sufixo));
     return s;
 }
+
+QSpinBox* NovoMinutos(const char* nome, QWidget* pai) { return NovoNumero(nome, 0, 600, 15, " min", pai); }
+
+// The wait cursor and the busy bar while something long runs on this thread.
+class Ocupado {
+public:
+    explicit Ocupado(QProgressBar* barra) : barra_(barra) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        barra_->setVisible(true);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~Ocupado() {
+        barra_->setVisible(false);
+        QApplication::restoreOverrideCursor();
+    }
+    Ocupado(const Ocupado&) = delete;
+    Ocupado& operator=(const Ocupado&) = delete;
+
+private:
+    QProgressBar* barra_;
+};
 }  // namespace
 
 TFrmImportarGtfs::TFrmImportarGtfs(QWidget* pai, TAplicacao& app) : QDialog(pai), app_(app) {
@@ -59,24 +85,60 @@ TFrmImportarGtfs::TFrmImportarGtfs(QWidget* pai, TAplicacao& app) : QDialog(pai)
     calData_ = new QCalendarWidget(this);
     calData_->setObjectName(QStringLiteral("CalData"));
     calData_->setGridVisible(true);
-    form->addRow(QString::fromUtf8("Data de serviço:"), calData_);
+    calData_->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calData_->setFirstDayOfWeek(Qt::Sunday);
+    auto* colunaData = new QVBoxLayout;
+    colunaData->addWidget(calData_);
+    lblPeriodo_ = new QLabel(this);
+    lblPeriodo_->setObjectName(QStringLiteral("LblPeriodo"));
+    lblPeriodo_->setWordWrap(true);
+    colunaData->addWidget(lblPeriodo_);
+    form->addRow(QString::fromUtf8("Data de serviço:"), colunaData);
 
-    edtRotas_ = new QLineEdit(this);
-    edtRotas_->setObjectName(QStringLiteral("EdtRotas"));
-    edtRotas_->setPlaceholderText(QString::fromUtf8("todas (ou route_id / nome curto, separados por vírgula)"));
-    form->addRow(QString::fromUtf8("Rotas:"), edtRotas_);
+    lstRotas_ = new QListWidget(this);
+    lstRotas_->setObjectName(QStringLiteral("LstRotas"));
+    lstRotas_->setMinimumHeight(90);
+    lstRotas_->setToolTip(QString::fromUtf8("Marque as rotas a importar; nenhuma marcada: todas"));
+    form->addRow(QString::fromUtf8("Rotas (nenhuma marcada: todas):"), lstRotas_);
 
     cmbPontos_ = new QComboBox(this);
     cmbPontos_->setObjectName(QStringLiteral("CmbPontos"));
-    cmbPontos_->addItem(QString::fromUtf8("Terminais das viagens (paradas da mesma estação ou a até 150 m juntas)"));
+    cmbPontos_->addItem(QString::fromUtf8("Terminais das viagens (paradas da mesma estação ou próximas juntas)"));
     cmbPontos_->addItem(QString::fromUtf8("Terminais e todos os pontos de horário"));
     form->addRow(QString::fromUtf8("Pontos de rendição:"), cmbPontos_);
+    spnRaio_ = NovoNumero("SpnRaio", 0, 5000, 150, " m", this);
+    form->addRow(QString::fromUtf8("Raio de um ponto de rendição:"), spnRaio_);
 
     spnSaida_ = NovoMinutos("SpnSaida", this);
     spnRecolhida_ = NovoMinutos("SpnRecolhida", this);
     form->addRow(QString::fromUtf8("Saída da garagem:"), spnSaida_);
     form->addRow(QString::fromUtf8("Recolhida à garagem:"), spnRecolhida_);
+
+    const OpcoesGtfs padrao;
+    cmbBlocos_ = new QComboBox(this);
+    cmbBlocos_->setObjectName(QStringLiteral("CmbBlocos"));
+    cmbBlocos_->addItem(QString::fromUtf8("Manter os blocos do feed; otimizar só as viagens sem block_id"));
+    cmbBlocos_->addItem(QString::fromUtf8("Otimizar os veículos de todas as viagens"));
+    form->addRow(QString::fromUtf8("Veículos:"), cmbBlocos_);
+    spnEsperaMinima_ = NovoNumero("SpnEsperaMinima", 0, 600, padrao.esperaMinima, " min", this);
+    spnEsperaMinima_->setToolTip(QString::fromUtf8("Tempo mínimo entre a chegada e a partida seguinte no mesmo ponto"));
+    form->addRow(QString::fromUtf8("Espera mínima no ponto:"), spnEsperaMinima_);
+    spnDeslocamentoMax_ = NovoNumero("SpnDeslocamentoMax", 0, 600, padrao.deslocamentoMaximo, " min", this);
+    spnDeslocamentoMax_->setToolTip(
+        QString::fromUtf8("Deslocamento vazio mais longo entre pontos de rendição (0: nenhum)"));
+    form->addRow(QString::fromUtf8("Deslocamento máximo:"), spnDeslocamentoMax_);
+    spnVelocidade_ = NovoNumero("SpnVelocidade", 1, 200, padrao.velocidadeKmh, " km/h", this);
+    spnVelocidade_->setToolTip(QString::fromUtf8("Do deslocamento: distância em linha reta x 1,3"));
+    form->addRow(QString::fromUtf8("Velocidade do deslocamento:"), spnVelocidade_);
     coluna->addLayout(form);
+
+    pgbOcupado_ = new QProgressBar(this);
+    pgbOcupado_->setObjectName(QStringLiteral("PgbOcupado"));
+    pgbOcupado_->setRange(0, 0);
+    pgbOcupado_->setFormat(QString::fromUtf8("Importando..."));
+    pgbOcupado_->setTextVisible(true);
+    pgbOcupado_->setVisible(false);
+    coluna->addWidget(pgbOcupado_);
 
     memResultado_ = new QPlainTextEdit(this);
     memResultado_->setObjectName(QStringLiteral("MemResultado"));
@@ -97,6 +159,7 @@ TFrmImportarGtfs::TFrmImportarGtfs(QWidget* pai, TAplicacao& app) : QDialog(pai)
     coluna->addLayout(botoes);
     SemBotaoPadrao(this);
 
+    connect(edtFeed_, &QLineEdit::editingFinished, this, [this] { app_.Executar([this] { LerFeed(); }); });
     connect(btnZip, &QToolButton::clicked, this, [this] { EscolherZip(); });
     connect(btnPasta, &QToolButton::clicked, this, [this] { EscolherPasta(); });
     connect(importar, &QPushButton::clicked, this, [this] { app_.Executar([this] { Importar(); }); });
@@ -108,23 +171,70 @@ OpcoesGtfs TFrmImportarGtfs::Opcoes() const {
     OpcoesGtfs op;
     op.feed = std::filesystem::path(edtFeed_->text().trimmed().toStdString());
     op.data = calData_->selectedDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    for (const QString& r : edtRotas_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (!r.trimmed().isEmpty()) op.rotas.push_back(r.trimmed().toStdString());
+    for (int i = 0; i < lstRotas_->count(); ++i) {
+        const QListWidgetItem* item = lstRotas_->item(i);
+        if (item->checkState() == Qt::Checked) op.rotas.push_back(item->data(Qt::UserRole).toString().toStdString());
     }
     op.pontos = cmbPontos_->currentIndex() == 1 ? PontosRendicao::TodosHorarios : PontosRendicao::Terminais;
+    op.raioMetros = spnRaio_->value();
     op.minutosSaida = spnSaida_->value();
     op.minutosRecolhida = spnRecolhida_->value();
+    op.blocos = cmbBlocos_->currentIndex() == 1 ? ModoBlocos::Otimizar : ModoBlocos::Feed;
+    op.esperaMinima = spnEsperaMinima_->value();
+    op.deslocamentoMaximo = spnDeslocamentoMax_->value();
+    op.velocidadeKmh = spnVelocidade_->value();
     return op;
 }
 
 void TFrmImportarGtfs::EscolherZip() {
     int filtro = 1;
-    if (auto p = app_.janelas.EscolherArquivoAbrir(kFiltroFeed, filtro)) edtFeed_->setText(QString::fromStdString(p->string()));
+    if (auto p = app_.janelas.EscolherArquivoAbrir(kFiltroFeed, filtro)) {
+        edtFeed_->setText(QString::fromStdString(p->string()));
+        app_.Executar([this] { LerFeed(); });
+    }
 }
 
 void TFrmImportarGtfs::EscolherPasta() {
     const QString pasta = QFileDialog::getExistingDirectory(this, Legenda("Pasta do feed GTFS"), edtFeed_->text());
-    if (!pasta.isEmpty()) edtFeed_->setText(pasta);
+    if (!pasta.isEmpty()) {
+        edtFeed_->setText(pasta);
+        app_.Executar([this] { LerFeed(); });
+    }
+}
+
+void TFrmImportarGtfs::LerFeed() {
+    const QString caminho = edtFeed_->text().trimmed();
+    if (caminho.isEmpty() || caminho == feedLido_) return;
+    feedLido_ = caminho;
+    lstRotas_->clear();
+    lblPeriodo_->clear();
+    ResumoFeed resumo;
+    {
+        Ocupado ocupado(pgbOcupado_);
+        if (!ResumirFeed(std::filesystem::path(caminho.toStdString()), resumo, app_.mensagens)) return;
+    }
+    if (!resumo.inicio.empty()) {
+        QString texto = QString::fromUtf8("Período do feed: %1 a %2")
+                            .arg(QDate::fromString(QString::fromStdString(resumo.inicio), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")),
+                                 QDate::fromString(QString::fromStdString(resumo.fim), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+        if (resumo.primeiroDia.empty()) {
+            texto += QString::fromUtf8(" (nenhum dia com serviço)");
+        } else {
+            const QDate primeiro = QDate::fromString(QString::fromStdString(resumo.primeiroDia), Qt::ISODate);
+            texto += QString::fromUtf8("; primeiro dia com serviço: %1").arg(primeiro.toString(QStringLiteral("dd/MM/yyyy")));
+            calData_->setSelectedDate(primeiro);
+        }
+        lblPeriodo_->setText(texto);
+    }
+    for (const RotaDoFeed& r : resumo.rotas) {
+        QString texto = QString::fromStdString(r.nomeCurto.empty() ? r.routeId : r.nomeCurto);
+        if (!r.nomeLongo.empty()) texto += QStringLiteral(" - ") + QString::fromStdString(r.nomeLongo);
+        texto += QStringLiteral(" (") + QString::fromStdString(r.routeId) + QStringLiteral(")");
+        auto* item = new QListWidgetItem(texto, lstRotas_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, QString::fromStdString(r.routeId));
+    }
 }
 
 void TFrmImportarGtfs::Importar() {
@@ -134,7 +244,12 @@ void TFrmImportarGtfs::Importar() {
     }
     btnSalvarVei_->setEnabled(false);
     memResultado_->clear();
-    if (!ImportarGtfsComoProgVei(app_, Opcoes(), prog_)) return;
+    bool importou = false;
+    {
+        Ocupado ocupado(pgbOcupado_);
+        importou = ImportarGtfsComoProgVei(app_, Opcoes(), prog_);
+    }
+    if (!importou) return;
     QString s = QString::fromStdString(MsgGtfsImportado(prog_, app_.progVei->tarefas.size())) + QStringLiteral("\n\n");
     s += QString::fromUtf8("Linhas (número = rota do feed):\n");
     for (const LinhaImportada& l : prog_.linhas) {

@@ -89,6 +89,12 @@ TEST_F(CliGtfs, StatusDeSaida) {
         {{"importar-gtfs", "--feed", Caminho("feed.zip"), "--data", "2024-03-05", "--saida", Caminho("x.vei"),
           "--pontos", "todos"},
          2, "--pontos"},
+        {{"importar-gtfs", "--feed", Caminho("feed.zip"), "--data", "2024-03-05", "--saida", Caminho("x.vei"),
+          "--blocos", "todos"},
+         2, "--blocos"},
+        {{"importar-gtfs", "--feed", Caminho("feed.zip"), "--data", "2024-03-05", "--saida", Caminho("x.vei"),
+          "--velocidade", "0"},
+         2, "--velocidade"},
         {{"exportar", "--esd", Caminho("a.esd"), "--aux", Caminho("a.aux"), "--saida", Caminho("a.csv")}, 2, "--esd ou --aux"},
         {{"exportar", "--esd", Caminho("a.esd"), "--saida", Caminho("a.ods")}, 2, ".csv ou .xlsx"},
     };
@@ -99,6 +105,38 @@ TEST_F(CliGtfs, StatusDeSaida) {
         EXPECT_NE(s.erro.find(c.erro), std::string::npos) << s.erro;
         EXPECT_FALSE(fs::exists(Caminho("x.vei")));
     }
+}
+
+// A schedule the vehicle schedule reader would refuse (its pull-in ends past
+// 168:00) is refused before anything is written; names from the feed reach
+// standard output escaped and on one line, so they cannot forge a key.
+TEST_F(CliGtfs, RecusaOQueOLeitorRecusariaEEscapaNomes) {
+    const fs::path feed = pasta_.Raiz() / "tarde";
+    fs::create_directories(feed);
+    pasta_.Escrever("tarde/calendar.txt",
+                    "service_id,monday,tuesday,wednesday,thursday,friday,saturday,sunday,start_date,end_date\n"
+                    "S,1,1,1,1,1,1,1,20240101,20241231\n");
+    pasta_.Escrever("tarde/routes.txt", "route_id,route_short_name,route_long_name\nR,1,\"Um\x1b[2J\nviagens: 999\"\n");
+    pasta_.Escrever("tarde/stops.txt", "stop_id,stop_name,stop_lat,stop_lon\nA,A,10,20\nB,B,10.01,20\n");
+    pasta_.Escrever("tarde/trips.txt", "route_id,service_id,trip_id\nR,S,T\n");
+    pasta_.Escrever("tarde/stop_times.txt",
+                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT,10:00:00,10:00:00,A,1\n"
+                    "T,10:30:00,10:30:00,B,2\n");
+    const Saida s = Rodar({"importar-gtfs", "--feed", feed.string(), "--data", "2024-03-05", "--saida", Caminho("x.vei")});
+    ASSERT_EQ(s.status, 0) << s.erro;
+    EXPECT_EQ(s.chaves.at("viagens"), "1");
+    EXPECT_EQ(s.chaves.at("frota"), "1");
+    EXPECT_EQ(s.saida.find('\x1b'), std::string::npos);
+    EXPECT_EQ(s.saida.find("\nviagens: 999"), std::string::npos) << s.saida;
+
+    fs::remove(Caminho("x.vei"));
+    pasta_.Escrever("tarde/stop_times.txt",
+                    "trip_id,arrival_time,departure_time,stop_id,stop_sequence\nT,167:00:00,167:00:00,A,1\n"
+                    "T,167:50:00,167:50:00,B,2\n");
+    const Saida r = Rodar({"importar-gtfs", "--feed", feed.string(), "--data", "2024-03-05", "--saida", Caminho("x.vei")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erro.find("168:00"), std::string::npos) << r.erro;
+    EXPECT_FALSE(fs::exists(Caminho("x.vei")));
 }
 
 }  // namespace

@@ -136,11 +136,13 @@ TEST_F(TesteGtfs, DiaUtilBlocosPontosLinhasEViagensSemBloco) {
     EXPECT_EQ(prog_.veiculos[1].rotulo, "B2");
     EXPECT_EQ(Registros(prog_.veiculos[1]), "1 0 405 2 420 0 1001\n1 2 420 1 465 0 1001\n0 1 465 0 480 0 1001\n");
     EXPECT_EQ(prog_.veiculos[2].rotulo, "B1/2");
-    EXPECT_EQ(prog_.veiculos[3].rotulo, "sem_bloco_R1_1");
+    EXPECT_EQ(prog_.veiculos[3].rotulo, "sem_bloco_1");
+    EXPECT_EQ(prog_.frota, 3);
     EXPECT_EQ(Registros(prog_.veiculos[3]),
               "1 0 1395 2 1410 0 101\n1 2 1410 3 1450 10 101\n1 3 1460 2 1500 0 101\n0 2 1500 0 1515 0 101\n");
     ASSERT_EQ(prog_.avisos.size(), 1u);
-    EXPECT_NE(prog_.avisos[0].find("2 viagens do dia não têm block_id; foram encadeadas em 1 veículos"), std::string::npos);
+    EXPECT_NE(prog_.avisos[0].find("2 viagens do dia não têm block_id; foram distribuídas em 1 veículos"), std::string::npos)
+        << prog_.avisos[0];
 }
 
 TEST_F(TesteGtfs, CalendarioDatasExcecoesERotas) {
@@ -245,8 +247,74 @@ TEST_F(TesteGtfs, ViagensPorFrequencia) {
         }
     }
     EXPECT_EQ(expresso, 3);
-    ASSERT_EQ(prog_.avisos.size(), 2u);
+    ASSERT_EQ(prog_.avisos.size(), 3u);  // the runs, their approximate times, the vehicles
     EXPECT_NE(prog_.avisos[0].find("1 viagens do dia são dadas por frequencies.txt; viraram 3 viagens"), std::string::npos);
+}
+
+// A frequencies.txt that gives no run of the day (header only, or rows of
+// another day's or an unknown trip) leaves every trip of the day in place.
+TEST_F(TesteGtfs, FrequenciasSemViagemDoDiaMantemTodasAsViagens) {
+    const char* casos[] = {
+        "trip_id,start_time,end_time,headway_secs\n",
+        "trip_id,start_time,end_time,headway_secs\nV5,08:00:00,09:00:00,1200\nX9,08:00:00,09:00:00,600\n",
+    };
+    ASSERT_TRUE(Importar(FeedBase())) << Erro();
+    const std::string esperado = TextoVei(prog_);
+    for (const char* freq : casos) {
+        SCOPED_TRACE(freq);
+        Feed f = FeedBase();
+        f["frequencies.txt"] = freq;
+        ASSERT_TRUE(Importar(f)) << Erro();
+        EXPECT_EQ(prog_.viagens, 6);
+        EXPECT_EQ(TextoVei(prog_), esperado);
+    }
+}
+
+// Identical or overlapping rows of one trip give each run once, with a
+// warning; exact_times 0 (or no column) says that the times are approximate.
+TEST_F(TesteGtfs, FrequenciasRepetidasEHorariosAproximados) {
+    Feed f = FeedBase();
+    f["frequencies.txt"] =
+        "trip_id,start_time,end_time,headway_secs,exact_times\n"
+        "V4,08:00:00,09:00:00,1200,1\nV4,08:00:00,09:00:00,1200,1\nV4,08:40:00,09:20:00,1200,1\n";
+    ASSERT_TRUE(Importar(f)) << Erro();
+    EXPECT_EQ(prog_.viagens, 5 + 4);  // 08:00, 08:20, 08:40, 09:00
+    ASSERT_EQ(prog_.avisos.size(), 3u);
+    EXPECT_NE(prog_.avisos[1].find("4 partidas repetidas foram contadas uma vez só"), std::string::npos) << prog_.avisos[1];
+    f["frequencies.txt"] = "trip_id,start_time,end_time,headway_secs\nV4,08:00:00,09:00:00,1200\n";
+    ASSERT_TRUE(Importar(f)) << Erro();
+    EXPECT_NE(prog_.avisos[1].find("1 linhas de frequencies.txt do dia não têm exact_times 1"), std::string::npos);
+}
+
+// Bytes that no feed should hold: refused with the place, never a partial read.
+TEST_F(TesteGtfs, LinhasSoComCrCamposLongosEHorariosTrocados) {
+    Feed cr = FeedBase();
+    for (auto& [nome, texto] : cr) {
+        for (char& c : texto) c = c == '\n' ? '\r' : c;
+    }
+    cr["stop_times.txt"].replace(cr["stop_times.txt"].find("V3,11:40:00,"), 12, "V3,11:4:00,");
+    EXPECT_FALSE(Importar(cr));
+    EXPECT_NE(Erro().find("stop_times.txt, linha 9, coluna arrival_time"), std::string::npos) << Erro();
+
+    Feed longo = FeedBase();
+    longo["routes.txt"] += "R9,9," + std::string(70 * 1024, 'x') + ",3\n";
+    EXPECT_FALSE(Importar(longo));
+    EXPECT_NE(Erro().find("campo de mais de 64 KiB em routes.txt, linha 5"), std::string::npos) << Erro();
+    std::string campos;
+    for (int k = 0; k < 20; ++k) campos += std::string(60 * 1024, 'y') + ",";
+    longo["routes.txt"] = FeedBase()["routes.txt"] + "R9,9," + campos + "3\n";
+    EXPECT_FALSE(Importar(longo));
+    EXPECT_NE(Erro().find("registro de mais de 1 MiB em routes.txt, linha 5"), std::string::npos) << Erro();
+
+    Feed trocado = FeedBase();
+    trocado["stop_times.txt"].replace(trocado["stop_times.txt"].find("V2,07:10:00,07:12:00"), 20, "V2,07:12:00,07:10:00");
+    OpcoesGtfs op;
+    op.pontos = PontosRendicao::TodosHorarios;
+    EXPECT_FALSE(Importar(trocado, "2024-03-05", op));
+    EXPECT_NE(Erro().find("a viagem V2 (trips.txt, linha 3) parte antes de chegar em stop_times.txt (stop_sequence 2: "
+                          "chegada 07:12:00, partida 07:10:00)"),
+              std::string::npos)
+        << Erro();
 }
 
 TEST_F(TesteGtfs, SemColunaBlockIdAvisaEEncadeia) {
@@ -257,8 +325,61 @@ TEST_F(TesteGtfs, SemColunaBlockIdAvisaEEncadeia) {
     EXPECT_EQ(prog_.blocos, 0);
     ASSERT_EQ(prog_.avisos.size(), 2u);
     EXPECT_NE(prog_.avisos[0].find("não tem a coluna block_id"), std::string::npos);
-    // R1: V1 -> V2 (T2x and T2 are one point, 10 min), V3 alone (210 min), V6 -> V7.
-    EXPECT_EQ(prog_.veiculos.size(), 4u);
+    // Two vehicles: V4 (to the airport, too far for a deadhead back) and
+    // V1 -> V2 (T2x and T2 are one point) -> V3 -> 18 min deadhead -> V6 -> V7,
+    // which the long gaps split into three garage blocks.
+    EXPECT_EQ(prog_.frota, 2);
+    ASSERT_EQ(prog_.veiculos.size(), 4u);
+    EXPECT_EQ(prog_.veiculos[3].rotulo, "sem_bloco_1/3");
+    EXPECT_EQ(prog_.deslocamento, 0);  // the deadhead fell in a garage return
+
+    // Without garage returns the deadhead is a record of its own, on the
+    // next trip's line; with a 10-minute cap there is none, and a third
+    // vehicle; with a minimum layover of 11 min V2 cannot follow V1, which
+    // deadheads to V4 instead.
+    struct Caso {
+        int32_t intervaloGaragem, deslocamentoMaximo, esperaMinima;
+        int32_t frota, deslocamento;
+    };
+    for (const Caso c : {Caso{0, 20, 0, 2, 18}, Caso{0, 10, 0, 3, 0}, Caso{0, 20, 11, 3, 36}}) {
+        SCOPED_TRACE(std::to_string(c.deslocamentoMaximo) + " " + std::to_string(c.esperaMinima));
+        OpcoesGtfs op;
+        op.intervaloGaragem = c.intervaloGaragem;
+        op.deslocamentoMaximo = c.deslocamentoMaximo;
+        op.esperaMinima = c.esperaMinima;
+        ASSERT_TRUE(Importar(f, "2024-03-05", op)) << Erro();
+        EXPECT_EQ(prog_.frota, c.frota);
+        EXPECT_EQ(static_cast<int32_t>(prog_.veiculos.size()), c.frota);
+        EXPECT_EQ(prog_.deslocamento, c.deslocamento);
+    }
+    OpcoesGtfs op;
+    op.intervaloGaragem = 0;
+    ASSERT_TRUE(Importar(f, "2024-03-05", op)) << Erro();
+    EXPECT_NE(Registros(prog_.veiculos[0]).find("1 2 660 3 700 0 101\n1 3 700 2 718 692 101\n1 2 1410 3 1450 10 101\n"),
+              std::string::npos)
+        << Registros(prog_.veiculos[0]);
+}
+
+// Tasks past tMT because a vehicle never stands for tTTrip where its task
+// began: said with the count, the longest and the vehicles; nothing when
+// every task fits.
+TEST_F(TesteGtfs, AvisoDeTarefasLongas) {
+    Feed f = FeedBase();
+    f["trips.txt"] = "route_id,service_id,trip_id\nR1,SEM,V1\nR1,SEM,V2\nR1,SEM,V3\nR2,SEM,V4\nR3,SAB,V5\nR1,SEM,V6\nR1,SEM,V7\n";
+    OpcoesGtfs op;
+    op.intervaloGaragem = 0;
+    ASSERT_TRUE(Importar(f, "2024-03-05", op)) << Erro();
+    TParQztED par;
+    par.tMT = 600;
+    par.tTTrip = 5000;
+    TProgVei pv;
+    ASSERT_TRUE(MontarProgVei(prog_, par, pv, porta_));
+    const std::string aviso = AvisoTarefasLongas(prog_, pv, par);
+    EXPECT_NE(aviso.find("1 tarefa passa de tMT (600 min"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("a mais longa tem 19:30, no veículo 1 (sem_bloco_1)"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("tTTrip (5000 min)"), std::string::npos) << aviso;
+    par.tMT = 1200;
+    EXPECT_EQ(AvisoTarefasLongas(prog_, pv, par), "");
 }
 
 TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
@@ -282,6 +403,9 @@ TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
         {"sem stop_times.txt", sem(FeedBase(), "stop_times.txt"), "2024-03-05", "não tem o arquivo stop_times.txt"},
         {"sem calendários", sem(sem(FeedBase(), "calendar.txt"), "calendar_dates.txt"), "2024-03-05",
          "não tem calendar.txt nem calendar_dates.txt"},
+        {"não é um feed", sem(sem(sem(sem(FeedBase(), "calendar.txt"), "calendar_dates.txt"), "stops.txt"), "trips.txt"),
+         "2024-03-05",
+         "não é um feed GTFS: não tem os arquivos trips.txt e stops.txt, nem calendar.txt nem calendar_dates.txt"},
         {"coluna obrigatória", trocar(FeedBase(), "trips.txt", "trip_id", "viagem"), "2024-03-05",
          "trips.txt do feed GTFS não tem a coluna trip_id"},
         {"aspas no meio do campo", trocar(FeedBase(), "routes.txt", "R2,Expresso", "R2,Exp\"resso"), "2024-03-05",
@@ -320,6 +444,25 @@ TEST_F(TesteGtfs, FeedsRecusadosDizemArquivoLinhaEColuna) {
         EXPECT_NE(Erro().find(c.mensagem), std::string::npos) << Erro();
         EXPECT_EQ(prog_.viagens, -7);  // untouched
     }
+}
+
+// What the dialog shows before an import: the period, the first day with
+// service (after the exceptions) and the routes, numbers first by value.
+TEST_F(TesteGtfs, ResumoDoFeed) {
+    Feed f = FeedBase();
+    f["calendar_dates.txt"] += "SEM,20240101,2\nSEM,20240102,2\n";
+    ResumoFeed r;
+    ASSERT_TRUE(ResumirFeed(Gravar(f), r, porta_)) << Erro();
+    EXPECT_EQ(r.inicio, "2024-01-01");
+    EXPECT_EQ(r.fim, "2024-12-31");
+    EXPECT_EQ(r.primeiroDia, "2024-01-03");
+    ASSERT_EQ(r.rotas.size(), 3u);
+    EXPECT_EQ(r.rotas[0].nomeCurto, "7");
+    EXPECT_EQ(r.rotas[1].nomeCurto, "101");
+    EXPECT_EQ(r.rotas[2].routeId, "R2");
+    // A refused date names the first day with service too.
+    EXPECT_FALSE(Importar(f, "2024-01-01"));
+    EXPECT_NE(Erro().find("O primeiro dia com serviço é 2024-01-03."), std::string::npos) << Erro();
 }
 
 TEST_F(TesteGtfs, CaminhoQueNaoEZipNemPasta) {

@@ -90,8 +90,8 @@ TEST(AgruparLinhas, GruposSucessivosDesfazerEAvisos) {
     auto* agrupar = Filho<QPushButton>(&d, "BBtnAgrupar");
     EXPECT_EQ(agrupar->toolTip(), QStringLiteral("Agrupar selecionadas!"));
     EXPECT_EQ(Filho<QPushButton>(&d, "BBtnCorrigir")->toolTip(), QStringLiteral("Desagrupar todas!"));
-    // Sorted as text; every label got ".0".
-    EXPECT_EQ(Itens(linhas), QStringList({"101", "102", "11", "2", "205", "310", "311"}));
+    // In numeric order; every label got ".0".
+    EXPECT_EQ(Itens(linhas), QStringList({"2", "11", "101", "102", "205", "310", "311"}));
     EXPECT_EQ(esc->tripulacoes[1]->tarefas[0]->lIni, "101.0");
 
     // Nothing selected: the warning and no change.
@@ -133,7 +133,7 @@ TEST(AgruparLinhas, GruposSucessivosDesfazerEAvisos) {
         linhas->item(0)->setSelected(true);
         Clicar(agrupar);
     }
-    EXPECT_EQ(Itens(grupos).first(), QStringLiteral("101.1"));
+    EXPECT_EQ(Itens(grupos).first(), QStringLiteral("2.1"));
     EXPECT_EQ(Itens(grupos).last(), QStringLiteral("311.7"));
     EXPECT_EQ(linhas->count(), 0);
     EXPECT_TRUE(porta.registros.empty());

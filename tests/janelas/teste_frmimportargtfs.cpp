@@ -2,7 +2,9 @@
 // platform, over the recording ports.
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -43,17 +45,46 @@ TEST(FrmImportarGtfs, ImportaMostraAsTabelasESalvaComoVei) {
     ASSERT_EQ(porta.registros.size(), 1u);
     EXPECT_EQ(porta.registros[0].tipo, TipoMensagem::Aviso);
 
+    // A zip that is not a feed: named as such, with what it lacks.
+    pasta.Escrever("nada/agency.txt", "agency_id\n1\n");
+    Digitar(Filho<QLineEdit>(&dlg, "EdtFeed"), QString::fromStdString((pasta.Raiz() / "nada").string()));
+    Filho<QLineEdit>(&dlg, "EdtFeed")->editingFinished();
+    ASSERT_EQ(porta.registros.size(), 2u);
+    EXPECT_NE(porta.registros[1].texto.find("não é um feed GTFS: não tem os arquivos routes.txt, trips.txt, stops.txt e "
+                                            "stop_times.txt, nem calendar.txt nem calendar_dates.txt"),
+              std::string::npos)
+        << porta.registros[1].texto;
+    Filho<QLineEdit>(&dlg, "EdtFeed")->clear();
+
+    // Choosing the feed: the calendar jumps to its first day with service
+    // (2024-01-01 is a Monday) and the period is shown; the routes are a
+    // checklist in numeric order of their short names.
     janelas.respostasAbrir.push_back({pasta.Raiz() / "feed.zip", 1});
     Clicar(Filho<QAbstractButton>(&dlg, "BtnFeedZip"));
     EXPECT_EQ(Filho<QLineEdit>(&dlg, "EdtFeed")->text().toStdString(), (pasta.Raiz() / "feed.zip").string());
-    Filho<QCalendarWidget>(&dlg, "CalData")->setSelectedDate(QDate(2024, 3, 5));
-    Digitar(Filho<QLineEdit>(&dlg, "EdtRotas"), QStringLiteral("101, N7"));
+    auto* calendario = Filho<QCalendarWidget>(&dlg, "CalData");
+    EXPECT_EQ(calendario->selectedDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(calendario->locale().language(), QLocale::Portuguese);
+    EXPECT_TRUE(Filho<QLabel>(&dlg, "LblPeriodo")->text().contains(QStringLiteral("01/01/2024 a 31/12/2024")))
+        << Filho<QLabel>(&dlg, "LblPeriodo")->text().toStdString();
+    auto* rotas = Filho<QListWidget>(&dlg, "LstRotas");
+    ASSERT_EQ(rotas->count(), 8);
+    EXPECT_TRUE(rotas->item(0)->text().startsWith(QStringLiteral("101 - "))) << rotas->item(0)->text().toStdString();
+    EXPECT_TRUE(rotas->item(7)->text().startsWith(QStringLiteral("N7 - "))) << rotas->item(7)->text().toStdString();
+    calendario->setSelectedDate(QDate(2024, 3, 5));
+    rotas->item(0)->setCheckState(Qt::Checked);
+    rotas->item(7)->setCheckState(Qt::Checked);
     Filho<QSpinBox>(&dlg, "SpnSaida")->setValue(10);
+    Filho<QSpinBox>(&dlg, "SpnDeslocamentoMax")->setValue(5);
+    Filho<QComboBox>(&dlg, "CmbBlocos")->setCurrentIndex(1);
     const OpcoesGtfs op = dlg.Opcoes();
     EXPECT_EQ(op.data, "2024-03-05");
-    EXPECT_EQ(op.rotas, (std::vector<std::string>{"101", "N7"}));
+    EXPECT_EQ(op.rotas, (std::vector<std::string>{"R1", "R7"}));
     EXPECT_EQ(op.minutosSaida, 10);
     EXPECT_EQ(op.minutosRecolhida, 15);
+    EXPECT_EQ(op.deslocamentoMaximo, 5);
+    EXPECT_EQ(op.blocos, ModoBlocos::Otimizar);
+    EXPECT_EQ(op.velocidadeKmh, 20);
 
     porta.registros.clear();
     Clicar(importar);
@@ -70,6 +101,7 @@ TEST(FrmImportarGtfs, ImportaMostraAsTabelasESalvaComoVei) {
 
     janelas.respostasSalvar.push_back({pasta.Raiz() / "dia.vei", 1});
     Clicar(salvar);
+    EXPECT_EQ(janelas.nomesSugeridos, std::vector<std::string>{"feed_2024-03-05.vei"});
     EXPECT_EQ(porta.registros.back().texto, std::string("O arquivo da programação de veículos foi gravado com sucesso!"));
     EXPECT_NE(teste::LerBytes(pasta.Raiz() / "dia.vei").find("FIM\r\n"), std::string::npos);
 
