@@ -156,7 +156,7 @@ TEST(AgruparLinhas, RepetirGruposAnteriores) {
     Clicar(Filho<QPushButton>(&d, "BBtnCorrigir"));
     Clicar(repetir);
     EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinGrup")), QStringList({"101.1", "102.1", "205.2"}));
-    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinhas")), QStringList({"11", "2", "310", "311"}));
+    EXPECT_EQ(Itens(Filho<QListWidget>(&d, "LstBLinhas")), QStringList({"2", "11", "310", "311"}));
     EXPECT_EQ(esc->tripulacoes[1]->tarefas[0]->lIni, "101.1");
     EXPECT_EQ(esc->tripulacoes[1]->tarefas[2]->lIni, "205.2");
     EXPECT_TRUE(porta.registros.empty());
