@@ -9,6 +9,7 @@
 
 #include "base/datahora.h"
 #include "base/tempo.h"
+#include "otimizacao/lns_exato.h"
 #include "otimizacao/precificacao.h"
 #include "otimizacao/solvermestre.h"
 
@@ -79,6 +80,34 @@ double Gap(int64_t fObj, int64_t limite) {
     return std::max(0.0, static_cast<double>(fObj - limite) / static_cast<double>(fObj));
 }
 
+// Below this many tasks the whole problem solves fast enough on its own.
+constexpr int32_t kMinVizinhancas = 120;
+
+// The large-neighbourhood search from the incumbent `melhor`: its better
+// schedule becomes the incumbent, and its duties join the master's columns.
+template <class Segundos>
+void MelhorarIncumbente(const InstanciaDuties& inst, double prazo, ObservadorExato* obs,
+                        const volatile int32_t* interromper, Colunas& colunas, std::vector<ColunaMestre>& novas,
+                        std::vector<int32_t>& melhor, int64_t& melhorValor, const Segundos& segundos) {
+    std::vector<std::vector<int32_t>> atuais;
+    for (int32_t j : melhor) atuais.push_back(colunas.Duty(j));
+    OpcoesVizinhancas ov;
+    ov.prazoDias = prazo;
+    ov.interromper = interromper;
+    if (obs != nullptr) {
+        ov.eventos = [obs] { obs->ProcessarEventos(); };
+        ov.melhorou = [obs, &segundos](int64_t v) { obs->Progresso(v, 0, 1.0, segundos()); };
+    }
+    const ResultadoVizinhancas rv = MelhorarPorVizinhancas(inst, atuais, ov);
+    for (const auto& c : rv.colunas) colunas.Adicionar(c, novas);
+    std::vector<int32_t> nova;
+    for (const auto& d : atuais) nova.push_back(colunas.Adicionar(d, novas));
+    if (colunas.Particao(nova) && colunas.Valor(nova) < melhorValor) {
+        melhor = std::move(nova);
+        melhorValor = colunas.Valor(melhor);
+    }
+}
+
 }  // namespace
 
 bool OpcoesExatoValidas(const OpcoesExato& op) { return op.tempoLimite > 0 && op.tempoLimite <= kDia; }
@@ -93,6 +122,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     ResultadoExato r;
     const double inicio = AgoraDias();
     const double prazo = inicio + op.tempoLimite / kDia;
+    auto prazoDe = [&](double fracao) { return inicio + fracao * op.tempoLimite / kDia; };
     auto segundos = [&] { return (AgoraDias() - inicio) * kDia; };
     auto interrompido = [&] { return interromper != nullptr && *interromper != 0; };
 
@@ -167,6 +197,10 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     int64_t melhorValor = colunas.Valor(incumbente);
     r.fObjInicial = esc.fObj;
     std::vector<int32_t> melhor = incumbente;
+    if (op.fracaoVizinhancas > 0 && n >= kMinVizinhancas && !interrompido()) {
+        MelhorarIncumbente(inst, prazoDe(op.fracaoVizinhancas), obs, interromper, colunas, novas, melhor,
+                           melhorValor, segundos);
+    }
 
     auto solver = CriarSolverCoin();
     solver->Iniciar(n, par.nMTDP, pesos.pETDP);
@@ -220,7 +254,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                 for (double v : y) soma += v;
                 double k = n;
                 if (pesos.pNTrip > 0) k = std::min(k, std::floor(static_cast<double>(melhorValor) / pesos.pNTrip));
-                limite = std::max(limite, soma + k * res.menorCustoReduzido);
+                limite = std::max(limite, soma + SomaMenoresCustosReduzidos(res, k));
                 if (res.colunas.empty()) convergiu = true;
             }
         }

@@ -270,7 +270,7 @@ private:
     // The reduced arc costs (arc cost less the dual of w; +inf when closed)
     // of the exact search, kept in a matrix while it fits in a few tens of MB.
     void MontarArcos() {
-        if (!op_.exata || n_ > 2000) return;
+        if (!op_.exata || n_ > 3000) return;
         arcos_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), kFechado);
         for (int32_t v = 0; v < n_; ++v) {
             const int32_t ini = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(v)])];
@@ -292,10 +292,25 @@ private:
     // arcs and duals after v, and the rest lacking between duties at the last
     // task, add to a duty that has reached v (the other closing terms are never
     // below 0, the point-change bonus aside, counted in Podar).
+    //
+    // The first task counts only through its start, in the rest lacking
+    // between duties, which a later start never raises: the bounds are made
+    // once per slice of kFatia minutes of start times, with the slice's latest
+    // start, and serve every first task of the slice.
     void CalcularFuturo(int32_t f) {
         if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
         if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
-        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        auto fatia = [&](int32_t i) {
+            const int32_t h = inst_.t[static_cast<size_t>(i)].hIni;
+            return h >= 0 ? h / kFatia : -((kFatia - 1 - h) / kFatia);
+        };
+        const int32_t essa = fatia(f);
+        if (essa == fatiaFuturo_ && inst_.bloco[static_cast<size_t>(f)] >= blocoFuturo_) return;
+        int32_t ultima = f;
+        while (ultima + 1 < n_ && fatia(ultima + 1) == essa) ++ultima;
+        fatiaFuturo_ = essa;
+        blocoFuturo_ = inst_.bloco[static_cast<size_t>(f)];
+        const int32_t h0 = inst_.t[static_cast<size_t>(ultima)].hIni;
         const TParQztED& par = inst_.par;
         auto fim = [&](int32_t v) {
             const int32_t S = inst_.t[static_cast<size_t>(v)].hFim - h0;
@@ -553,7 +568,12 @@ private:
 
     void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
         doInicio_.clear();
+        const double antes = menor_;
+        menor_ = 0;
         BuscarDe(f, res);
+        if (res.menorPorInicio.empty()) res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
+        res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, menor_);
+        menor_ = std::min(antes, menor_);
         // The best few duties that start with f.
         std::sort(doInicio_.begin(), doInicio_.end(),
                   [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
@@ -653,6 +673,8 @@ private:
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
     std::vector<double> futuro_, saida_;
+    static constexpr int32_t kFatia = 10;
+    int32_t fatiaFuturo_ = std::numeric_limits<int32_t>::min(), blocoFuturo_ = 0;
     std::vector<double> arcos_;
     static constexpr double kFechado = 1e300;
     std::vector<ColunaDuty> candidatas_;
@@ -660,6 +682,17 @@ private:
 };
 
 }  // namespace
+
+double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k) {
+    const double kInteiro = std::floor(std::max(0.0, k));
+    if (res.menorPorInicio.empty()) return kInteiro * res.menorCustoReduzido;
+    std::vector<double> v = res.menorPorInicio;
+    const size_t quantos = kInteiro < static_cast<double>(v.size()) ? static_cast<size_t>(kInteiro) : v.size();
+    std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(quantos), v.end());
+    double soma = 0;
+    for (size_t i = 0; i < quantos; ++i) soma += std::min(0.0, v[i]);
+    return std::max(soma, kInteiro * res.menorCustoReduzido);
+}
 
 ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
                                  const OpcoesPrecificacao& op) {

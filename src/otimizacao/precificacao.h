@@ -89,7 +89,16 @@ struct ResultadoPrecificacao {
     int64_t rotulos = 0;              // labels kept
     int64_t divergencias = 0;
     int32_t proximoInicio = 0;        // where a partial search stopped         // columns whose search cost differs from the crew rules' (must be 0)
+    // Exact search: min(0, least reduced cost of the duties that start with
+    // each task), 0 for the tasks not searched; exact for all when `completa`.
+    std::vector<double> menorPorInicio;
 };
+
+// What the duties of one schedule with at most k duties can add up to in
+// reduced cost, by a complete exact search: the duties of a partition start
+// with different tasks, so at least the sum of the k least values of
+// menorPorInicio (never below k times the least reduced cost).
+double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k);
 
 struct OpcoesPrecificacao {
     bool exata = true;
