@@ -249,13 +249,13 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
             opp.inicio = inicioExato;
             res = Precificar(inst, y, nu, opp);
             inicioExato = res.proximoInicio;
-            if (res.completa) {
+            if (res.completa || res.limitePorInicio) {
                 double soma = nu * par.nMTDP;
                 for (double v : y) soma += v;
                 double k = n;
                 if (pesos.pNTrip > 0) k = std::min(k, std::floor(static_cast<double>(melhorValor) / pesos.pNTrip));
                 limite = std::max(limite, soma + SomaMenoresCustosReduzidos(res, k));
-                if (res.colunas.empty()) convergiu = true;
+                if (res.completa && res.colunas.empty()) convergiu = true;
             }
         }
         for (const auto& c : res.colunas) colunas.Adicionar(c.tarefas, novas);

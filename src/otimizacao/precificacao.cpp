@@ -192,6 +192,8 @@ public:
             return res;
         }
         const int32_t inicio = n_ > 0 ? ((op_.inicio % n_) + n_) % n_ : 0;
+        res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
+        std::vector<char> feito(static_cast<size_t>(n_), 0);
         for (int32_t k = 0; k < n_; ++k) {
             const int32_t f = (inicio + k) % n_;
             if ((k & 7) == 0 && Parar()) {
@@ -203,6 +205,7 @@ public:
                 res.completa = false;
                 break;
             }
+            feito[static_cast<size_t>(f)] = 1;
             if (op_.parcial && static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas && k + 1 < n_) {
                 res.completa = false;
                 res.proximoInicio = (f + 1) % n_;
@@ -216,6 +219,16 @@ public:
         }
         res.colunas = std::move(candidatas_);
         res.menorCustoReduzido = std::min(0.0, menor_);
+        // A first task the search did not finish: the completion bound of
+        // its first label bounds every duty it starts (the test of Podar).
+        for (int32_t f = 0; f < n_; ++f) {
+            if (feito[static_cast<size_t>(f)]) continue;
+            CalcularFuturo(f);
+            const double lb = -pi_[static_cast<size_t>(f)] + static_cast<double>(inst_.pesos.pNTrip) +
+                              futuro_[static_cast<size_t>(f)] + static_cast<double>(bonusMin_);
+            res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, lb);
+        }
+        res.limitePorInicio = true;
         return res;
     }
 
@@ -571,7 +584,6 @@ private:
         const double antes = menor_;
         menor_ = 0;
         BuscarDe(f, res);
-        if (res.menorPorInicio.empty()) res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
         res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, menor_);
         menor_ = std::min(antes, menor_);
         // The best few duties that start with f.
@@ -685,13 +697,13 @@ private:
 
 double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k) {
     const double kInteiro = std::floor(std::max(0.0, k));
-    if (res.menorPorInicio.empty()) return kInteiro * res.menorCustoReduzido;
+    if (!res.limitePorInicio) return kInteiro * res.menorCustoReduzido;
     std::vector<double> v = res.menorPorInicio;
     const size_t quantos = kInteiro < static_cast<double>(v.size()) ? static_cast<size_t>(kInteiro) : v.size();
     std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(quantos), v.end());
     double soma = 0;
     for (size_t i = 0; i < quantos; ++i) soma += std::min(0.0, v[i]);
-    return std::max(soma, kInteiro * res.menorCustoReduzido);
+    return soma;
 }
 
 ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,

@@ -207,12 +207,12 @@ TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
     // The bound adds the least reduced cost of each first task: each must be
     // the least over every duty (every order of every subset) it starts.
     RestaurarEstadoAleatorio(4051);
-    for (int caso = 0; caso < 40; ++caso) {
+    for (int caso = 0; caso < 300; ++caso) {
         TParQztED par;
         TPesosED pesos;
         SortearRegras(par, pesos);
         const bool validas = caso % 4 == 3;
-        const int n = 7;
+        const int n = 6 + caso % 3;
         auto esc = Escala(SortearTarefas(n), 'U', 3);
         InstanciaDuties inst;
         std::vector<int32_t> ordem;
@@ -249,14 +249,26 @@ TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
             EXPECT_NEAR(r.menorPorInicio[static_cast<size_t>(f)], esperado[static_cast<size_t>(f)], 1e-6)
                 << "caso " << caso << " tarefa " << f;
         }
-        // The k least of them, never below k times the least of all.
-        for (int k = 0; k <= n; ++k) {
-            std::vector<double> v = esperado;
-            std::sort(v.begin(), v.end());
+        std::vector<double> ordenados = esperado;
+        std::sort(ordenados.begin(), ordenados.end());
+        auto somaMenores = [&](int k) {
             double soma = 0;
-            for (int i = 0; i < k; ++i) soma += v[static_cast<size_t>(i)];
-            EXPECT_NEAR(SomaMenoresCustosReduzidos(r, k), soma, 1e-6);
+            for (int i = 0; i < k; ++i) soma += ordenados[static_cast<size_t>(i)];
+            return soma;
+        };
+        for (int k = 0; k <= n; ++k) EXPECT_NEAR(SomaMenoresCustosReduzidos(r, k), somaMenores(k), 1e-6);
+        // A search that stops after its first column: the first tasks left
+        // over get their completion bound, never above their least.
+        op.parcial = true;
+        op.maxColunas = 1;
+        op.inicio = caso % n;
+        const ResultadoPrecificacao p = Precificar(inst, duais, nu, op);
+        ASSERT_TRUE(p.limitePorInicio);
+        for (int f = 0; f < n; ++f) {
+            EXPECT_LE(p.menorPorInicio[static_cast<size_t>(f)], esperado[static_cast<size_t>(f)] + 1e-6)
+                << "caso " << caso << " tarefa " << f;
         }
+        for (int k = 0; k <= n; ++k) EXPECT_LE(SomaMenoresCustosReduzidos(p, k), somaMenores(k) + 1e-6);
     }
 }
 
