@@ -14,7 +14,7 @@
 # that the saved corpus. The subfolders sementes/ (named seeds from the
 # generator and the test data) and regressao/ (inputs that once failed) are
 # kept as they are.
-# Targets: parametros aux vei esd saed (default: all); fuzz/<target>.dict holds the
+# Targets: parametros aux vei esd saed exato (default: all); fuzz/<target>.dict holds the
 # words of each file format.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,7 +41,7 @@ elif [ $# -gt 0 ]; then
   shift
 fi
 alvos=("$@")
-[ ${#alvos[@]} -eq 0 ] && alvos=(parametros aux vei esd saed)
+[ ${#alvos[@]} -eq 0 ] && alvos=(parametros aux vei esd saed exato)
 
 dir="$raiz/build-fuzz"
 # The targets write their input to a file: keep that in memory when possible.

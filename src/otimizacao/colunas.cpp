@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -75,37 +77,11 @@ int64_t Arredondar(double limite) {
     return static_cast<int64_t>(std::ceil(limite - folga));
 }
 
+// (fObj - limite) / fObj; 0 only when the bound reaches fObj (an objective
+// that is not positive, possible with negative layovers, divides by 1).
 double Gap(int64_t fObj, int64_t limite) {
-    if (fObj <= 0) return 0;
-    return std::max(0.0, static_cast<double>(fObj - limite) / static_cast<double>(fObj));
-}
-
-// Below this many tasks the whole problem solves fast enough on its own.
-constexpr int32_t kMinVizinhancas = 120;
-
-// The large-neighbourhood search from the incumbent `melhor`: its better
-// schedule becomes the incumbent, and its duties join the master's columns.
-template <class Segundos>
-void MelhorarIncumbente(const InstanciaDuties& inst, double prazo, ObservadorExato* obs,
-                        const volatile int32_t* interromper, Colunas& colunas, std::vector<ColunaMestre>& novas,
-                        std::vector<int32_t>& melhor, int64_t& melhorValor, const Segundos& segundos) {
-    std::vector<std::vector<int32_t>> atuais;
-    for (int32_t j : melhor) atuais.push_back(colunas.Duty(j));
-    OpcoesVizinhancas ov;
-    ov.prazoDias = prazo;
-    ov.interromper = interromper;
-    if (obs != nullptr) {
-        ov.eventos = [obs] { obs->ProcessarEventos(); };
-        ov.melhorou = [obs, &segundos](int64_t v) { obs->Progresso(v, 0, 1.0, segundos()); };
-    }
-    const ResultadoVizinhancas rv = MelhorarPorVizinhancas(inst, atuais, ov);
-    for (const auto& c : rv.colunas) colunas.Adicionar(c, novas);
-    std::vector<int32_t> nova;
-    for (const auto& d : atuais) nova.push_back(colunas.Adicionar(d, novas));
-    if (colunas.Particao(nova) && colunas.Valor(nova) < melhorValor) {
-        melhor = std::move(nova);
-        melhorValor = colunas.Valor(melhor);
-    }
+    if (limite >= fObj) return 0;
+    return static_cast<double>(fObj - limite) / static_cast<double>(std::max<int64_t>(1, fObj));
 }
 
 }  // namespace
@@ -117,179 +93,205 @@ std::string NomeTarefa(const TTarefa& t) {
            ", " + t.lIni + "-" + t.lFim;
 }
 
-ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
-                             ObservadorExato* obs, const volatile int32_t* interromper) {
-    ResultadoExato r;
-    const double inicio = AgoraDias();
-    const double prazo = inicio + op.tempoLimite / kDia;
-    auto prazoDe = [&](double fracao) { return inicio + fracao * op.tempoLimite / kDia; };
-    auto segundos = [&] { return (AgoraDias() - inicio) * kDia; };
-    auto interrompido = [&] { return interromper != nullptr && *interromper != 0; };
+namespace {
 
-    if (!OpcoesExatoValidas(op)) {
-        r.erro = "O tempo limite do método exato deve estar entre 1 segundo e 24 horas!";
-        return r;
-    }
-    if (!par.Verificar() || !pesos.Verificar()) {
-        r.erro = "Os parâmetros ou os pesos da escala diária são inválidos! Corrija-os antes de executar o método exato.";
-        return r;
-    }
+// One run of the exact method, phase by phase: Montar (the instance, the
+// incumbent, the first columns), GerarColunas (column generation with the
+// bound), BuscarInteiro (a dive and the integer search over the columns) and
+// Aplicar (the best schedule into the caller's). The master is the caller's.
+class ExecucaoExata {
+public:
+    ExecucaoExata(const TParQztED& par, const TPesosED& pesos, const OpcoesExato& op, ObservadorExato* obs,
+                  const volatile int32_t* interromper, SolverMestre& mestre)
+        : par_(par), pesos_(pesos), op_(op), obs_(obs), interromper_(interromper), mestre_(mestre),
+          inicio_(AgoraDias()), prazo_(inicio_ + op.tempoLimite / kDia) {}
 
-    // The tasks, crew by crew, and the incumbent's duties.
-    std::vector<const TTarefa*> tarefas;
-    std::vector<std::vector<int32_t>> tripulacaoDe;  // task indices of each non-empty crew
-    for (const auto& trip : esc.tripulacoes) {
-        if (trip->tarefas.empty()) continue;
-        tripulacaoDe.emplace_back();
-        for (const auto& t : trip->tarefas) {
-            tripulacaoDe.back().push_back(static_cast<int32_t>(tarefas.size()));
-            tarefas.push_back(t.get());
+    ResultadoExato& Resultado() { return r_; }
+
+    // Settings, weights and tasks that admit a run; false: r.erro says why.
+    bool Admitir(const TEscDiaria& esc) {
+        if (!OpcoesExatoValidas(op_)) {
+            r_.erro = "O tempo limite do método exato deve estar entre 1 segundo e 24 horas!";
+            return false;
         }
-    }
-    if (tarefas.empty()) {
-        r.erro = "A escala diária não tem tarefas!";
-        return r;
-    }
-    InstanciaDuties inst;
-    std::vector<int32_t> ordem;
-    if (!MontarInstancia(tarefas, par, pesos, Letra(esc.tipoDia), op.somenteValidas, inst, ordem)) {
-        r.erro = "Mais de 64 tarefas começam no mesmo horário: o método exato não trata essa escala.";
-        return r;
-    }
-    const int32_t n = inst.Tamanho();
-    std::vector<int32_t> posicao(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) posicao[static_cast<size_t>(ordem[static_cast<size_t>(i)])] = i;
-
-    Colunas colunas(inst);
-    std::vector<ColunaMestre> novas;
-    // The incumbent's duties (in their crews' order).
-    std::vector<int32_t> incumbente;
-    bool incumbenteValido = true;
-    for (const auto& crew : tripulacaoDe) {
-        std::vector<int32_t> duty;
-        for (int32_t k : crew) duty.push_back(posicao[static_cast<size_t>(k)]);
-        TTripED fig;
-        AvaliarDuty(inst, duty, fig);
-        if (op.somenteValidas && !DutyValida(fig, par, Letra(esc.tipoDia))) {
-            incumbenteValido = false;
-            continue;
+        if (!par_.Verificar() || !pesos_.Verificar()) {
+            r_.erro =
+                "Os parâmetros ou os pesos da escala diária são inválidos! Corrija-os antes de executar o método "
+                "exato.";
+            return false;
         }
-        incumbente.push_back(colunas.Adicionar(duty, novas));
-    }
-    if (!incumbenteValido) incumbente.clear();
-    // Every task alone: the master is always feasible.
-    std::vector<int32_t> sozinhas(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        const std::vector<int32_t> duty{i};
-        TTripED fig;
-        AvaliarDuty(inst, duty, fig);
-        if (op.somenteValidas && !DutyValida(fig, par, Letra(esc.tipoDia))) {
-            r.tarefasInvalidas.push_back(NomeTarefa(*tarefas[static_cast<size_t>(ordem[static_cast<size_t>(i)])]));
+        if (ContarTarefas(esc) == 0) {
+            r_.erro = "A escala diária não tem tarefas!";
+            return false;
         }
-        sozinhas[static_cast<size_t>(i)] = colunas.Adicionar(duty, novas);
-    }
-    // Without a valid starting schedule, every task alone stands in for one;
-    // a run interrupted before anything better was found leaves the schedule
-    // as it was.
-    const bool semIncumbente = op.somenteValidas && incumbente.empty();
-    if (semIncumbente) incumbente = sozinhas;
-
-    int64_t melhorValor = colunas.Valor(incumbente);
-    r.fObjInicial = esc.fObj;
-    std::vector<int32_t> melhor = incumbente;
-    if (op.fracaoVizinhancas > 0 && n >= kMinVizinhancas && !interrompido()) {
-        MelhorarIncumbente(inst, prazoDe(op.fracaoVizinhancas), obs, interromper, colunas, novas, melhor,
-                           melhorValor, segundos);
+        return true;
     }
 
-    auto solver = CriarSolverCoin();
-    solver->Iniciar(n, par.nMTDP, pesos.pETDP);
-    solver->AdicionarColunas(novas);
-    novas.clear();
-
-    double limite = -std::numeric_limits<double>::infinity();
-    auto marcarGap = [&](double gap) {
-        if (gap <= 0.01 && r.segundosGap1 < 0) r.segundosGap1 = segundos();
-        if (gap <= 0.005 && r.segundosGap05 < 0) r.segundosGap05 = segundos();
-    };
-    auto relatar = [&] {
-        const int64_t li = std::isfinite(limite) ? std::max<int64_t>(0, Arredondar(limite)) : 0;
-        const double gap = std::isfinite(limite) ? Gap(melhorValor, li) : 1.0;
-        marcarGap(gap);
-        if (obs != nullptr) obs->Progresso(melhorValor, li, gap, segundos());
-    };
-    std::function<void()> eventos = [&] {
-        if (obs != nullptr) obs->ProcessarEventos();
-    };
-
-    // Column generation, for at most three quarters of the time.
-    const double prazoColunas = inicio + 0.75 * op.tempoLimite / kDia;
-    bool convergiu = false;
-    int32_t inicioExato = 0;  // where the next exact search starts
-    while (!interrompido() && AgoraDias() < prazoColunas) {
-        if (!solver->ResolverLP()) {
-            r.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
-            return r;
-        }
-        ++r.iteracoes;
-        std::vector<double> y = solver->Duais();
-        const double nu = std::clamp(y[static_cast<size_t>(n)], -static_cast<double>(pesos.pETDP), 0.0);
-        y.resize(static_cast<size_t>(n));
-
-        OpcoesPrecificacao opp;
-        opp.exata = false;
-        opp.prazoDias = prazoColunas;
-        opp.interromper = interromper;
-        opp.eventos = eventos;
-        ResultadoPrecificacao res = Precificar(inst, y, nu, opp);
-        if (res.colunas.empty() && !interrompido()) {
-            opp.exata = true;
-            opp.maxColunas = 1000;
-            opp.parcial = true;
-            opp.inicio = inicioExato;
-            res = Precificar(inst, y, nu, opp);
-            inicioExato = res.proximoInicio;
-            if (res.completa || res.limitePorInicio) {
-                double soma = nu * par.nMTDP;
-                for (double v : y) soma += v;
-                double k = n;
-                if (pesos.pNTrip > 0) k = std::min(k, std::floor(static_cast<double>(melhorValor) / pesos.pNTrip));
-                limite = std::max(limite, soma + SomaMenoresCustosReduzidos(res, k));
-                if (res.completa && res.colunas.empty()) convergiu = true;
+    // Phase 1: the instance from the tasks of `esc`, crew by crew; the
+    // incumbent's duties and every task alone as the first columns.
+    void Montar(const TEscDiaria& esc) {
+        std::vector<std::vector<int32_t>> tripulacaoDe;  // task indices of each non-empty crew
+        for (const auto& trip : esc.tripulacoes) {
+            if (trip->tarefas.empty()) continue;
+            tripulacaoDe.emplace_back();
+            for (const auto& t : trip->tarefas) {
+                tripulacaoDe.back().push_back(static_cast<int32_t>(tarefas_.size()));
+                tarefas_.push_back(t.get());
             }
         }
-        for (const auto& c : res.colunas) colunas.Adicionar(c.tarefas, novas);
-        const bool nada = novas.empty();
-        solver->AdicionarColunas(novas);
-        novas.clear();
-        relatar();
-        eventos();
-        if (convergiu || nada) break;
+        const char tipo = Letra(esc.tipoDia);
+        MontarInstancia(tarefas_, par_, pesos_, tipo, op_.somenteValidas, inst_, ordem_);
+        n_ = inst_.Tamanho();
+        std::vector<int32_t> posicao(static_cast<size_t>(n_));
+        for (int32_t i = 0; i < n_; ++i) posicao[static_cast<size_t>(ordem_[static_cast<size_t>(i)])] = i;
+
+        colunas_ = std::make_unique<Colunas>(inst_);
+        // The incumbent's duties (in their crews' order).
+        std::vector<int32_t> incumbente;
+        bool incumbenteValido = true;
+        for (const auto& crew : tripulacaoDe) {
+            std::vector<int32_t> duty;
+            for (int32_t k : crew) duty.push_back(posicao[static_cast<size_t>(k)]);
+            TTripED fig;
+            AvaliarDuty(inst_, duty, fig);
+            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+                incumbenteValido = false;
+                continue;
+            }
+            incumbente.push_back(colunas_->Adicionar(duty, novas_));
+        }
+        if (!incumbenteValido) incumbente.clear();
+        // Every task alone: the master is always feasible.
+        sozinhas_.resize(static_cast<size_t>(n_));
+        for (int32_t i = 0; i < n_; ++i) {
+            const std::vector<int32_t> duty{i};
+            TTripED fig;
+            AvaliarDuty(inst_, duty, fig);
+            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+                r_.tarefasInvalidas.push_back(NomeTarefa(*tarefas_[static_cast<size_t>(ordem_[static_cast<size_t>(i)])]));
+            }
+            sozinhas_[static_cast<size_t>(i)] = colunas_->Adicionar(duty, novas_);
+        }
+        // Without a valid starting schedule, every task alone stands in for
+        // one; a run interrupted before anything better was found leaves the
+        // schedule as it was.
+        semIncumbente_ = op_.somenteValidas && incumbente.empty();
+        if (semIncumbente_) incumbente = sozinhas_;
+
+        melhorValor_ = colunas_->Valor(incumbente);
+        r_.fObjInicial = esc.fObj;
+        melhor_ = incumbente;
+
+        mestre_.Iniciar(n_, par_.nMTDP, pesos_.pETDP);
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
     }
 
-    // Integer duties over the columns made, from the incumbent.
-    if (!interrompido()) {
+    // Phase 1b: on a large schedule, the large-neighbourhood search from the
+    // incumbent for a share of the time: a better incumbent, and its duties
+    // as columns.
+    void MelhorarPorVizinhancas() {
+        if (op_.fracaoVizinhancas <= 0 || n_ < kMinVizinhancas || Interrompido()) return;
+        std::vector<std::vector<int32_t>> atuais;
+        for (int32_t j : melhor_) atuais.push_back(colunas_->Duty(j));
+        OpcoesVizinhancas ov;
+        ov.prazoDias = inicio_ + op_.fracaoVizinhancas * op_.tempoLimite / kDia;
+        ov.interromper = interromper_;
+        ov.eventos = [this] { Eventos(); };
+        ov.melhorou = [this](int64_t v) {
+            if (obs_ != nullptr) obs_->Progresso(v, 0, 1.0, Segundos());
+        };
+        const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
+        for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
+        std::vector<int32_t> nova;
+        for (const auto& d : atuais) nova.push_back(colunas_->Adicionar(d, novas_));
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
+        Considerar(nova);
+    }
+
+    // Phase 2: column generation, for at most three quarters of the time; the
+    // bound from every exact pricing that ends. False when the LP solver fails.
+    bool GerarColunas() {
+        const double prazoColunas = inicio_ + 0.75 * op_.tempoLimite / kDia;
+        bool convergiu = false;
+        int32_t inicioExato = 0;  // where the next exact search starts
+        while (!Interrompido() && AgoraDias() < prazoColunas) {
+            if (!mestre_.ResolverLP()) {
+                r_.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
+                return false;
+            }
+            ++r_.iteracoes;
+            std::vector<double> y = mestre_.Duais();
+            const double nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+            y.resize(static_cast<size_t>(n_));
+
+            OpcoesPrecificacao opp;
+            opp.exata = false;
+            opp.prazoDias = prazoColunas;
+            opp.interromper = interromper_;
+            opp.eventos = [this] { Eventos(); };
+            ResultadoPrecificacao res = Precificar(inst_, y, nu, opp);
+            if (res.colunas.empty() && !Interrompido()) {
+                opp.exata = true;
+                opp.maxColunas = 1000;
+                opp.parcial = true;
+                opp.inicio = inicioExato;
+                res = Precificar(inst_, y, nu, opp);
+                inicioExato = res.proximoInicio;
+                if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
+                if (res.completa || res.limitePorInicio) {
+                    double soma = nu * par_.nMTDP;
+                    for (double v : y) soma += v;
+                    // Every duty costs at least pNTrip unless a layover is
+                    // negative; then only the number of tasks bounds the duties.
+                    double k = n_;
+                    if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+                        k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
+                    }
+                    const double limite = soma + SomaMenoresCustosReduzidos(res, k);
+                    if (limite > limite_) {
+                        limite_ = limite;
+                        prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
+                    }
+                    if (res.completa && res.colunas.empty()) convergiu = true;
+                }
+                // The incumbent follows the relaxation: a dive after every
+                // exact round (cheap beside the search).
+                std::vector<int32_t> escolha;
+                if (!convergiu && mestre_.Mergulhar([&] { return !Interrompido() && AgoraDias() < prazoColunas; }, escolha)) {
+                    Considerar(escolha);
+                }
+            }
+            for (const auto& c : res.colunas) colunas_->Adicionar(c.tarefas, novas_);
+            const bool nada = novas_.empty();
+            mestre_.AdicionarColunas(novas_);
+            novas_.clear();
+            Relatar();
+            Eventos();
+            if (convergiu || nada) break;
+        }
+        return true;
+    }
+
+    // Phase 3: integer duties over the columns made, from the incumbent: a
+    // dive first (a good schedule fast), then the integer search.
+    void BuscarInteiro() {
+        if (Interrompido()) return;
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
-        std::function<bool()> continuar = [&] {
-            eventos();
-            return !interrompido() && AgoraDias() < prazo;
+        std::function<bool()> continuar = [this] {
+            Eventos();
+            return !Interrompido() && AgoraDias() < prazo_;
         };
-        // A dive first: a good schedule fast, the start of the integer search.
-        if (solver->Mergulhar(continuar, escolha) && colunas.Particao(escolha)) {
-            const int64_t v = colunas.Valor(escolha);
-            if (v < melhorValor) {
-                melhorValor = v;
-                melhor = escolha;
-                relatar();
-            }
-        }
+        if (mestre_.Mergulhar(continuar, escolha)) Considerar(escolha);
+        if (Fechar(continuar)) return;
         // The columns the LP prices lowest (and every task alone), so that
         // the search stays small.
         std::vector<int32_t> permitidas;
-        if (solver->ResolverLP()) {
-            const std::vector<double> rc = solver->CustosReduzidos();
+        if (mestre_.ResolverLP()) {
+            const std::vector<double> rc = mestre_.CustosReduzidos();
             std::vector<int32_t> idx(rc.size());
             for (size_t j = 0; j < idx.size(); ++j) idx[j] = static_cast<int32_t>(j);
             constexpr size_t kMaxInteiro = 4000;
@@ -299,66 +301,227 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
                 });
                 idx.resize(kMaxInteiro);
                 permitidas = idx;
-                permitidas.insert(permitidas.end(), sozinhas.begin(), sozinhas.end());
+                permitidas.insert(permitidas.end(), sozinhas_.begin(), sozinhas_.end());
             }
         }
-        const double resta = std::max(1.0, (prazo - AgoraDias()) * kDia);
-        if (solver->ResolverInteiro(melhor, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
-            if (colunas.Particao(escolha)) {
-                const int64_t v = colunas.Valor(escolha);
-                if (v < melhorValor) {
-                    melhorValor = v;
-                    melhor = escolha;
-                }
-            }
+        const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
+        const int64_t antes = melhorValor_;
+        if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
+            Considerar(escolha, false);
         }
+        if (melhorValor_ < antes) Fechar(continuar);
     }
-    r.interrompido = interrompido();
-    auto fecharLimite = [&] {
-        r.limiteProvado = std::isfinite(limite);
-        r.limiteInferior = r.limiteProvado ? std::max<int64_t>(0, Arredondar(limite)) : 0;
-        r.gap = r.limiteProvado ? Gap(r.fObj, r.limiteInferior) : 1.0;
-        r.segundos = segundos();
-        r.colunas = colunas.Tamanho();
-        marcarGap(r.gap);
-        if (obs != nullptr) obs->Progresso(r.fObj, r.limiteInferior, r.gap, r.segundos);
-    };
-    if (semIncumbente && r.interrompido && melhor == sozinhas) {
-        r.ok = true;
-        r.fObj = esc.fObj;
-        fecharLimite();
+
+    // Closes the gap when it can: every duty whose reduced cost (at the duals
+    // of the best bound) is at most fObj of the best - the rest of the bound,
+    // then the integer program over the columns with them. A schedule at
+    // least as good as the best uses only such duties (each duty of a
+    // schedule adds its reduced cost to the bound, and no reduced cost is
+    // below the least found), so an integer search that ends proves the
+    // optimum; one cut short still bounds every better schedule. True when
+    // the optimum is proven.
+    bool Fechar(const std::function<bool()>& continuar) {
+        if (!std::isfinite(limite_) || LimiteInteiro() >= melhorValor_) return std::isfinite(limite_);
+        if (Interrompido() || AgoraDias() >= prazo_) return false;
+        double k = n_;
+        if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+            k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
+        }
+        OpcoesPrecificacao ope;
+        ope.enumerar = true;
+        // The other duties of a schedule start with other tasks.
+        ope.limiar = static_cast<double>(melhorValor_) - prova_.soma -
+                     (prova_.porInicioOk ? SomaDosMenores(prova_.porInicio, k - 1) : std::max(0.0, k - 1) * prova_.menor);
+        ope.maxColunas = kMaxEnumeradas;
+        ope.maxRotulos = 2'000'000;
+        // A large gap makes the list too long to be of use: the listing gets
+        // a share of the time left, the integer search the rest.
+        ope.prazoDias = AgoraDias() + 0.3 * (prazo_ - AgoraDias());
+        ope.interromper = interromper_;
+        ope.eventos = [this] { Eventos(); };
+        const ResultadoPrecificacao e = Precificar(inst_, prova_.duais, prova_.nu, ope);
+        if (!e.completa) return false;
+        const int64_t base = melhorValor_;
+        for (const auto& c : e.colunas) colunas_->Adicionar(c.tarefas, novas_);
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
+        std::vector<int32_t> escolha;
+        bool otimo = false;
+        double limiteInteiro = 0;
+        const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
+        if (mestre_.ResolverInteiro(melhor_, {}, resta, continuar, escolha, otimo, limiteInteiro)) {
+            Considerar(escolha, false);
+        }
+        // Every schedule cheaper than `base` is one of this program's.
+        const double provado = otimo ? static_cast<double>(melhorValor_)
+                                     : std::min(static_cast<double>(base), limiteInteiro);
+        if (std::isfinite(provado) && provado > limite_) limite_ = provado;
+        Relatar();
+        return otimo;
+    }
+
+    // Phase 4: the best schedule into `esc`: the chosen duties as crews in
+    // order of their first task, then empty crews up to the former number,
+    // evaluated. Left as it was when nothing better than an invalid start was
+    // found before an interrupt.
+    void Aplicar(TEscDiaria& esc) {
+        r_.interrompido = Interrompido();
+        if (semIncumbente_ && r_.interrompido && melhor_ == sozinhas_) {
+            r_.ok = true;
+            r_.fObj = esc.fObj;
+            FecharLimite();
+            return;
+        }
+        std::sort(melhor_.begin(), melhor_.end(), [&](int32_t a, int32_t b) {
+            return colunas_->Duty(a).front() < colunas_->Duty(b).front();
+        });
+        // Everything allocated before the first task moves, so that a lack
+        // of memory leaves the schedule as it was.
+        const size_t nTripAntes = esc.tripulacoes.size();
+        std::vector<std::unique_ptr<TTarefa>> donas(tarefas_.size());
+        std::vector<std::unique_ptr<TTripED>> novasTrip;
+        novasTrip.reserve(std::max(nTripAntes, melhor_.size()));
+        for (size_t j = 0; j < std::max(nTripAntes, melhor_.size()); ++j) {
+            novasTrip.push_back(std::make_unique<TTripED>());
+            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Duty(melhor_[j]).size());
+        }
+        {
+            size_t k = 0;
+            for (auto& trip : esc.tripulacoes) {
+                for (auto& t : trip->tarefas) donas[k++] = std::move(t);
+                trip->tarefas.clear();
+            }
+        }
+        for (size_t j = 0; j < melhor_.size(); ++j) {
+            for (int32_t p : colunas_->Duty(melhor_[j])) {
+                novasTrip[j]->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem_[static_cast<size_t>(p)])]));
+            }
+        }
+        esc.tripulacoes = std::move(novasTrip);
+        AvaliarEscala(esc, par_, pesos_);
+
+        r_.ok = true;
+        r_.fObj = esc.fObj;
+        FecharLimite();
+    }
+
+private:
+    void AvisarRotulos(int64_t maxRotulos) {
+        if (avisouRotulos_) return;
+        avisouRotulos_ = true;
+        r_.avisos.push_back("A busca de jornadas atingiu o limite de " + std::to_string(maxRotulos) +
+                            " rótulos: o limite inferior dessa rodada não foi provado.");
+    }
+
+    bool Interrompido() const { return interromper_ != nullptr && *interromper_ != 0; }
+    double Segundos() const { return (AgoraDias() - inicio_) * kDia; }
+    void Eventos() {
+        if (obs_ != nullptr) obs_->ProcessarEventos();
+    }
+
+    // A choice of columns from the master: the new best when it is a
+    // partition cheaper than the best so far.
+    void Considerar(const std::vector<int32_t>& escolha, bool relatar = true) {
+        if (!colunas_->Particao(escolha)) return;
+        const int64_t v = colunas_->Valor(escolha);
+        if (v >= melhorValor_) return;
+        melhorValor_ = v;
+        melhor_ = escolha;
+        if (relatar) Relatar();
+    }
+
+    void MarcarGap(double gap) {
+        if (gap <= 0.01 && r_.segundosGap1 < 0) r_.segundosGap1 = Segundos();
+        if (gap <= 0.005 && r_.segundosGap05 < 0) r_.segundosGap05 = Segundos();
+    }
+    // The bound rounded up; not below 0 while every duty costs at least 0.
+    int64_t LimiteInteiro() const {
+        const int64_t li = Arredondar(limite_);
+        return inst_.acumuloNegativo == 0 ? std::max<int64_t>(0, li) : li;
+    }
+    void Relatar() {
+        const int64_t li = std::isfinite(limite_) ? LimiteInteiro() : 0;
+        const double gap = std::isfinite(limite_) ? Gap(melhorValor_, li) : 1.0;
+        MarcarGap(gap);
+        if (obs_ != nullptr) obs_->Progresso(melhorValor_, li, gap, Segundos());
+    }
+    void FecharLimite() {
+        r_.limiteProvado = std::isfinite(limite_);
+        r_.limiteInferior = r_.limiteProvado ? LimiteInteiro() : 0;
+        r_.gap = r_.limiteProvado ? Gap(r_.fObj, r_.limiteInferior) : 1.0;
+        r_.segundos = Segundos();
+        r_.colunas = colunas_->Tamanho();
+        MarcarGap(r_.gap);
+        if (obs_ != nullptr) obs_->Progresso(r_.fObj, r_.limiteInferior, r_.gap, r_.segundos);
+    }
+
+    const TParQztED& par_;
+    const TPesosED& pesos_;
+    const OpcoesExato& op_;
+    ObservadorExato* obs_;
+    const volatile int32_t* interromper_;
+    SolverMestre& mestre_;
+    const double inicio_, prazo_;
+    ResultadoExato r_;
+
+    std::vector<const TTarefa*> tarefas_;  // the schedule's tasks, crew by crew
+    InstanciaDuties inst_;
+    std::vector<int32_t> ordem_;  // instance position -> index in tarefas_
+    int32_t n_ = 0;
+    std::unique_ptr<Colunas> colunas_;
+    std::vector<ColunaMestre> novas_;  // columns made, not yet in the master
+    std::vector<int32_t> sozinhas_;   // the column of every task alone
+    bool semIncumbente_ = false;
+    int64_t melhorValor_ = 0;
+    std::vector<int32_t> melhor_;
+    double limite_ = -std::numeric_limits<double>::infinity();
+    // The duals of the best bound: limite_ = soma + the sum of the k least
+    // of porInicio (porInicioOk), or soma + k * menor.
+    struct Prova {
+        std::vector<double> duais;
+        double nu = 0, soma = 0, menor = 0;
+        bool porInicioOk = false;
+        std::vector<double> porInicio;
+    } prova_;
+    bool avisouRotulos_ = false;
+    static constexpr int32_t kMaxEnumeradas = 200000;
+    // Below this many tasks the whole problem solves fast enough on its own.
+    static constexpr int32_t kMinVizinhancas = 120;
+};
+
+}  // namespace
+
+ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
+                             ObservadorExato* obs, const volatile int32_t* interromper, SolverMestre& mestre) {
+    ExecucaoExata e(par, pesos, op, obs, interromper, mestre);
+    if (!e.Admitir(esc)) return e.Resultado();
+    // A failure of the solver or a lack of memory ends the run with its
+    // message and the schedule as it was.
+    auto falhar = [&](const std::string& erro) {
+        ResultadoExato r;
+        r.erro = erro;
+        r.fObj = r.fObjInicial = esc.fObj;
         return r;
+    };
+    try {
+        e.Montar(esc);
+        e.MelhorarPorVizinhancas();
+        if (!e.GerarColunas()) return e.Resultado();
+        e.BuscarInteiro();
+        e.Aplicar(esc);
+    } catch (const std::bad_alloc&) {
+        return falhar("Memória insuficiente para o método exato! A escala não foi alterada.");
+    } catch (const std::exception& x) {
+        return falhar(std::string("O resolvedor de programação linear falhou (") + x.what() +
+                      ")! A escala não foi alterada.");
     }
+    return e.Resultado();
+}
 
-    // The schedule: the chosen duties as crews, in order of their first task.
-    std::sort(melhor.begin(), melhor.end(), [&](int32_t a, int32_t b) {
-        return colunas.Duty(a).front() < colunas.Duty(b).front();
-    });
-    std::vector<std::unique_ptr<TTarefa>> donas(tarefas.size());
-    const size_t nTripAntes = esc.tripulacoes.size();
-    {
-        size_t k = 0;
-        for (auto& trip : esc.tripulacoes) {
-            for (auto& t : trip->tarefas) donas[k++] = std::move(t);
-            trip->tarefas.clear();
-        }
-    }
-    std::vector<std::unique_ptr<TTripED>> novasTrip;
-    for (int32_t j : melhor) {
-        auto trip = std::make_unique<TTripED>();
-        for (int32_t p : colunas.Duty(j)) {
-            trip->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem[static_cast<size_t>(p)])]));
-        }
-        novasTrip.push_back(std::move(trip));
-    }
-    while (novasTrip.size() < nTripAntes) novasTrip.push_back(std::make_unique<TTripED>());
-    esc.tripulacoes = std::move(novasTrip);
-    AvaliarEscala(esc, par, pesos);
-
-    r.ok = true;
-    r.fObj = esc.fObj;
-    fecharLimite();
-    return r;
+ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
+                             ObservadorExato* obs, const volatile int32_t* interromper) {
+    const auto mestre = CriarSolverCoin();
+    return ExecutarExato(par, pesos, esc, op, obs, interromper, *mestre);
 }
 
 }  // namespace qzt

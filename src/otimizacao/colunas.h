@@ -18,7 +18,14 @@
 // that can matter (at most the tasks, and at most fObj of the best known
 // schedule / pNTrip, since every duty costs at least pNTrip). With the
 // pricing exact over every duty, that is a proven bound; when pricing finds no
-// negative duty it is the value of the linear relaxation.
+// negative duty it is the value of the linear relaxation. Every duty that a
+// schedule no worse than the best can hold has a reduced cost of at most
+// fObj(best) - sum(pi) - nu * nMTDP - (k - 1) * min(0, least reduced cost):
+// with all of them listed, an integer search over the columns that ends
+// proves the optimum.
+//
+// A failure of the LP/IP solver or a lack of memory ends the run with a
+// message and the schedule unchanged.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,11 +61,11 @@ public:
 };
 
 struct ResultadoExato {
-    bool ok = false;               // false: `erro` says why; the schedule is unchanged
+    bool ok = false;               // false: `erro` says why (settings, solver, memory); the schedule is unchanged
     std::string erro;
     int64_t fObj = 0;              // objective of the schedule left in `esc`
     int64_t limiteInferior = 0;    // proven: no schedule has a smaller fObj
-    double gap = 1;                // (fObj - limiteInferior) / fObj, 0 when fObj is 0
+    double gap = 1;                // (fObj - limiteInferior) / fObj; 0 only for a proven optimum
     bool limiteProvado = false;    // false when no exact pricing ended in time
     bool interrompido = false;
     double segundos = 0;
@@ -69,10 +76,14 @@ struct ResultadoExato {
     double segundosGap05 = -1;     // when the gap first reached 0.5 % (-1: never)
     // Tasks that cannot be valid even alone (only-valid option): their text.
     std::vector<std::string> tarefasInvalidas;
+    // What the planner should know of the run (a search cut at its cap).
+    std::vector<std::string> avisos;
 };
 
 // A task as the exact method names it: "veículo 3, 05:00-07:10, 101.0-104.0".
 std::string NomeTarefa(const TTarefa& t);
+
+class SolverMestre;
 
 // Runs the exact method on the tasks of `esc` (evaluated, its tasks dealt to
 // crews), which is also the starting incumbent. On success `esc` holds the
@@ -81,5 +92,8 @@ std::string NomeTarefa(const TTarefa& t);
 // nonzero stops the run; it keeps the best schedule so far.
 ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
                              ObservadorExato* obs, const volatile int32_t* interromper);
+// The same with the master given (the COIN-OR one above; tests give a fake).
+ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDiaria& esc, const OpcoesExato& op,
+                             ObservadorExato* obs, const volatile int32_t* interromper, SolverMestre& mestre);
 
 }  // namespace qzt

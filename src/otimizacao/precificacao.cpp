@@ -145,9 +145,7 @@ bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED
         r.bloco[static_cast<size_t>(i)] = static_cast<int32_t>(r.inicioBloco.size()) - 1;
     }
     r.inicioBloco.push_back(n);
-    for (size_t b = 0; b + 1 < r.inicioBloco.size(); ++b) {
-        if (r.inicioBloco[b + 1] - r.inicioBloco[b] > 64) return false;
-    }
+    for (const auto& t : r.t) r.acumuloNegativo += std::min(0, t.fAcu);
     inst = std::move(r);
     return true;
 }
@@ -171,6 +169,11 @@ public:
         : inst_(inst), pi_(duais), dualDP_(dualDP), op_(op), n_(inst.Tamanho()) {
         const TPesosED& p = inst.pesos;
         bonusMin_ = std::min<int64_t>(0, int64_t{p.pTPPer} - p.pTPPro);
+        // The least closing term but the rest between duties (counted in
+        // futuro_): the point-change bonus, and the idle time's floor when a
+        // layover is negative.
+        fechamentoMin_ = static_cast<double>(bonusMin_) + static_cast<double>(p.pTO) * inst.acumuloNegativo;
+        largura_ = std::clamp(inst.larguraMascara, 1, 64);
         penP_ = static_cast<double>(std::llabs(int64_t{p.pTPPer} - p.pTPPro));
         pGood_ = p.pTPPer <= p.pTPPro;
         iSat_ = inst.par.iTRA;
@@ -214,6 +217,7 @@ public:
         }
         std::sort(candidatas_.begin(), candidatas_.end(),
                   [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+        if (op_.enumerar && static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) res.completa = false;
         if (static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) {
             candidatas_.resize(static_cast<size_t>(op_.maxColunas));
         }
@@ -225,10 +229,11 @@ public:
             if (feito[static_cast<size_t>(f)]) continue;
             CalcularFuturo(f);
             const double lb = -pi_[static_cast<size_t>(f)] + static_cast<double>(inst_.pesos.pNTrip) +
-                              futuro_[static_cast<size_t>(f)] + static_cast<double>(bonusMin_);
+                              futuro_[static_cast<size_t>(f)] + fechamentoMin_;
             res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, lb);
         }
-        res.limitePorInicio = true;
+        // A listing records only the duties under its threshold.
+        res.limitePorInicio = !op_.enumerar;
         return res;
     }
 
@@ -240,6 +245,27 @@ private:
         return false;
     }
 
+    // The mask bit of task w in its group of equal starts.
+    uint64_t Bit(int32_t w) const {
+        const int32_t ini = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(w)])];
+        return uint64_t{1} << ((w - ini) % largura_);
+    }
+    // Does the group hold more tasks than the mask holds exactly?
+    bool GrupoLargo(int32_t w) const {
+        const int32_t b = inst_.bloco[static_cast<size_t>(w)];
+        return inst_.inicioBloco[static_cast<size_t>(b) + 1] - inst_.inicioBloco[static_cast<size_t>(b)] > largura_;
+    }
+    // Has the label `id` (ending in w's group) taken task w?
+    bool Tomada(int32_t id, int32_t w) const {
+        if ((rot_[static_cast<size_t>(id)].mascara & Bit(w)) == 0) return false;
+        if (!GrupoLargo(w)) return true;
+        const int32_t b = inst_.bloco[static_cast<size_t>(w)];
+        for (int32_t k = id; k >= 0 && inst_.bloco[static_cast<size_t>(rot_[static_cast<size_t>(k)].v)] == b;
+             k = rot_[static_cast<size_t>(k)].pai) {
+            if (rot_[static_cast<size_t>(k)].v == w) return true;
+        }
+        return false;
+    }
     // Is the arc v -> w open to the search (the order of the tasks is checked
     // by the caller)?
     bool ArcoAberto(const Arco& a, int32_t v, int32_t w) const {
@@ -456,16 +482,29 @@ private:
         if (inst_.somenteValidas && n.nTrocas > 1) return false;
         const int32_t bv = inst_.bloco[static_cast<size_t>(v)];
         const int32_t bw = inst_.bloco[static_cast<size_t>(w)];
-        n.mascara = bw == bv ? (r.mascara | (uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bv)])))
-                             : uint64_t{1} << (w - inst_.inicioBloco[static_cast<size_t>(bw)]);
+        n.mascara = bw == bv ? (r.mascara | Bit(w)) : Bit(w);
         n.morto = false;
         n.f = r.f;
         return true;
     }
 
-    // Does label a cost no more than label b after every extension?
-    bool Domina(const Rotulo& a, const Rotulo& b) const {
+    // Does label a cost no more than label b after every extension? (a and
+    // b are labels ia and ib; b may not be stored yet: ib = -1, its tied
+    // tasks those of its parent plus its own task.)
+    bool Domina(const Rotulo& a, int32_t ia, const Rotulo& b, int32_t ib) const {
         if ((a.mascara & ~b.mascara) != 0) return false;
+        if (GrupoLargo(a.v)) {
+            const int32_t g = inst_.bloco[static_cast<size_t>(a.v)];
+            auto deB = [&](int32_t w) {
+                if (ib >= 0) return Tomada(ib, w);
+                return w == b.v || (b.pai >= 0 && inst_.bloco[static_cast<size_t>(rot_[static_cast<size_t>(b.pai)].v)] == g &&
+                                    Tomada(b.pai, w));
+            };
+            for (int32_t k = ia; k >= 0 && inst_.bloco[static_cast<size_t>(rot_[static_cast<size_t>(k)].v)] == g;
+                 k = rot_[static_cast<size_t>(k)].pai) {
+                if (!deB(rot_[static_cast<size_t>(k)].v)) return false;
+            }
+        }
         if (a.E < b.E) return false;
         const bool sa = a.D > 0, sb = b.D > 0;
         if (sa != sb) return false;
@@ -482,7 +521,11 @@ private:
             // break only grows, to the same value for both once an extension
             // passes it.
             if (a.D < b.D) extra += kD_ * (b.D - a.D);
-            if (!((pGood_ && a.P) || (!pGood_ && !a.P) || (a.D == b.D && a.P == b.P))) extra += penP_;
+            // The bonus at the break: a later gap between the two breaks
+            // resets a's value, so a's favourable value only counts with a
+            // break at least as large as b's.
+            const bool favoravel = pGood_ ? a.P != 0 : a.P == 0;
+            if (!((a.D >= b.D && favoravel) || (a.D == b.D && a.P == b.P))) extra += penP_;
             extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
         } else if (a.I >= iSat_ && b.I >= iSat_) {
             extra += static_cast<double>(inst_.pesos.pTO) * (a.I - b.I);
@@ -500,16 +543,25 @@ private:
     // Inserts label `r` at its task unless dominated; returns its index or -1.
     int32_t Inserir(const Rotulo& r) {
         auto& lista = porNo_[static_cast<size_t>(r.v)];
+        if (op_.enumerar) {
+            // Every duty below the threshold is wanted: no dominance.
+            const int32_t id = static_cast<int32_t>(rot_.size());
+            rot_.push_back(r);
+            lista.push_back(id);
+            tocados_.push_back(r.v);
+            return id;
+        }
         for (int32_t k : lista) {
             const Rotulo& o = rot_[static_cast<size_t>(k)];
-            if (!o.morto && Domina(o, r)) return -1;
+            if (!o.morto && Domina(o, k, r, -1)) return -1;
         }
         const int32_t id = static_cast<int32_t>(rot_.size());
+        rot_.push_back(r);  // stored first: the dominance walks its path
         size_t j = 0;
         for (size_t k = 0; k < lista.size(); ++k) {
             Rotulo& o = rot_[static_cast<size_t>(lista[k])];
             if (o.morto) continue;
-            if (Domina(r, o)) {
+            if (Domina(rot_[static_cast<size_t>(id)], id, o, lista[k])) {
                 o.morto = true;
                 continue;
             }
@@ -522,11 +574,13 @@ private:
             for (size_t k = 1; k < lista.size(); ++k) {
                 if (rot_[static_cast<size_t>(lista[k])].A > rot_[static_cast<size_t>(lista[pior])].A) pior = k;
             }
-            if (rot_[static_cast<size_t>(lista[pior])].A <= r.A) return -1;
+            if (rot_[static_cast<size_t>(lista[pior])].A <= r.A) {
+                rot_.pop_back();
+                return -1;
+            }
             rot_[static_cast<size_t>(lista[pior])].morto = true;
             lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(pior));
         }
-        rot_.push_back(r);
         lista.push_back(id);
         tocados_.push_back(r.v);
         return id;
@@ -540,14 +594,35 @@ private:
     }
 
     bool Podar(const Rotulo& r) const {
-        const double lb = r.A + static_cast<double>(inst_.pesos.pNTrip) + futuro_[static_cast<size_t>(r.v)] +
-                          static_cast<double>(bonusMin_);
-        return lb >= -1e-9;
+        const double lb =
+            r.A + static_cast<double>(inst_.pesos.pNTrip) + futuro_[static_cast<size_t>(r.v)] + fechamentoMin_;
+        return lb >= Limiar() - 1e-9;
     }
+    // Reduced costs below this lead somewhere: 0, or the enumeration's threshold.
+    double Limiar() const { return op_.enumerar ? op_.limiar + 1e-6 : 0.0; }
 
     void Registrar(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
         const Rotulo& r = rot_[static_cast<size_t>(id)];
         const double rc = Fechar(r, f);
+        if (op_.enumerar) {
+            if (rc > op_.limiar + 1e-6) return;
+            std::vector<int32_t> duty;
+            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+                duty.push_back(rot_[static_cast<size_t>(k)].v);
+            }
+            std::reverse(duty.begin(), duty.end());
+            TTripED fig;
+            ColunaDuty c;
+            c.custo = AvaliarDuty(inst_, duty, fig);
+            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) return;
+            c.duplaPegada = fig.duplaPegada != 0;
+            c.custoReduzido = rc;
+            c.tarefas = std::move(duty);
+            menor_ = std::min(menor_, rc);
+            doInicio_.push_back(std::move(c));
+            ++noInicio;
+            return;
+        }
         if (inst_.somenteValidas || rc < -1e-6) {
             std::vector<int32_t> duty;
             for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
@@ -589,7 +664,7 @@ private:
         // The best few duties that start with f.
         std::sort(doInicio_.begin(), doInicio_.end(),
                   [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
-        if (static_cast<int32_t>(doInicio_.size()) > op_.maxPorInicio) {
+        if (!op_.enumerar && static_cast<int32_t>(doInicio_.size()) > op_.maxPorInicio) {
             doInicio_.resize(static_cast<size_t>(op_.maxPorInicio));
         }
         for (auto& c : doInicio_) candidatas_.push_back(std::move(c));
@@ -602,8 +677,7 @@ private:
         rot_.clear();
         const TarefaCompacta& tf = inst_.t[static_cast<size_t>(f)];
         const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
-        const int32_t iniBf = inst_.inicioBloco[static_cast<size_t>(bf)];
-        Rotulo r0{f, -1, -pi_[static_cast<size_t>(f)], tf.fAcu, 0, uint64_t{1} << (f - iniBf), 0, 0, 0, false, f};
+        Rotulo r0{f, -1, -pi_[static_cast<size_t>(f)], tf.fAcu, 0, Bit(f), 0, 0, 0, false, f};
         int32_t noInicio = 0;
         const int32_t id0 = Inserir(r0);
         Registrar(id0, f, res, noInicio);
@@ -618,7 +692,7 @@ private:
             for (size_t q = 0; q < fila.size(); ++q) {
                 const int32_t id = fila[q];
                 if (rot_[static_cast<size_t>(id)].morto) continue;
-                if (((++passos) & 1023) == 0 && Parar()) {
+                if ((((++passos) & 1023) == 0 && Parar()) || Esgotado(res)) {
                     for (int32_t bb = b; bb < nb; ++bb) pend[static_cast<size_t>(bb)].clear();
                     return;
                 }
@@ -627,6 +701,17 @@ private:
             fila.clear();
         }
         res.rotulos += static_cast<int64_t>(rot_.size());
+    }
+
+    // The cap on labels (or, enumerating, on columns) reached: the search
+    // stops incomplete.
+    bool Esgotado(ResultadoPrecificacao& res) {
+        const bool rotulos = static_cast<int64_t>(rot_.size()) >= op_.maxRotulos;
+        const bool colunas = op_.enumerar && static_cast<int64_t>(candidatas_.size() + doInicio_.size()) >
+                                                 static_cast<int64_t>(op_.maxColunas);
+        if (!rotulos && !colunas) return false;
+        res.rotulosEsgotados = res.rotulosEsgotados || rotulos;
+        return parou_ = true;
     }
 
     void Estender(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
@@ -647,17 +732,17 @@ private:
             pendentes_[static_cast<size_t>(bw)].push_back(nid);
         };
         if (op_.exata) {
-            const uint64_t m = rot_[static_cast<size_t>(id)].mascara;
-            // An arc whose best completion cannot go below zero is not taken
-            // (the test of Podar, before the label is made).
-            const double base = rot_[static_cast<size_t>(id)].A + static_cast<double>(inst_.pesos.pNTrip) +
-                                static_cast<double>(bonusMin_);
+            // An arc whose best completion cannot go below the threshold is
+            // not taken (the test of Podar, before the label is made).
+            const double base =
+                rot_[static_cast<size_t>(id)].A + static_cast<double>(inst_.pesos.pNTrip) + fechamentoMin_;
+            const double limiar = Limiar() - 1e-9;
             auto promissor = [&](int32_t w) {
                 const double a = Reduzido(v, w);
-                return a < kFechado && base + a + futuro_[static_cast<size_t>(w)] < -1e-9;
+                return a < kFechado && base + a + futuro_[static_cast<size_t>(w)] < limiar;
             };
             for (int32_t w = iniBv; w < fimBv; ++w) {
-                if (((m >> (w - iniBv)) & 1) == 0 && promissor(w)) tentar(w);
+                if (!Tomada(id, w) && promissor(w)) tentar(w);
             }
             for (int32_t w = fimBv; w < n_; ++w) {
                 if (promissor(w)) tentar(w);
@@ -673,6 +758,8 @@ private:
     const OpcoesPrecificacao& op_;
     int32_t n_;
     int64_t bonusMin_ = 0;
+    double fechamentoMin_ = 0;
+    int32_t largura_ = 64;
     double penP_ = 0;
     bool pGood_ = true;
     int32_t iSat_ = 0;
@@ -698,7 +785,11 @@ private:
 double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k) {
     const double kInteiro = std::floor(std::max(0.0, k));
     if (!res.limitePorInicio) return kInteiro * res.menorCustoReduzido;
-    std::vector<double> v = res.menorPorInicio;
+    return SomaDosMenores(res.menorPorInicio, kInteiro);
+}
+
+double SomaDosMenores(std::vector<double> v, double k) {
+    const double kInteiro = std::floor(std::max(0.0, k));
     const size_t quantos = kInteiro < static_cast<double>(v.size()) ? static_cast<size_t>(kInteiro) : v.size();
     std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(quantos), v.end());
     double soma = 0;

@@ -19,15 +19,24 @@
 // ends no dearer:
 //   - same task, same first task, and a subset of the tasks tied at the
 //     current start time (so every extension of the one is open to the other);
+//     a group of tied tasks of any size (a 64-bit mask holds a group of up to
+//     64 exactly; in a larger one a set bit is confirmed on the label's path);
 //   - E at least as good (a gap holding the continuous rest never costs more);
 //   - both split or both not: a split break only grows with an extension, and
 //     with a larger break the split cost is never higher; the point-change
-//     bonus at the break, when it may differ, counted at its full size;
+//     bonus at the break is free only when the dominating label holds the
+//     favourable value with a break at least as large (a later gap between
+//     the two breaks may still reset it), or both labels have the same break
+//     and the same value; otherwise it is counted at its full size;
 //   - the idle sum: the closing cost is pTO * I plus a function of the other
 //     figures once I >= iTRA, and always for a split duty (the idle only
 //     grows when every layover is >= 0), so those labels compare their idle
-//     at its exact price; an unsplit label below iTRA is compared only with an
-//     equal idle sum.
+//     at its exact price; an unsplit label below iTRA is compared at a bounded
+//     price per minute (only with an equal idle sum when a layover is < 0).
+// Negative layovers (the files allow them) can make the idle time, and so the
+// closing term, negative: the pruning then counts pTO times the sum of every
+// negative layover of the instance as the least closing term, which keeps it
+// a proof.
 // With the search exact in that sense (`exata`), the least reduced cost it
 // returns is the least over every duty, which makes the bound of the master a
 // proven bound. A label is also left out when even the most favourable rest
@@ -55,14 +64,19 @@ struct InstanciaDuties {
     TPesosED pesos;
     char tipoDia = 'U';
     bool somenteValidas = false;
+    // Tasks of a group of equal starts that the label mask holds exactly
+    // (bit = position in the group modulo this width); a larger group
+    // confirms a set bit on the label's path. 64 but in the tests, which
+    // narrow it to exercise the path.
+    int32_t larguraMascara = 64;
+    int32_t acumuloNegativo = 0;      // sum of the negative layovers (fAcu < 0), <= 0
 
     int32_t Tamanho() const { return static_cast<int32_t>(t.size()); }
 };
 
 // Builds the instance from tasks given in any order; `ordem` receives, for
 // each position of the instance, the position of the task in `tarefas`.
-// Groups of more than 64 tasks with the same start are refused (returns
-// false): the search keeps the tasks of a group in one 64-bit mask.
+// Any number of tasks may share a start time; always succeeds (true).
 bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED& par, const TPesosED& pesos,
                      char tipoDia, bool somenteValidas, InstanciaDuties& inst, std::vector<int32_t>& ordem);
 
@@ -87,8 +101,9 @@ struct ResultadoPrecificacao {
     double menorCustoReduzido = 0;    // min(0, least reduced cost); exact when `completa`
     bool completa = false;            // exact search that ran to its end
     int64_t rotulos = 0;              // labels kept
-    int64_t divergencias = 0;
-    int32_t proximoInicio = 0;        // where a partial search stopped         // columns whose search cost differs from the crew rules' (must be 0)
+    int64_t divergencias = 0;         // columns whose search cost differs from the crew rules' (must be 0)
+    int32_t proximoInicio = 0;        // where a partial search stopped
+    bool rotulosEsgotados = false;    // the search stopped at the cap on labels
     // Exact search, even one that stopped early (`limitePorInicio`): for
     // each task, a lower bound on min(0, reduced cost of every duty that
     // starts with it) - the least itself for the first tasks searched to the
@@ -103,6 +118,8 @@ struct ResultadoPrecificacao {
 // heuristic search), k times the least reduced cost, a bound only when the
 // search is `completa`.
 double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k);
+// The sum of min(0, x) over the floor(k) least values of v.
+double SomaDosMenores(std::vector<double> v, double k);
 
 struct OpcoesPrecificacao {
     bool exata = true;
@@ -116,6 +133,14 @@ struct OpcoesPrecificacao {
     // next one goes on from `proximoInicio`).
     int32_t inicio = 0;
     bool parcial = false;
+    // Labels kept by one search at most (about 48 bytes each); at the cap the
+    // search stops incomplete and says so.
+    int64_t maxRotulos = 6'000'000;
+    // Enumeration: every duty whose reduced cost is at most `limiar` (no
+    // dominance, the pruning at `limiar` instead of 0; maxColunas still caps
+    // the columns, and reaching it leaves the search incomplete).
+    bool enumerar = false;
+    double limiar = 0;
 };
 
 // Prices with the duals of the task rows (`duais`, one per task of the

@@ -1,6 +1,7 @@
 #include "otimizacao/solvermestre.h"
 
 #include <CbcEventHandler.hpp>
+#include <CoinError.hpp>
 #include <CbcModel.hpp>
 #include <CoinPackedVector.hpp>
 #include <OsiClpSolverInterface.hpp>
@@ -21,9 +22,20 @@ private:
     std::function<bool()> continuar_;
 };
 
-class SolverCoin : public SolverMestre {
+// Runs f, turning the libraries' own exception into ErroResolvedor.
+template <class F>
+auto Protegido(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const CoinError& e) {
+        throw ErroResolvedor(e.className() + "::" + e.methodName() + ": " + e.message());
+    }
+}
+
+// The COIN-OR implementation; each operation runs through Protegido.
+class SolverCoinBruto {
 public:
-    void Iniciar(int32_t nTarefas, double limiteDP, double custoFolga) override {
+    void Iniciar(int32_t nTarefas, double limiteDP, double custoFolga) {
         n_ = nTarefas;
         lp_ = std::make_unique<OsiClpSolverInterface>();
         lp_->messageHandler()->setLogLevel(0);
@@ -44,7 +56,7 @@ public:
         resolvido_ = false;
     }
 
-    void AdicionarColunas(const std::vector<ColunaMestre>& colunas) override {
+    void AdicionarColunas(const std::vector<ColunaMestre>& colunas) {
         for (const auto& col : colunas) {
             std::vector<int> idx(col.linhas.begin(), col.linhas.end());
             std::vector<double> val(idx.size(), 1.0);
@@ -58,7 +70,7 @@ public:
         }
     }
 
-    bool ResolverLP() override {
+    bool ResolverLP() {
         if (!resolvido_) {
             lp_->initialSolve();
             resolvido_ = true;
@@ -68,19 +80,19 @@ public:
         return lp_->isProvenOptimal();
     }
 
-    double ValorLP() const override { return lp_->getObjValue(); }
+    double ValorLP() const { return lp_->getObjValue(); }
 
-    std::vector<double> Duais() const override {
+    std::vector<double> Duais() const {
         const double* y = lp_->getRowPrice();
         return std::vector<double>(y, y + n_ + 1);
     }
 
-    std::vector<double> Primal() const override {
+    std::vector<double> Primal() const {
         const double* x = lp_->getColSolution();
         return std::vector<double>(x + 1, x + 1 + nColunas_);
     }
 
-    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
+    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) {
         OsiClpSolverInterface m(*lp_);
         m.messageHandler()->setLogLevel(0);
         m.getModelPtr()->setLogLevel(0);
@@ -118,7 +130,7 @@ public:
         return true;
     }
 
-    std::vector<double> CustosReduzidos() const override {
+    std::vector<double> CustosReduzidos() const {
         const double* d = lp_->getReducedCost();
         return std::vector<double>(d + 1, d + 1 + nColunas_);
     }
@@ -126,7 +138,7 @@ public:
     bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas,
                          double segundos,
                          const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas,
-                         bool& provadoOtimo, double& limiteInteiro) override {
+                         bool& provadoOtimo, double& limiteInteiro) {
         OsiClpSolverInterface copia(*lp_);
         for (int j = 1; j <= nColunas_; ++j) copia.setInteger(j);
         if (!permitidas.empty()) {
@@ -183,6 +195,35 @@ private:
     int32_t nColunas_ = 0;
     bool resolvido_ = false;
     std::unique_ptr<OsiClpSolverInterface> lp_;
+};
+
+class SolverCoin : public SolverMestre {
+public:
+    void Iniciar(int32_t nTarefas, double limiteDP, double custoFolga) override {
+        Protegido([&] { s_.Iniciar(nTarefas, limiteDP, custoFolga); });
+    }
+    void AdicionarColunas(const std::vector<ColunaMestre>& colunas) override {
+        Protegido([&] { s_.AdicionarColunas(colunas); });
+    }
+    bool ResolverLP() override { return Protegido([&] { return s_.ResolverLP(); }); }
+    double ValorLP() const override { return Protegido([&] { return s_.ValorLP(); }); }
+    std::vector<double> Duais() const override { return Protegido([&] { return s_.Duais(); }); }
+    std::vector<double> Primal() const override { return Protegido([&] { return s_.Primal(); }); }
+    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
+        return Protegido([&] { return s_.Mergulhar(continuar, escolhidas); });
+    }
+    std::vector<double> CustosReduzidos() const override { return Protegido([&] { return s_.CustosReduzidos(); }); }
+    bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas, double segundos,
+                         const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas,
+                         bool& provadoOtimo, double& limiteInteiro) override {
+        return Protegido([&] {
+            return s_.ResolverInteiro(inicial, permitidas, segundos, continuar, escolhidas, provadoOtimo,
+                                      limiteInteiro);
+        });
+    }
+
+private:
+    SolverCoinBruto s_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace qzt {
@@ -17,6 +18,14 @@ struct ColunaMestre {
     double custo = 0;
     std::vector<int32_t> linhas;  // task rows covered
     bool duplaPegada = false;
+};
+
+// A failure inside the LP/IP solver (the COIN-OR libraries report theirs with
+// an exception of their own, turned into this one). Memory exhausted stays
+// std::bad_alloc.
+class ErroResolvedor : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class SolverMestre {

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <new>
+#include <thread>
 #include <limits>
 #include <set>
 #include <vector>
 
 #include "base/aleatorio.h"
 #include "comum/fabrica_escalas.h"
+#include "exato_diferencial.h"
 #include "otimizacao/precificacao.h"
+#include "otimizacao/solvermestre.h"
 #include "resultados/resultadoed.h"
 
 namespace qzt {
@@ -274,7 +279,6 @@ TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
 
 TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
     RestaurarEstadoAleatorio(77);
-    int otimos = 0;
     const int casos = 30;
     for (int caso = 0; caso < casos; ++caso) {
         TParQztED par;
@@ -300,7 +304,10 @@ TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
         EXPECT_LE(r.limiteInferior, otimo) << "caso " << caso;
         EXPECT_GE(r.fObj, otimo);
         EXPECT_LE(r.fObj, antes);
-        otimos += r.fObj == otimo;
+        // Small enough to close the gap: the optimum, proven.
+        EXPECT_EQ(r.fObj, otimo) << "caso " << caso;
+        EXPECT_EQ(r.limiteInferior, otimo) << "caso " << caso;
+        EXPECT_EQ(r.gap, 0.0);
 
         // Every task exactly once, the crews kept, the objective as evaluated.
         std::set<const TTarefa*> depois;
@@ -312,10 +319,171 @@ TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
         AvaliarEscala(*esc, par, pesos);
         EXPECT_EQ(esc->fObj, informado);
         EXPECT_EQ(esc->fObj, r.fObj);
-        EXPECT_NEAR(r.gap, r.fObj > 0 ? static_cast<double>(r.fObj - r.limiteInferior) / r.fObj : 0.0, 1e-12);
     }
-    // On schedules this small the method closes the gap nearly always.
-    EXPECT_GE(otimos, casos * 9 / 10);
+}
+
+// The differential check of the fuzz target (exato_diferencial.h) on a
+// thousand random inputs: pricing and enumeration against every duty, whole
+// runs against every partition, with narrowed masks, negative layovers, equal
+// starts and large point-change penalties among them.
+TEST(Exato, CentenasDeInstanciasContraForcaBruta) {
+    RestaurarEstadoAleatorio(1812);
+    for (int caso = 0; caso < 1000; ++caso) {
+        std::vector<uint8_t> bytes(160);
+        for (auto& x : bytes) x = static_cast<uint8_t>(Aleatorio(256));
+        const std::string falha = fuzz::VerificarExato(bytes.data(), bytes.size());
+        EXPECT_EQ(falha, "") << "caso " << caso;
+    }
+}
+
+// More than 64 tasks that start together (one mask word holds 64): the
+// search and the run take them; a cap on labels stops a search and says so.
+TEST(Precificacao, GrupoDeMaisDe64TarefasNoMesmoInicioELimiteDeRotulos) {
+    TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    ListaTarefas l;
+    for (int i = 0; i < 70; ++i) l.push_back(teste::Tarefa(360, 420 + i % 7, 1 + i % 5));
+    l.push_back(teste::Tarefa(500, 600));
+    auto esc = Escala(std::move(l), 'U', 30);
+    AvaliarEscala(*esc, par, pesos);
+    InstanciaDuties inst;
+    std::vector<int32_t> ordem;
+    ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
+    EXPECT_EQ(inst.inicioBloco.size(), 3u);
+
+    // Duals that make many duties worth taking: no task twice in one, each
+    // priced as the crew rules price it.
+    std::vector<double> duais(71, 600);
+    OpcoesPrecificacao op;
+    const ResultadoPrecificacao r = Precificar(inst, duais, 0, op);
+    EXPECT_TRUE(r.completa);
+    EXPECT_EQ(r.divergencias, 0);
+    ASSERT_FALSE(r.colunas.empty());
+    for (const auto& c : r.colunas) {
+        std::set<int32_t> vistas(c.tarefas.begin(), c.tarefas.end());
+        EXPECT_EQ(vistas.size(), c.tarefas.size());
+    }
+    // A cap on labels stops the search incomplete and says so.
+    op.maxRotulos = 50;
+    const ResultadoPrecificacao cortada = Precificar(inst, duais, 0, op);
+    EXPECT_FALSE(cortada.completa);
+    EXPECT_TRUE(cortada.rotulosEsgotados);
+
+    // The whole run takes the group too.
+    OpcoesExato ox;
+    ox.tempoLimite = 2;
+    const ResultadoExato rx = ExecutarExato(par, pesos, *esc, ox, nullptr, nullptr);
+    ASSERT_TRUE(rx.ok) << rx.erro;
+    EXPECT_EQ(ContarTarefas(*esc), 71);
+    const int64_t informado = esc->fObj;
+    AvaliarEscala(*esc, par, pesos);
+    EXPECT_EQ(esc->fObj, informado);
+}
+
+// A master that fails as a solver may: the real one with faults injected.
+class MestreFalso : public SolverMestre {
+public:
+    enum class Falha { Nenhuma, LPRecusado, Excecao, SemMemoria, Lento, DuaisAleatorios };
+    explicit MestreFalso(Falha f) : falha_(f), real_(CriarSolverCoin()) {}
+
+    void Iniciar(int32_t n, double limiteDP, double custoFolga) override {
+        n_ = n;
+        real_->Iniciar(n, limiteDP, custoFolga);
+    }
+    void AdicionarColunas(const std::vector<ColunaMestre>& c) override { real_->AdicionarColunas(c); }
+    bool ResolverLP() override {
+        ++lps;
+        if (falha_ == Falha::LPRecusado && lps > 1) return false;
+        if (falha_ == Falha::Excecao && lps > 1) throw ErroResolvedor("ClpSimplex::dual: falha");
+        if (falha_ == Falha::Lento) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return real_->ResolverLP();
+    }
+    double ValorLP() const override { return real_->ValorLP(); }
+    std::vector<double> Duais() const override {
+        if (falha_ != Falha::DuaisAleatorios) return real_->Duais();
+        // Any duals give a bound: here far from optimal ones.
+        std::vector<double> y;
+        for (int32_t i = 0; i < n_; ++i) y.push_back(Aleatorio(3000));
+        y.push_back(-Aleatorio(100));
+        return y;
+    }
+    std::vector<double> Primal() const override { return real_->Primal(); }
+    bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
+        if (falha_ == Falha::SemMemoria) throw std::bad_alloc();
+        return real_->Mergulhar(continuar, escolhidas);
+    }
+    std::vector<double> CustosReduzidos() const override { return real_->CustosReduzidos(); }
+    bool ResolverInteiro(const std::vector<int32_t>& inicial, const std::vector<int32_t>& permitidas, double segundos,
+                         const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas, bool& otimo,
+                         double& limite) override {
+        if (falha_ == Falha::SemMemoria) throw std::bad_alloc();
+        return real_->ResolverInteiro(inicial, permitidas, segundos, continuar, escolhidas, otimo, limite);
+    }
+    int lps = 0;
+
+private:
+    Falha falha_;
+    std::unique_ptr<SolverMestre> real_;
+    int32_t n_ = 0;
+};
+
+TEST(Exato, MestreQueFalhaDeixaAEscalaOuAindaDaUmaEscalaCompleta) {
+    using F = MestreFalso::Falha;
+    const struct Caso {
+        const char* nome;
+        F falha;
+        double tempo;
+        const char* erro;  // nullptr: the run ends well
+    } casos[] = {
+        {"LP recusado", F::LPRecusado, 10, "O resolvedor de programação linear falhou! A escala não foi alterada."},
+        {"exceção do resolvedor", F::Excecao, 10,
+         "O resolvedor de programação linear falhou (ClpSimplex::dual: falha)! A escala não foi alterada."},
+        {"sem memória", F::SemMemoria, 10, "Memória insuficiente para o método exato! A escala não foi alterada."},
+        {"LP lento", F::Lento, 1, nullptr},
+        {"duais aleatórios", F::DuaisAleatorios, 3, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RestaurarEstadoAleatorio(31);
+        TParQztED par = teste::ParExemplo();
+        TPesosED pesos = teste::PesosExemplo();
+        auto esc = Escala(SortearTarefas(8), 'U', 4);
+        AvaliarEscala(*esc, par, pesos);
+        const auto copia = CopiarEscala(*esc);
+        InstanciaDuties inst;
+        std::vector<int32_t> ordem;
+        MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem);
+        const int64_t otimo = OtimoPorForcaBruta(inst, Enumerar(inst, false), nullptr);
+
+        MestreFalso mestre(c.falha);
+        OpcoesExato op;
+        op.tempoLimite = c.tempo;
+        const auto inicio = std::chrono::steady_clock::now();
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr, mestre);
+        const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (c.erro != nullptr) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.erro, c.erro);
+            ASSERT_EQ(esc->tripulacoes.size(), copia->tripulacoes.size());
+            for (size_t k = 0; k < copia->tripulacoes.size(); ++k) {
+                ASSERT_EQ(esc->tripulacoes[k]->tarefas.size(), copia->tripulacoes[k]->tarefas.size());
+                for (size_t i = 0; i < copia->tripulacoes[k]->tarefas.size(); ++i) {
+                    EXPECT_EQ(esc->tripulacoes[k]->tarefas[i]->hIni, copia->tripulacoes[k]->tarefas[i]->hIni);
+                }
+            }
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << r.erro;
+        EXPECT_LT(segundos, c.tempo + 2.0);
+        EXPECT_EQ(ContarTarefas(*esc), 8);
+        EXPECT_LE(r.fObj, copia->fObj);
+        if (r.limiteProvado) {
+            EXPECT_LE(r.limiteInferior, otimo);
+        }
+        const int64_t informado = esc->fObj;
+        AvaliarEscala(*esc, par, pesos);
+        EXPECT_EQ(esc->fObj, informado);
+    }
 }
 
 TEST(Exato, SomenteValidasDaEscalaValidaQuandoHaUma) {

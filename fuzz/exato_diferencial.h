@@ -1,0 +1,28 @@
+#pragma once
+// The exact daily method against brute force on small schedules, for the
+// fuzz target and for the many-seed test of the normal suite.
+//
+// The bytes describe up to 9 tasks (equal starts, zero durations and negative
+// layovers among them), the day type, rules with tight split-duty limits,
+// weights with both small and large point-change penalties, the only-valid
+// option and the width of the search's mask of tied tasks (narrowed so that
+// small groups take the path of large ones). Then:
+//   1. pricing: for a few random duals, the least reduced cost of the exact
+//      search equals the least over every duty (every subset of tasks in every
+//      order a crew may hold them), and every column is priced as the crew
+//      rules price it;
+//   2. enumeration: the duties returned below a random threshold are exactly
+//      the duties whose reduced cost is at most that threshold;
+//   3. a whole run: the bound never passes the optimum over every partition,
+//      the schedule holds every task once and re-evaluates to the objective
+//      reported, never worse than the start, and it is the optimum.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qzt::fuzz {
+
+// The first disagreement found, in words; empty when none.
+std::string VerificarExato(const uint8_t* dados, size_t n);
+
+}  // namespace qzt::fuzz
