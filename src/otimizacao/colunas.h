@@ -41,7 +41,7 @@ struct OpcoesExato {
     bool somenteValidas = false;  // only duties that keep the schedule valid
     // Share of the time limit for the large-neighbourhood search from the
     // starting schedule (0: none; small schedules never use it).
-    double fracaoVizinhancas = 0.4;
+    double fracaoVizinhancas = 0.3;
 };
 
 // Settings check: a positive time limit of at most one day.

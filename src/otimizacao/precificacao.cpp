@@ -225,6 +225,9 @@ public:
         res.menorCustoReduzido = std::min(0.0, menor_);
         // A first task the search did not finish: the completion bound of
         // its first label bounds every duty it starts (the test of Podar).
+        // Wide slices keep this to a few passes over the arcs.
+        larguraFatia_ = 120;
+        fatiaFuturo_ = std::numeric_limits<int32_t>::min();
         for (int32_t f = 0; f < n_; ++f) {
             if (feito[static_cast<size_t>(f)]) continue;
             CalcularFuturo(f);
@@ -334,14 +337,14 @@ private:
     //
     // The first task counts only through its start, in the rest lacking
     // between duties, which a later start never raises: the bounds are made
-    // once per slice of kFatia minutes of start times, with the slice's latest
+    // once per slice of start times (ten minutes), with the slice's latest
     // start, and serve every first task of the slice.
     void CalcularFuturo(int32_t f) {
         if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
         if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
         auto fatia = [&](int32_t i) {
             const int32_t h = inst_.t[static_cast<size_t>(i)].hIni;
-            return h >= 0 ? h / kFatia : -((kFatia - 1 - h) / kFatia);
+            return h >= 0 ? h / larguraFatia_ : -((larguraFatia_ - 1 - h) / larguraFatia_);
         };
         const int32_t essa = fatia(f);
         if (essa == fatiaFuturo_ && inst_.bloco[static_cast<size_t>(f)] >= blocoFuturo_) return;
@@ -772,7 +775,7 @@ private:
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
     std::vector<double> futuro_, saida_;
-    static constexpr int32_t kFatia = 10;
+    int32_t larguraFatia_ = 10;
     int32_t fatiaFuturo_ = std::numeric_limits<int32_t>::min(), blocoFuturo_ = 0;
     std::vector<double> arcos_;
     static constexpr double kFechado = 1e300;
