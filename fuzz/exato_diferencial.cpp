@@ -36,7 +36,7 @@ private:
 // Every duty of the instance: each subset of tasks in each order a crew may
 // hold them (start-time order, equal starts in any order), with its cost,
 // split flag and validity.
-struct Duty {
+struct JornadaEnumerada {
     std::vector<int32_t> seq;
     uint32_t mascara;
     int64_t custo;
@@ -46,7 +46,7 @@ struct Duty {
 
 // The next order of `seq` that keeps it in start-time order (equal starts
 // permuted among themselves, last group fastest); false after the last.
-bool ProximaOrdem(const InstanciaDuties& inst, std::vector<int32_t>& seq) {
+bool ProximaOrdem(const InstanciaJornadas& inst, std::vector<int32_t>& seq) {
     size_t fim = seq.size();
     while (fim > 0) {
         size_t ini = fim - 1;
@@ -61,9 +61,9 @@ bool ProximaOrdem(const InstanciaDuties& inst, std::vector<int32_t>& seq) {
     return false;
 }
 
-std::vector<Duty> TodasAsDuties(const InstanciaDuties& inst) {
+std::vector<JornadaEnumerada> TodasAsJornadas(const InstanciaJornadas& inst) {
     const int n = inst.Tamanho();
-    std::vector<Duty> r;
+    std::vector<JornadaEnumerada> r;
     for (uint32_t m = 1; m < (1u << n); ++m) {
         std::vector<int32_t> seq;
         for (int i = 0; i < n; ++i) {
@@ -73,8 +73,8 @@ std::vector<Duty> TodasAsDuties(const InstanciaDuties& inst) {
         // seq starts as the first order.
         do {
             TTripED fig;
-            const int64_t c = AvaliarDuty(inst, seq, fig);
-            r.push_back({seq, m, c, fig.duplaPegada != 0, DutyValida(fig, inst.par, inst.tipoDia)});
+            const int64_t c = AvaliarJornada(inst, seq, fig);
+            r.push_back({seq, m, c, fig.duplaPegada != 0, JornadaValida(fig, inst.par, inst.tipoDia)});
         } while (ProximaOrdem(inst, seq));
     }
     return r;
@@ -84,18 +84,18 @@ std::vector<Duty> TodasAsDuties(const InstanciaDuties& inst) {
 // ones with `validas`; a task with no valid duty of its own may stand alone
 // anyway, as the method keeps it): a dynamic program over (tasks covered,
 // split duties).
-int64_t OtimoPorForcaBruta(const InstanciaDuties& inst, const std::vector<Duty>& d, bool validas) {
+int64_t OtimoPorForcaBruta(const InstanciaJornadas& inst, const std::vector<JornadaEnumerada>& d, bool validas) {
     const int n = inst.Tamanho();
     const uint32_t total = (1u << n) - 1;
     std::vector<int64_t> custo[2];
     custo[0].assign(size_t{1} << n, kInf);
     custo[1].assign(size_t{1} << n, kInf);
-    for (const Duty& x : d) {
+    for (const JornadaEnumerada& x : d) {
         if (validas && !x.valida) continue;
         custo[x.dp][x.mascara] = std::min(custo[x.dp][x.mascara], x.custo);
     }
     if (validas) {
-        for (const Duty& x : d) {
+        for (const JornadaEnumerada& x : d) {
             const bool sozinha = (x.mascara & (x.mascara - 1)) == 0;
             if (sozinha && !x.valida) custo[x.dp][x.mascara] = std::min(custo[x.dp][x.mascara], x.custo);
         }
@@ -127,7 +127,7 @@ int64_t OtimoPorForcaBruta(const InstanciaDuties& inst, const std::vector<Duty>&
     return melhor;
 }
 
-double CustoReduzido(const Duty& x, const TPesosED& pesos, const std::vector<double>& duais, double nu) {
+double CustoReduzido(const JornadaEnumerada& x, const TPesosED& pesos, const std::vector<double>& duais, double nu) {
     double r = static_cast<double>(x.custo) + pesos.pNTrip - (x.dp ? nu : 0.0);
     for (int32_t i : x.seq) r -= duais[static_cast<size_t>(i)];
     return r;
@@ -198,12 +198,12 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
     }
     AvaliarEscala(*esc, par, pesos);
 
-    InstanciaDuties inst;
+    InstanciaJornadas inst;
     std::vector<int32_t> ordem;
     MontarInstancia(Ponteiros(*esc), par, pesos, tipo, validas, inst, ordem);
     inst.larguraMascara = largura;
-    const std::vector<Duty> todas = TodasAsDuties(inst);
-    auto admitida = [&](const Duty& x) { return !validas || x.valida; };
+    const std::vector<JornadaEnumerada> todas = TodasAsJornadas(inst);
+    auto admitida = [&](const JornadaEnumerada& x) { return !validas || x.valida; };
 
     // 1 and 2: pricing and enumeration with random duals.
     const int rodadas = 1 + static_cast<int>(b.U8() % 3);
@@ -212,7 +212,7 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
         for (int i = 0; i < n; ++i) duais.push_back(b.Entre(0, 2500) + 0.25 * (b.U8() % 4));
         const double nu = -static_cast<double>(b.U16() % (static_cast<uint32_t>(pesos.pETDP) + 1));
         double esperado = 0;
-        for (const Duty& x : todas) {
+        for (const JornadaEnumerada& x : todas) {
             if (admitida(x)) esperado = std::min(esperado, CustoReduzido(x, pesos, duais, nu));
         }
         OpcoesPrecificacao op;
@@ -233,9 +233,9 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
         const ResultadoPrecificacao e = Precificar(inst, duais, nu, oe);
         std::set<std::vector<int32_t>> achadas, devidas;
         for (const auto& c : e.colunas) {
-            if (!achadas.insert(c.tarefas).second) falha << "duty repetida " << Texto(c.tarefas) << "; ";
+            if (!achadas.insert(c.tarefas).second) falha << "jornada repetida " << Texto(c.tarefas) << "; ";
         }
-        for (const Duty& x : todas) {
+        for (const JornadaEnumerada& x : todas) {
             if (admitida(x) && CustoReduzido(x, pesos, duais, nu) <= oe.limiar) devidas.insert(x.seq);
         }
         if (!e.completa) falha << "enumeração incompleta; ";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exato.h"
 #include "base/aleatorio.h"
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -149,9 +150,9 @@ public:
               << std::flush;
     }
     void ProcessarEventos() override {
-        if (GuardaInterrupcao::Pedida()) interromper = 1;
+        if (GuardaInterrupcao::Pedida()) sa_->interromper = 1;
     }
-    volatile int32_t interromper = 0;
+    TSimAnn* sa_ = nullptr;
 
 private:
     std::ostream& erro_;
@@ -204,20 +205,17 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
         return kFalha;
     }
 
-    // The exact method starts from the annealing's schedule.
+    // The exact method starts from the annealing's schedule. A run that
+    // fails leaves that schedule, which is still saved; the exit status then
+    // says the run failed.
     ResultadoExato exato;
+    bool exatoFalhou = false;
     if (metodo.exato && r.fim != FimSA::Interrompido) {
         ObservadorExatoCli obsExato(ctx.erro);
+        obsExato.sa_ = &sa;
         GuardaInterrupcao guarda;
-        exato = ExecutarExato(par, pesos, esc, metodo.opcoes, &obsExato, &obsExato.interromper);
-        if (!exato.ok) {
-            ctx.porta.Erro(exato.erro);
-            return kFalha;
-        }
-        for (const auto& t : exato.tarefasInvalidas) {
-            ctx.erro << "Tarefa que não pode ser válida nem sozinha (mantida numa jornada própria): " << t << "\n";
-        }
-        sa.tExec += exato.segundos / kSegundosPorDia;
+        exato = ExecutarComandoExato(par, pesos, esc, sa, metodo.opcoes, &obsExato, ctx.porta);
+        exatoFalhou = !exato.ok;
         if (exato.interrompido) r.fim = FimSA::Interrompido;
     }
 
@@ -245,7 +243,7 @@ int ExecutarDiaria(const Opcoes& op, Contexto& ctx) {
         ctx.saida << "segundosGap1: " << quando(exato.segundosGap1) << "\n"
                   << "segundosGap05: " << quando(exato.segundosGap05) << "\n";
     }
-    return kSucesso;
+    return exatoFalhou ? kFalha : kSucesso;
 }
 
 int ExecutarAvaliarDiaria(const Opcoes& op, Contexto& ctx) {

@@ -263,6 +263,10 @@ void TControleSA::MostrarFim(double tExecDias, long double T) {
 void TControleSA::ProcessarEventos() {
     if (--contagem_ > 0) return;
     contagem_ = kMovimentosEntreConsultas;
+    ProcessarEventosPeloRelogio();
+}
+
+void TControleSA::ProcessarEventosPeloRelogio() {
     const auto agora = std::chrono::steady_clock::now();
     if (agora < proximosEventos_) return;
     if (agora >= proximosRotulos_) {

@@ -134,6 +134,9 @@ public:
     void MostrarMelhor(int64_t fObj) override;
     void MostrarFim(double tExecDias, long double T) override;
     void ProcessarEventos() override;
+    // The same for a method whose calls are few and far between (the exact
+    // method): no count of moves, only the clock.
+    void ProcessarEventosPeloRelogio();
 
 private:
     struct Controles {

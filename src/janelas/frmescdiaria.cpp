@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <chrono>
-#include <cstdio>
+#include <algorithm>
 
 #include "app/escdiaria_janela.h"
 #include "janelas/frmaltescdiaria.h"
@@ -25,6 +24,7 @@ TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& par
     Controle().AdicionarMetodo("BBtnExato", QStringLiteral("Otimizar (e&xato)"),
                                [this](ObservadorSA& obs) { return ExecutarExato(obs); });
     lblLimite_ = Controle().AdicionarFigura("LblLimite", QStringLiteral("Limite inferior:"), "LblLimiteValor");
+    lblTituloLimite_ = findChild<QLabel*>(QStringLiteral("LblLimite"));
     lblGap_ = Controle().AdicionarFigura("LblGap", QStringLiteral("Gap:"), "LblGapValor");
     grafico_ = AcompanharConvergencia(*this, porta);
     AdicionarVista("BBtnLinhaTempo", QStringLiteral("Linha do &tempo"), [this] { AbrirLinhaTempo(true); });
@@ -33,71 +33,71 @@ TFrmEscDiaria::TFrmEscDiaria(QWidget* pai, TEscDiaria& esc, const TParQztED& par
 
 namespace {
 
-QString TextoGap(double gap) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f %%", 100.0 * gap);
-    return QString::fromUtf8(b);
-}
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
-// The exact method's progress in the run panel: the best schedule as the
-// objectives, the bound and the gap in their labels, and the window's events
-// at most every 15 ms.
+// The exact method's progress in the run panel: the run's best schedule as the
+// current objective, the best seen (the starting schedule included) as the
+// best, the bound and the gap in their labels, and the window's events at the
+// panel's pace.
 class ObservadorExatoJanela : public ObservadorExato {
 public:
-    ObservadorExatoJanela(ObservadorSA& painel, QLabel* limite, QLabel* gap, TVisaoConvergencia* grafico)
-        : painel_(painel), limite_(limite), gap_(gap), grafico_(grafico) {}
+    ObservadorExatoJanela(TControleSA& painel, int64_t inicial, bool somenteValidas, QLabel* titulo, QLabel* limite,
+                          QLabel* gap, TVisaoConvergencia* grafico)
+        : painel_(painel), inicial_(inicial), somenteValidas_(somenteValidas), titulo_(titulo), limite_(limite),
+          gap_(gap), grafico_(grafico) {}
     void Progresso(int64_t incumbente, int64_t limite, double gap, double) override {
         painel_.MostrarAtual(incumbente);
-        painel_.MostrarMelhor(incumbente);
-        if (grafico_ && limite > 0) grafico_->Curva().DefinirLimite(limite);
-        limite_->setText(limite > 0 ? QString::number(limite) : QString());
-        gap_->setText(limite > 0 ? TextoGap(gap) : QString());
+        painel_.MostrarMelhor(std::min(incumbente, inicial_));
+        if (limite > 0) {
+            if (grafico_) grafico_->Curva().DefinirLimite(limite);
+            LimiteMostrado l;
+            l.provado = true;
+            l.somenteValidas = somenteValidas_;
+            titulo_->setText(Qs(l.Titulo()));
+            limite_->setText(QString::number(limite));
+            gap_->setText(Qs(TextoGap(gap)));
+        }
         ProcessarEventos();
     }
-    void ProcessarEventos() override {
-        const auto agora = std::chrono::steady_clock::now();
-        if (agora < proximo_) return;
-        // The panel looks at the clock once in a few hundred calls.
-        for (int i = 0; i < 256; ++i) painel_.ProcessarEventos();
-        proximo_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
-    }
+    void ProcessarEventos() override { painel_.ProcessarEventosPeloRelogio(); }
 
 private:
-    ObservadorSA& painel_;
+    TControleSA& painel_;
+    int64_t inicial_;
+    bool somenteValidas_;
+    QLabel* titulo_;
     QLabel* limite_;
     QLabel* gap_;
     TVisaoConvergencia* grafico_;
-    std::chrono::steady_clock::time_point proximo_{};
 };
 
 }  // namespace
 
 ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
-    simAnn_.interromper = 0;
-    ObservadorExatoJanela adaptador(obs, lblLimite_, lblGap_, grafico_);
-    const ResultadoExato r = qzt::ExecutarExato(parQztED_, pesosED_, esc_, opcoesExato_, &adaptador,
-                                                &simAnn_.interromper);
-    simAnn_.interromper = 0;
+    (void)obs;
+    ObservadorExatoJanela adaptador(Controle(), esc_.fObj, opcoesExato_.somenteValidas, lblTituloLimite_, lblLimite_,
+                                    lblGap_, grafico_);
+    const ResultadoExato r =
+        ExecutarComandoExato(parQztED_, pesosED_, esc_, simAnn_, opcoesExato_, &adaptador, porta_);
+    Controle().MostrarFim(simAnn_.tExec, simAnn_.tAtual);
     ExecucaoUnica e;
-    if (!r.ok) {
-        porta_.Erro(r.erro);
-        return e;
-    }
-    if (!r.tarefasInvalidas.empty()) {
-        std::string texto = "Tarefas que não podem ser válidas nem sozinhas (cada uma ficou numa jornada própria):";
-        for (const auto& t : r.tarefasInvalidas) texto += "\n" + t;
-        porta_.Aviso(texto);
-    }
-    obs.MostrarAtual(r.fObj);
-    obs.MostrarMelhor(r.fObj);
-    lblLimite_->setText(r.limiteProvado ? QString::number(r.limiteInferior) : QString());
-    if (grafico_ && r.limiteProvado) {
-        grafico_->Curva().DefinirLimite(r.limiteInferior);
+    if (!r.ok) return e;
+    limite_.Registrar(r, opcoesExato_.somenteValidas);
+    if (grafico_ && limite_.provado) {
+        grafico_->Curva().DefinirLimite(limite_.limite);
         grafico_->update();
     }
-    lblGap_->setText(r.limiteProvado ? TextoGap(r.gap) : QString());
     e.fim = r.interrompido ? FimSA::Interrompido : FimSA::CriterioDeParada;
     return e;
+}
+
+void TFrmEscDiaria::SolucaoMostrada() {
+    // The figures of the schedule shown: the bound proven for its tasks, the
+    // gap recomputed for its objective.
+    if (!lblLimite_) return;
+    lblTituloLimite_->setText(Qs(limite_.Titulo()));
+    lblLimite_->setText(Qs(limite_.TextoLimite()));
+    lblGap_->setText(Qs(limite_.TextoGap(esc_, parQztED_)));
 }
 
 void TFrmEscDiaria::AbrirLinhaTempo(bool comEditor) {

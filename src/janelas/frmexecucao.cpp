@@ -238,6 +238,7 @@ void TFrmExecucao::PreencherGrade() {
     strGTripulacoes_->Preencher(d_.cabecalhos, d_.linhas());
     controle_->AtualizarTempos();
     controle_->MostrarObjetivo(d_.fObj());
+    SolucaoMostrada();
 }
 
 void TFrmExecucao::MostrarMenu(const QPoint& posicao) {

@@ -72,6 +72,9 @@ protected:
     // Runs `editar` (an editor over the solution), then evaluates the
     // solution in full and shows it again, as "&Alterar" does.
     void Editar(const std::function<void()>& editar);
+    // Called whenever the solution is shown again (opened, edited, after a
+    // run): figures that depend on it are refreshed here.
+    virtual void SolucaoMostrada() {}
 
     const TSistema& sistema_;
     PortaMensagens& porta_;

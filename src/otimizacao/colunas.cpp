@@ -24,20 +24,20 @@ constexpr double kDia = 86400.0;
 // The duties generated so far, each once, and their place in the master.
 class Colunas {
 public:
-    explicit Colunas(const InstanciaDuties& inst) : inst_(inst) {}
+    explicit Colunas(const InstanciaJornadas& inst) : inst_(inst) {}
 
     // Adds the duty unless known; returns its index.
-    int32_t Adicionar(const std::vector<int32_t>& duty, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(duty);
+    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
+        const auto it = indice_.find(jornada);
         if (it != indice_.end()) return it->second;
         TTripED fig;
-        const int64_t custo = AvaliarDuty(inst_, duty, fig);
-        const int32_t id = static_cast<int32_t>(duties_.size());
-        indice_.emplace(duty, id);
-        duties_.push_back(duty);
+        const int64_t custo = AvaliarJornada(inst_, jornada, fig);
+        const int32_t id = static_cast<int32_t>(jornadas_.size());
+        indice_.emplace(jornada, id);
+        jornadas_.push_back(jornada);
         custos_.push_back(custo);
         dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), duty, fig.duplaPegada != 0});
+        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
         return id;
     }
 
@@ -56,18 +56,18 @@ public:
     bool Particao(const std::vector<int32_t>& escolha) const {
         std::vector<int32_t> vezes(static_cast<size_t>(inst_.Tamanho()), 0);
         for (int32_t j : escolha) {
-            for (int32_t k : duties_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
+            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
         }
         return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
     }
 
-    const std::vector<int32_t>& Duty(int32_t j) const { return duties_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(duties_.size()); }
+    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
+    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
 
 private:
-    const InstanciaDuties& inst_;
+    const InstanciaJornadas& inst_;
     std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> duties_;
+    std::vector<std::vector<int32_t>> jornadas_;
     std::vector<int64_t> custos_;
     std::vector<bool> dp_;
 };
@@ -150,27 +150,27 @@ public:
         std::vector<int32_t> incumbente;
         bool incumbenteValido = true;
         for (const auto& crew : tripulacaoDe) {
-            std::vector<int32_t> duty;
-            for (int32_t k : crew) duty.push_back(posicao[static_cast<size_t>(k)]);
+            std::vector<int32_t> jornada;
+            for (int32_t k : crew) jornada.push_back(posicao[static_cast<size_t>(k)]);
             TTripED fig;
-            AvaliarDuty(inst_, duty, fig);
-            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+            AvaliarJornada(inst_, jornada, fig);
+            if (op_.somenteValidas && !JornadaValida(fig, par_, tipo)) {
                 incumbenteValido = false;
                 continue;
             }
-            incumbente.push_back(colunas_->Adicionar(duty, novas_));
+            incumbente.push_back(colunas_->Adicionar(jornada, novas_));
         }
         if (!incumbenteValido) incumbente.clear();
         // Every task alone: the master is always feasible.
         sozinhas_.resize(static_cast<size_t>(n_));
         for (int32_t i = 0; i < n_; ++i) {
-            const std::vector<int32_t> duty{i};
+            const std::vector<int32_t> jornada{i};
             TTripED fig;
-            AvaliarDuty(inst_, duty, fig);
-            if (op_.somenteValidas && !DutyValida(fig, par_, tipo)) {
+            AvaliarJornada(inst_, jornada, fig);
+            if (op_.somenteValidas && !JornadaValida(fig, par_, tipo)) {
                 r_.tarefasInvalidas.push_back(NomeTarefa(*tarefas_[static_cast<size_t>(ordem_[static_cast<size_t>(i)])]));
             }
-            sozinhas_[static_cast<size_t>(i)] = colunas_->Adicionar(duty, novas_);
+            sozinhas_[static_cast<size_t>(i)] = colunas_->Adicionar(jornada, novas_);
         }
         // Without a valid starting schedule, every task alone stands in for
         // one; a run interrupted before anything better was found leaves the
@@ -193,7 +193,7 @@ public:
     void MelhorarPorVizinhancas() {
         if (op_.fracaoVizinhancas <= 0 || n_ < kMinVizinhancas || Interrompido()) return;
         std::vector<std::vector<int32_t>> atuais;
-        for (int32_t j : melhor_) atuais.push_back(colunas_->Duty(j));
+        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
         OpcoesVizinhancas ov;
         ov.prazoDias = inicio_ + op_.fracaoVizinhancas * op_.tempoLimite / kDia;
         ov.interromper = interromper_;
@@ -286,7 +286,7 @@ public:
             return !Interrompido() && AgoraDias() < prazo_;
         };
         if (mestre_.Mergulhar(continuar, escolha)) Considerar(escolha);
-        if (Fechar(continuar)) return;
+        if (std::isfinite(limite_) && LimiteInteiro() >= melhorValor_) return;
         // The columns the LP prices lowest (and every task alone), so that
         // the search stays small.
         std::vector<int32_t> permitidas;
@@ -305,11 +305,10 @@ public:
             }
         }
         const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
-        const int64_t antes = melhorValor_;
         if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             Considerar(escolha, false);
         }
-        if (melhorValor_ < antes) Fechar(continuar);
+        Fechar(continuar);
     }
 
     // Closes the gap when it can: every duty whose reduced cost (at the duals
@@ -318,8 +317,7 @@ public:
     // least as good as the best uses only such duties (each duty of a
     // schedule adds its reduced cost to the bound, and no reduced cost is
     // below the least found), so an integer search that ends proves the
-    // optimum; one cut short still bounds every better schedule. True when
-    // the optimum is proven.
+    // optimum. True when the optimum is proven.
     bool Fechar(const std::function<bool()>& continuar) {
         if (!std::isfinite(limite_) || LimiteInteiro() >= melhorValor_) return std::isfinite(limite_);
         if (Interrompido() || AgoraDias() >= prazo_) return false;
@@ -341,23 +339,27 @@ public:
         ope.eventos = [this] { Eventos(); };
         const ResultadoPrecificacao e = Precificar(inst_, prova_.duais, prova_.nu, ope);
         if (!e.completa) return false;
-        const int64_t base = melhorValor_;
-        for (const auto& c : e.colunas) colunas_->Adicionar(c.tarefas, novas_);
+        // Only the listed duties (and the best's) can make a better schedule.
+        std::vector<int32_t> permitidas = melhor_;
+        for (const auto& c : e.colunas) permitidas.push_back(colunas_->Adicionar(c.tarefas, novas_));
+        permitidas.insert(permitidas.end(), sozinhas_.begin(), sozinhas_.end());
         mestre_.AdicionarColunas(novas_);
         novas_.clear();
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
         const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
-        if (mestre_.ResolverInteiro(melhor_, {}, resta, continuar, escolha, otimo, limiteInteiro)) {
-            Considerar(escolha, false);
-        }
-        // Every schedule cheaper than `base` is one of this program's.
-        const double provado = otimo ? static_cast<double>(melhorValor_)
-                                     : std::min(static_cast<double>(base), limiteInteiro);
-        if (std::isfinite(provado) && provado > limite_) limite_ = provado;
+        if (!mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) return false;
+        Considerar(escolha, false);
+        // A search that ended on a partition as good as the best: every
+        // schedule no worse than the best at the listing was one of its
+        // choices. (The search's
+        // own bound when cut short is not taken: a search stopped before its
+        // first relaxation reports the start as its bound.)
+        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha) == melhorValor_;
+        if (provado) limite_ = std::max(limite_, static_cast<double>(melhorValor_));
         Relatar();
-        return otimo;
+        return provado;
     }
 
     // Phase 4: the best schedule into `esc`: the chosen duties as crews in
@@ -373,7 +375,7 @@ public:
             return;
         }
         std::sort(melhor_.begin(), melhor_.end(), [&](int32_t a, int32_t b) {
-            return colunas_->Duty(a).front() < colunas_->Duty(b).front();
+            return colunas_->Tarefas(a).front() < colunas_->Tarefas(b).front();
         });
         // Everything allocated before the first task moves, so that a lack
         // of memory leaves the schedule as it was.
@@ -383,7 +385,7 @@ public:
         novasTrip.reserve(std::max(nTripAntes, melhor_.size()));
         for (size_t j = 0; j < std::max(nTripAntes, melhor_.size()); ++j) {
             novasTrip.push_back(std::make_unique<TTripED>());
-            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Duty(melhor_[j]).size());
+            if (j < melhor_.size()) novasTrip.back()->tarefas.reserve(colunas_->Tarefas(melhor_[j]).size());
         }
         {
             size_t k = 0;
@@ -393,7 +395,7 @@ public:
             }
         }
         for (size_t j = 0; j < melhor_.size(); ++j) {
-            for (int32_t p : colunas_->Duty(melhor_[j])) {
+            for (int32_t p : colunas_->Tarefas(melhor_[j])) {
                 novasTrip[j]->tarefas.push_back(std::move(donas[static_cast<size_t>(ordem_[static_cast<size_t>(p)])]));
             }
         }
@@ -465,7 +467,7 @@ private:
     ResultadoExato r_;
 
     std::vector<const TTarefa*> tarefas_;  // the schedule's tasks, crew by crew
-    InstanciaDuties inst_;
+    InstanciaJornadas inst_;
     std::vector<int32_t> ordem_;  // instance position -> index in tarefas_
     int32_t n_ = 0;
     std::unique_ptr<Colunas> colunas_;
@@ -484,7 +486,7 @@ private:
         std::vector<double> porInicio;
     } prova_;
     bool avisouRotulos_ = false;
-    static constexpr int32_t kMaxEnumeradas = 200000;
+    static constexpr int32_t kMaxEnumeradas = 30000;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
 };

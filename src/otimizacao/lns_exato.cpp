@@ -20,19 +20,19 @@ constexpr double kDia = 86400.0;
 // The duties of one neighbourhood's master, each once.
 class ColunasLocais {
 public:
-    explicit ColunasLocais(const InstanciaDuties& sub) : sub_(sub) {}
+    explicit ColunasLocais(const InstanciaJornadas& sub) : sub_(sub) {}
 
-    int32_t Adicionar(const std::vector<int32_t>& duty, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(duty);
+    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
+        const auto it = indice_.find(jornada);
         if (it != indice_.end()) return it->second;
         TTripED fig;
-        const int64_t custo = AvaliarDuty(sub_, duty, fig);
-        const int32_t id = static_cast<int32_t>(duties_.size());
-        indice_.emplace(duty, id);
-        duties_.push_back(duty);
+        const int64_t custo = AvaliarJornada(sub_, jornada, fig);
+        const int32_t id = static_cast<int32_t>(jornadas_.size());
+        indice_.emplace(jornada, id);
+        jornadas_.push_back(jornada);
         custos_.push_back(custo + sub_.pesos.pNTrip);
         dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + sub_.pesos.pNTrip), duty, fig.duplaPegada != 0});
+        novas.push_back({static_cast<double>(custo + sub_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
         return id;
     }
 
@@ -51,23 +51,23 @@ public:
     bool Particao(const std::vector<int32_t>& escolha) const {
         std::vector<int32_t> vezes(static_cast<size_t>(sub_.Tamanho()), 0);
         for (int32_t j : escolha) {
-            for (int32_t k : duties_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
+            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
         }
         return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
     }
 
-    const std::vector<int32_t>& Duty(int32_t j) const { return duties_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(duties_.size()); }
+    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
+    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
 
 private:
-    const InstanciaDuties& sub_;
+    const InstanciaJornadas& sub_;
     std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> duties_;
+    std::vector<std::vector<int32_t>> jornadas_;
     std::vector<int64_t> custos_;
     std::vector<bool> dp_;
 };
 
-struct FigurasDuty {
+struct FigurasJornada {
     int64_t custo = 0;  // crew cost plus pNTrip
     bool dp = false;
     int32_t ini = 0, fim = 0;
@@ -75,8 +75,8 @@ struct FigurasDuty {
 
 class Busca {
 public:
-    Busca(const InstanciaDuties& inst, std::vector<std::vector<int32_t>>& duties, const OpcoesVizinhancas& op)
-        : inst_(inst), duties_(duties), op_(op), n_(inst.Tamanho()) {
+    Busca(const InstanciaJornadas& inst, std::vector<std::vector<int32_t>>& jornadas, const OpcoesVizinhancas& op)
+        : inst_(inst), jornadas_(jornadas), op_(op), n_(inst.Tamanho()) {
         alvo_ = std::max(8, op.tarefasIniciais);
         int32_t maxVei = 0;
         for (const auto& t : inst_.t) maxVei = std::max(maxVei, t.nVei);
@@ -93,7 +93,7 @@ public:
         r.fObjInicial = r.fObj = Valor();
         int64_t semGanho = 0;
         while (!Parar()) {
-            const int64_t nd = static_cast<int64_t>(duties_.size());
+            const int64_t nd = static_cast<int64_t>(jornadas_.size());
             const auto limiteSemGanho =
                 std::max<int64_t>(20, static_cast<int64_t>(std::ceil(op_.rodadasSemGanho * static_cast<double>(nd))));
             if (nd < 2 || semGanho >= limiteSemGanho) break;
@@ -125,16 +125,16 @@ private:
 
     // Figures of every duty and the duty of every task.
     void Refazer() {
-        fig_.assign(duties_.size(), {});
+        fig_.assign(jornadas_.size(), {});
         dutyDe_.assign(static_cast<size_t>(n_), -1);
-        for (size_t d = 0; d < duties_.size(); ++d) {
+        for (size_t d = 0; d < jornadas_.size(); ++d) {
             TTripED f;
             auto& g = fig_[d];
-            g.custo = AvaliarDuty(inst_, duties_[d], f) + inst_.pesos.pNTrip;
+            g.custo = AvaliarJornada(inst_, jornadas_[d], f) + inst_.pesos.pNTrip;
             g.dp = f.duplaPegada != 0;
             g.ini = std::numeric_limits<int32_t>::max();
             g.fim = std::numeric_limits<int32_t>::min();
-            for (int32_t k : duties_[d]) {
+            for (int32_t k : jornadas_[d]) {
                 dutyDe_[static_cast<size_t>(k)] = static_cast<int32_t>(d);
                 g.ini = std::min(g.ini, inst_.t[static_cast<size_t>(k)].hIni);
                 g.fim = std::max(g.fim, inst_.t[static_cast<size_t>(k)].hFim);
@@ -154,19 +154,19 @@ private:
 
     // A neighbourhood: duties around a random one, until about alvo_ tasks.
     std::vector<int32_t> Vizinhanca() {
-        const int32_t nd = static_cast<int32_t>(duties_.size());
+        const int32_t nd = static_cast<int32_t>(jornadas_.size());
         const int32_t s = Aleatorio(nd);
         std::vector<char> dentro(static_cast<size_t>(nd), 0);
         std::vector<int32_t> r{s};
         dentro[static_cast<size_t>(s)] = 1;
-        int32_t tarefas = static_cast<int32_t>(duties_[static_cast<size_t>(s)].size());
+        int32_t tarefas = static_cast<int32_t>(jornadas_[static_cast<size_t>(s)].size());
         if (Aleatorio(2) == 0) {
             // The crews that work on the same vehicles, spreading over the
             // vehicles they bring in: the most tasks on those vehicles first.
             std::vector<int32_t> nota(static_cast<size_t>(nd), 0);
             std::vector<char> veiculo(tarefasDoVeiculo_.size(), 0);
             auto trazer = [&](int32_t d) {
-                for (int32_t k : duties_[static_cast<size_t>(d)]) {
+                for (int32_t k : jornadas_[static_cast<size_t>(d)]) {
                     const int32_t v = inst_.t[static_cast<size_t>(k)].nVei;
                     if (v < 0 || veiculo[static_cast<size_t>(v)]) continue;
                     veiculo[static_cast<size_t>(v)] = 1;
@@ -185,18 +185,18 @@ private:
                 if (melhor < 0) break;
                 dentro[static_cast<size_t>(melhor)] = 1;
                 r.push_back(melhor);
-                tarefas += static_cast<int32_t>(duties_[static_cast<size_t>(melhor)].size());
+                tarefas += static_cast<int32_t>(jornadas_[static_cast<size_t>(melhor)].size());
                 trazer(melhor);
             }
         }
         if (tarefas < alvo_) {
             // The crews whose day is like the seed's, or that could take over
             // where it ends or hand over where it starts.
-            const FigurasDuty& a = fig_[static_cast<size_t>(s)];
+            const FigurasJornada& a = fig_[static_cast<size_t>(s)];
             std::vector<std::pair<int64_t, int32_t>> dist;
             for (int32_t d = 0; d < nd; ++d) {
                 if (dentro[static_cast<size_t>(d)]) continue;
-                const FigurasDuty& b = fig_[static_cast<size_t>(d)];
+                const FigurasJornada& b = fig_[static_cast<size_t>(d)];
                 const int64_t parecida = std::abs(int64_t{b.ini} - a.ini) + std::abs(int64_t{b.fim} - a.fim);
                 const int64_t depois = 2 * std::abs(int64_t{b.ini} - a.fim) + 60;
                 const int64_t antes = 2 * std::abs(int64_t{b.fim} - a.ini) + 60;
@@ -207,7 +207,7 @@ private:
                 if (tarefas >= alvo_) break;
                 (void)chave;
                 r.push_back(d);
-                tarefas += static_cast<int32_t>(duties_[static_cast<size_t>(d)].size());
+                tarefas += static_cast<int32_t>(jornadas_[static_cast<size_t>(d)].size());
             }
         }
         return r;
@@ -218,18 +218,18 @@ private:
     bool Resolver(const std::vector<int32_t>& escolhidas, ResultadoVizinhancas& res) {
         std::vector<int32_t> pos;
         int32_t dpFora = 0;
-        std::vector<char> dentro(duties_.size(), 0);
+        std::vector<char> dentro(jornadas_.size(), 0);
         for (int32_t d : escolhidas) {
             dentro[static_cast<size_t>(d)] = 1;
-            for (int32_t k : duties_[static_cast<size_t>(d)]) pos.push_back(k);
+            for (int32_t k : jornadas_[static_cast<size_t>(d)]) pos.push_back(k);
         }
-        for (size_t d = 0; d < duties_.size(); ++d) {
+        for (size_t d = 0; d < jornadas_.size(); ++d) {
             if (!dentro[d] && fig_[d].dp) ++dpFora;
         }
         std::sort(pos.begin(), pos.end());
         std::vector<int32_t> local(static_cast<size_t>(n_), -1);
         for (size_t i = 0; i < pos.size(); ++i) local[static_cast<size_t>(pos[i])] = static_cast<int32_t>(i);
-        const InstanciaDuties sub = SubInstancia(inst_, pos);
+        const InstanciaJornadas sub = SubInstancia(inst_, pos);
         const int32_t m = sub.Tamanho();
         const int32_t limiteDP = inst_.par.nMTDP - dpFora;
 
@@ -237,9 +237,9 @@ private:
         std::vector<ColunaMestre> novas;
         std::vector<int32_t> atual;
         for (int32_t d : escolhidas) {
-            std::vector<int32_t> duty;
-            for (int32_t k : duties_[static_cast<size_t>(d)]) duty.push_back(local[static_cast<size_t>(k)]);
-            atual.push_back(colunas.Adicionar(duty, novas));
+            std::vector<int32_t> jornada;
+            for (int32_t k : jornadas_[static_cast<size_t>(d)]) jornada.push_back(local[static_cast<size_t>(k)]);
+            atual.push_back(colunas.Adicionar(jornada, novas));
         }
         for (int32_t i = 0; i < m; ++i) colunas.Adicionar({i}, novas);
         const int64_t valorAtual = colunas.Valor(atual, limiteDP);
@@ -318,14 +318,14 @@ private:
         const std::vector<double> rc = solver->CustosReduzidos();
         std::vector<std::pair<double, int32_t>> boas;
         for (size_t j = 0; j < rc.size(); ++j) {
-            if (colunas.Duty(static_cast<int32_t>(j)).size() > 1) boas.emplace_back(rc[j], static_cast<int32_t>(j));
+            if (colunas.Tarefas(static_cast<int32_t>(j)).size() > 1) boas.emplace_back(rc[j], static_cast<int32_t>(j));
         }
         const size_t quantas = std::min(boas.size(), kColunasPorVizinhanca);
         std::partial_sort(boas.begin(), boas.begin() + static_cast<std::ptrdiff_t>(quantas), boas.end());
         boas.resize(quantas);
         auto global = [&](int32_t j) {
             std::vector<int32_t> d;
-            for (int32_t k : colunas.Duty(j)) d.push_back(pos[static_cast<size_t>(k)]);
+            for (int32_t k : colunas.Tarefas(j)) d.push_back(pos[static_cast<size_t>(k)]);
             return d;
         };
         for (const auto& [v, j] : boas) {
@@ -336,11 +336,11 @@ private:
 
         // The new schedule: the fixed duties, then the neighbourhood's.
         std::vector<std::vector<int32_t>> novo;
-        for (size_t d = 0; d < duties_.size(); ++d) {
-            if (!dentro[d]) novo.push_back(std::move(duties_[d]));
+        for (size_t d = 0; d < jornadas_.size(); ++d) {
+            if (!dentro[d]) novo.push_back(std::move(jornadas_[d]));
         }
         for (int32_t j : nova) novo.push_back(global(j));
-        duties_ = std::move(novo);
+        jornadas_ = std::move(novo);
         Refazer();
         return true;
     }
@@ -349,31 +349,31 @@ private:
     static constexpr int32_t kMaxRodadas = 200;
     static constexpr size_t kColunasPorVizinhanca = 40;
 
-    const InstanciaDuties& inst_;
-    std::vector<std::vector<int32_t>>& duties_;
+    const InstanciaJornadas& inst_;
+    std::vector<std::vector<int32_t>>& jornadas_;
     const OpcoesVizinhancas& op_;
     int32_t n_;
     int32_t alvo_ = 50;
-    std::vector<FigurasDuty> fig_;
+    std::vector<FigurasJornada> fig_;
     std::vector<int32_t> dutyDe_;
     std::vector<std::vector<int32_t>> tarefasDoVeiculo_;
 };
 
 }  // namespace
 
-int64_t ValorDuties(const InstanciaDuties& inst, const std::vector<std::vector<int32_t>>& duties) {
+int64_t ValorJornadas(const InstanciaJornadas& inst, const std::vector<std::vector<int32_t>>& jornadas) {
     int64_t v = 0;
     int32_t dp = 0;
-    for (const auto& d : duties) {
+    for (const auto& d : jornadas) {
         TTripED f;
-        v += AvaliarDuty(inst, d, f) + inst.pesos.pNTrip;
+        v += AvaliarJornada(inst, d, f) + inst.pesos.pNTrip;
         dp += f.duplaPegada != 0 ? 1 : 0;
     }
     return v + int64_t{inst.pesos.pETDP} * std::max(0, dp - inst.par.nMTDP);
 }
 
-InstanciaDuties SubInstancia(const InstanciaDuties& inst, const std::vector<int32_t>& pos) {
-    InstanciaDuties s;
+InstanciaJornadas SubInstancia(const InstanciaJornadas& inst, const std::vector<int32_t>& pos) {
+    InstanciaJornadas s;
     s.par = inst.par;
     s.pesos = inst.pesos;
     s.tipoDia = inst.tipoDia;
@@ -392,9 +392,9 @@ InstanciaDuties SubInstancia(const InstanciaDuties& inst, const std::vector<int3
     return s;
 }
 
-ResultadoVizinhancas MelhorarPorVizinhancas(const InstanciaDuties& inst, std::vector<std::vector<int32_t>>& duties,
+ResultadoVizinhancas MelhorarPorVizinhancas(const InstanciaJornadas& inst, std::vector<std::vector<int32_t>>& jornadas,
                                             const OpcoesVizinhancas& op) {
-    Busca b(inst, duties, op);
+    Busca b(inst, jornadas, op);
     return b.Executar();
 }
 

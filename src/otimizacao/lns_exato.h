@@ -48,14 +48,14 @@ struct ResultadoVizinhancas {
 
 // fObj of a schedule of the instance given as its duties (positions of the
 // instance); the caller checks that it covers every task once.
-int64_t ValorDuties(const InstanciaDuties& inst, const std::vector<std::vector<int32_t>>& duties);
+int64_t ValorJornadas(const InstanciaJornadas& inst, const std::vector<std::vector<int32_t>>& jornadas);
 
 // The instance of the tasks at positions `pos` (increasing) of `inst`.
-InstanciaDuties SubInstancia(const InstanciaDuties& inst, const std::vector<int32_t>& pos);
+InstanciaJornadas SubInstancia(const InstanciaJornadas& inst, const std::vector<int32_t>& pos);
 
-// Improves `duties` (each increasing, together every task once) by the
-// search; `duties` always holds a partition no dearer than the one given.
-ResultadoVizinhancas MelhorarPorVizinhancas(const InstanciaDuties& inst, std::vector<std::vector<int32_t>>& duties,
+// Improves `jornadas` (the duties of a schedule, together every task once) by the
+// search; `jornadas` always holds a partition no dearer than the one given.
+ResultadoVizinhancas MelhorarPorVizinhancas(const InstanciaJornadas& inst, std::vector<std::vector<int32_t>>& jornadas,
                                             const OpcoesVizinhancas& op);
 
 }  // namespace qzt

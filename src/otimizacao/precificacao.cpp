@@ -14,8 +14,8 @@ namespace qzt {
 namespace {
 
 // The instance's tasks at the positions of one duty, for the crew rules.
-struct DutyParaRegras {
-    const InstanciaDuties& inst;
+struct JornadaParaRegras {
+    const InstanciaJornadas& inst;
     const std::vector<int32_t>& d;
     const TarefaCompacta& T(int32_t i) const { return inst.t[static_cast<size_t>(d[static_cast<size_t>(i)])]; }
     int32_t hIni(int32_t i) const { return T(i).hIni; }
@@ -43,7 +43,7 @@ struct Arco {
     int32_t sobrep;
 };
 
-inline Arco CalcularArco(const InstanciaDuties& inst, int32_t v, int32_t w) {
+inline Arco CalcularArco(const InstanciaJornadas& inst, int32_t v, int32_t w) {
     const TarefaCompacta& a = inst.t[static_cast<size_t>(v)];
     const TarefaCompacta& b = inst.t[static_cast<size_t>(w)];
     const TParQztED& par = inst.par;
@@ -119,14 +119,14 @@ int64_t CustoFechamento(const TParQztED& par, const TPesosED& pesos, int32_t S, 
 }
 
 bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED& par, const TPesosED& pesos,
-                     char tipoDia, bool somenteValidas, InstanciaDuties& inst, std::vector<int32_t>& ordem) {
+                     char tipoDia, bool somenteValidas, InstanciaJornadas& inst, std::vector<int32_t>& ordem) {
     const int32_t n = static_cast<int32_t>(tarefas.size());
     ordem.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) ordem[static_cast<size_t>(i)] = i;
     std::stable_sort(ordem.begin(), ordem.end(), [&](int32_t a, int32_t b) {
         return tarefas[static_cast<size_t>(a)]->hIni < tarefas[static_cast<size_t>(b)]->hIni;
     });
-    InstanciaDuties r;
+    InstanciaJornadas r;
     r.par = par;
     r.pesos = pesos;
     r.tipoDia = tipoDia;
@@ -150,12 +150,12 @@ bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED
     return true;
 }
 
-int64_t AvaliarDuty(const InstanciaDuties& inst, const std::vector<int32_t>& duty, TTripED& figuras) {
-    AvaliarSequencia(DutyParaRegras{inst, duty}, static_cast<int32_t>(duty.size()), inst.par, inst.pesos, figuras);
+int64_t AvaliarJornada(const InstanciaJornadas& inst, const std::vector<int32_t>& jornada, TTripED& figuras) {
+    AvaliarSequencia(JornadaParaRegras{inst, jornada}, static_cast<int32_t>(jornada.size()), inst.par, inst.pesos, figuras);
     return figuras.custo;
 }
 
-bool DutyValida(const TTripED& f, const TParQztED& par, char tipoDia) {
+bool JornadaValida(const TTripED& f, const TParQztED& par, char tipoDia) {
     return f.tEntreJorn >= par.tMEJ && f.tSobrep == 0 && f.nTPPro == 0 && f.nTLPro == 0 && f.tTrab <= par.tMT &&
            (tipoDia == 'U' || f.duplaPegada == 0);
 }
@@ -164,7 +164,7 @@ namespace {
 
 class Pesquisa {
 public:
-    Pesquisa(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+    Pesquisa(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
              const OpcoesPrecificacao& op)
         : inst_(inst), pi_(duais), dualDP_(dualDP), op_(op), n_(inst.Tamanho()) {
         const TPesosED& p = inst.pesos;
@@ -216,7 +216,7 @@ public:
             }
         }
         std::sort(candidatas_.begin(), candidatas_.end(),
-                  [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+                  [](const ColunaJornada& a, const ColunaJornada& b) { return a.custoReduzido < b.custoReduzido; });
         if (op_.enumerar && static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) res.completa = false;
         if (static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) {
             candidatas_.resize(static_cast<size_t>(op_.maxColunas));
@@ -433,21 +433,21 @@ private:
             if (static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas) break;
             const int32_t f = rot_[static_cast<size_t>(id)].f;
             if (porInicio[static_cast<size_t>(f)] >= op_.maxPorInicio) continue;
-            std::vector<int32_t> duty;
+            std::vector<int32_t> jornada;
             for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                duty.push_back(rot_[static_cast<size_t>(k)].v);
+                jornada.push_back(rot_[static_cast<size_t>(k)].v);
             }
-            std::reverse(duty.begin(), duty.end());
+            std::reverse(jornada.begin(), jornada.end());
             TTripED fig;
-            ColunaDuty c;
-            c.custo = AvaliarDuty(inst_, duty, fig);
-            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) continue;
+            ColunaJornada c;
+            c.custo = AvaliarJornada(inst_, jornada, fig);
+            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) continue;
             c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - pi_SomaDuty(duty) -
+            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - SomaDuais(jornada) -
                               (c.duplaPegada ? dualDP_ : 0.0);
             if (std::fabs(c.custoReduzido - fecha) > 1e-6 * (1.0 + std::fabs(fecha))) ++res.divergencias;
             if (c.custoReduzido >= -1e-6) continue;
-            c.tarefas = std::move(duty);
+            c.tarefas = std::move(jornada);
             ++porInicio[static_cast<size_t>(f)];
             menor_ = std::min(menor_, c.custoReduzido);
             candidatas_.push_back(std::move(c));
@@ -609,39 +609,39 @@ private:
         const double rc = Fechar(r, f);
         if (op_.enumerar) {
             if (rc > op_.limiar + 1e-6) return;
-            std::vector<int32_t> duty;
+            std::vector<int32_t> jornada;
             for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                duty.push_back(rot_[static_cast<size_t>(k)].v);
+                jornada.push_back(rot_[static_cast<size_t>(k)].v);
             }
-            std::reverse(duty.begin(), duty.end());
+            std::reverse(jornada.begin(), jornada.end());
             TTripED fig;
-            ColunaDuty c;
-            c.custo = AvaliarDuty(inst_, duty, fig);
-            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) return;
+            ColunaJornada c;
+            c.custo = AvaliarJornada(inst_, jornada, fig);
+            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
             c.duplaPegada = fig.duplaPegada != 0;
             c.custoReduzido = rc;
-            c.tarefas = std::move(duty);
+            c.tarefas = std::move(jornada);
             menor_ = std::min(menor_, rc);
             doInicio_.push_back(std::move(c));
             ++noInicio;
             return;
         }
         if (inst_.somenteValidas || rc < -1e-6) {
-            std::vector<int32_t> duty;
+            std::vector<int32_t> jornada;
             for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                duty.push_back(rot_[static_cast<size_t>(k)].v);
+                jornada.push_back(rot_[static_cast<size_t>(k)].v);
             }
-            std::reverse(duty.begin(), duty.end());
+            std::reverse(jornada.begin(), jornada.end());
             TTripED fig;
-            const int64_t custo = AvaliarDuty(inst_, duty, fig);
-            if (inst_.somenteValidas && !DutyValida(fig, inst_.par, inst_.tipoDia)) return;
+            const int64_t custo = AvaliarJornada(inst_, jornada, fig);
+            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
             menor_ = std::min(menor_, rc);
             if (rc >= -1e-6) return;
-            ColunaDuty c;
-            c.tarefas = std::move(duty);
+            ColunaJornada c;
+            c.tarefas = std::move(jornada);
             c.custo = custo;
             c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = static_cast<double>(custo) + inst_.pesos.pNTrip - pi_SomaDuty(c.tarefas) -
+            c.custoReduzido = static_cast<double>(custo) + inst_.pesos.pNTrip - SomaDuais(c.tarefas) -
                               (c.duplaPegada ? dualDP_ : 0.0);
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
             ++noInicio;
@@ -651,7 +651,7 @@ private:
         }
     }
 
-    double pi_SomaDuty(const std::vector<int32_t>& d) const {
+    double SomaDuais(const std::vector<int32_t>& d) const {
         double s = 0;
         for (int32_t k : d) s += pi_[static_cast<size_t>(k)];
         return s;
@@ -666,7 +666,7 @@ private:
         menor_ = std::min(antes, menor_);
         // The best few duties that start with f.
         std::sort(doInicio_.begin(), doInicio_.end(),
-                  [](const ColunaDuty& a, const ColunaDuty& b) { return a.custoReduzido < b.custoReduzido; });
+                  [](const ColunaJornada& a, const ColunaJornada& b) { return a.custoReduzido < b.custoReduzido; });
         if (!op_.enumerar && static_cast<int32_t>(doInicio_.size()) > op_.maxPorInicio) {
             doInicio_.resize(static_cast<size_t>(op_.maxPorInicio));
         }
@@ -755,7 +755,7 @@ private:
         }
     }
 
-    const InstanciaDuties& inst_;
+    const InstanciaJornadas& inst_;
     const std::vector<double>& pi_;
     double dualDP_;
     const OpcoesPrecificacao& op_;
@@ -779,8 +779,8 @@ private:
     int32_t fatiaFuturo_ = std::numeric_limits<int32_t>::min(), blocoFuturo_ = 0;
     std::vector<double> arcos_;
     static constexpr double kFechado = 1e300;
-    std::vector<ColunaDuty> candidatas_;
-    std::vector<ColunaDuty> doInicio_;
+    std::vector<ColunaJornada> candidatas_;
+    std::vector<ColunaJornada> doInicio_;
 };
 
 }  // namespace
@@ -800,7 +800,7 @@ double SomaDosMenores(std::vector<double> v, double k) {
     return soma;
 }
 
-ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+ResultadoPrecificacao Precificar(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
                                  const OpcoesPrecificacao& op) {
     Pesquisa p(inst, duais, dualDP, op);
     return p.Executar();

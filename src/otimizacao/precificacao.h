@@ -56,7 +56,7 @@
 namespace qzt {
 
 // The tasks of a daily schedule in start-time order, as the pricing sees them.
-struct InstanciaDuties {
+struct InstanciaJornadas {
     std::vector<TarefaCompacta> t;    // in start-time order, equal starts by original position
     std::vector<int32_t> bloco;       // index of the group of tasks with the same start
     std::vector<int32_t> inicioBloco; // first task of each group, plus one past the end
@@ -78,18 +78,18 @@ struct InstanciaDuties {
 // each position of the instance, the position of the task in `tarefas`.
 // Any number of tasks may share a start time; always succeeds (true).
 bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED& par, const TPesosED& pesos,
-                     char tipoDia, bool somenteValidas, InstanciaDuties& inst, std::vector<int32_t>& ordem);
+                     char tipoDia, bool somenteValidas, InstanciaJornadas& inst, std::vector<int32_t>& ordem);
 
 // The crew figures of a duty (positions of the instance in start-time order),
 // computed by the crew rules; returns custo.
-int64_t AvaliarDuty(const InstanciaDuties& inst, const std::vector<int32_t>& duty, TTripED& figuras);
+int64_t AvaliarJornada(const InstanciaJornadas& inst, const std::vector<int32_t>& jornada, TTripED& figuras);
 
 // Does a duty with these figures keep a schedule valid (no rest lacking, no
 // overlap, no forbidden point or line change, no work beyond tMT, no split
 // duty outside working days)?
-bool DutyValida(const TTripED& figuras, const TParQztED& par, char tipoDia);
+bool JornadaValida(const TTripED& figuras, const TParQztED& par, char tipoDia);
 
-struct ColunaDuty {
+struct ColunaJornada {
     std::vector<int32_t> tarefas;  // positions in the instance, in duty order
     int64_t custo = 0;             // crew cost (without pNTrip)
     bool duplaPegada = false;
@@ -97,7 +97,7 @@ struct ColunaDuty {
 };
 
 struct ResultadoPrecificacao {
-    std::vector<ColunaDuty> colunas;  // negative reduced cost, least first
+    std::vector<ColunaJornada> colunas;  // negative reduced cost, least first
     double menorCustoReduzido = 0;    // min(0, least reduced cost); exact when `completa`
     bool completa = false;            // exact search that ran to its end
     int64_t rotulos = 0;              // labels kept
@@ -145,7 +145,7 @@ struct OpcoesPrecificacao {
 
 // Prices with the duals of the task rows (`duais`, one per task of the
 // instance) and of the split-duty row (`dualDP`, <= 0).
-ResultadoPrecificacao Precificar(const InstanciaDuties& inst, const std::vector<double>& duais, double dualDP,
+ResultadoPrecificacao Precificar(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
                                  const OpcoesPrecificacao& op);
 
 // The closing cost of a partial duty (see above): the crew cost less the sum

@@ -13,6 +13,7 @@
 
 #include "apoio.h"
 #include "app/escdiaria_janela.h"
+#include "app/exato.h"
 #include "app/janelas_falsas.h"
 #include "comum/fabrica_escalas.h"
 #include "janelas/frmescdiaria.h"
@@ -94,9 +95,26 @@ TEST(EscDiariaExata, OtimizarMostraLimiteEGapEDeixaUmaEscalaNormal) {
         EXPECT_TRUE(j.B(n)->isEnabled()) << n;
     }
     EXPECT_FALSE(j.B("BBtnInterromperSA")->isEnabled());
-    // And the annealing runs on from the exact schedule.
+    // And the annealing runs on from the exact schedule; the bound stays (it
+    // holds for every schedule of these tasks), the gap follows the schedule.
     Clicar(j.B("BBtnExecutarSA"));
     EXPECT_LE(j.esc->fObj, mostrado);
+    EXPECT_EQ(j.B<QLabel>("LblLimiteValor")->text(), limite);
+    EXPECT_EQ(j.B<QLabel>("LblGapValor")->text().toStdString(),
+              TextoGap(j.esc->fObj > limite.toLongLong()
+                           ? double(j.esc->fObj - limite.toLongLong()) / double(j.esc->fObj)
+                           : 0.0));
+}
+
+TEST(EscDiariaExata, LimiteSoDeEscalasValidasDizIsso) {
+    RestaurarEstadoAleatorio(12);
+    OpcoesExato op;
+    op.tempoLimite = 30;
+    op.somenteValidas = true;
+    JanelaExata j(30, 10, op);
+    Clicar(j.B("BBtnExato"));
+    ASSERT_FALSE(j.B<QLabel>("LblLimiteValor")->text().isEmpty());
+    EXPECT_EQ(j.B<QLabel>("LblLimite")->text(), QStringLiteral("Limite inferior (escalas válidas):"));
 }
 
 TEST(EscDiariaExata, InterromperGuardaUmaEscalaCompleta) {
@@ -115,6 +133,10 @@ TEST(EscDiariaExata, InterromperGuardaUmaEscalaCompleta) {
     EXPECT_LE(j.esc->fObj, antes);
     EXPECT_TRUE(j.B("BBtnExato")->isEnabled());
     EXPECT_EQ(j.sa.interromper, 0);
+    // The schedule kept re-evaluates to the objective shown.
+    const int64_t mostrado = j.B<QLabel>("LblFOMS")->text().toLongLong();
+    AvaliarEscala(*j.esc, j.par, j.pesos);
+    EXPECT_EQ(j.esc->fObj, mostrado);
 }
 
 TEST(EscDiariaExata, PesosInvalidosDaoMensagemENaoMudamAEscala) {

@@ -61,7 +61,7 @@ struct Subconjuntos {
     std::vector<int64_t> custo[2];
 };
 
-Subconjuntos Enumerar(const InstanciaDuties& inst, bool validas) {
+Subconjuntos Enumerar(const InstanciaJornadas& inst, bool validas) {
     const int n = inst.Tamanho();
     Subconjuntos s;
     s.custo[0].assign(size_t{1} << n, kInf);
@@ -78,8 +78,8 @@ Subconjuntos Enumerar(const InstanciaDuties& inst, bool validas) {
             }
             if (!ordenada) continue;
             TTripED fig;
-            const int64_t c = AvaliarDuty(inst, seq, fig);
-            if (validas && !DutyValida(fig, inst.par, inst.tipoDia)) continue;
+            const int64_t c = AvaliarJornada(inst, seq, fig);
+            if (validas && !JornadaValida(fig, inst.par, inst.tipoDia)) continue;
             int64_t& alvo = s.custo[fig.duplaPegada][m];
             alvo = std::min(alvo, c);
         } while (std::next_permutation(seq.begin(), seq.end()));
@@ -90,7 +90,7 @@ Subconjuntos Enumerar(const InstanciaDuties& inst, bool validas) {
 // The least fObj over every partition (each part at its cheapest order, the
 // split-duty term exact): a dynamic program over (tasks covered, split duties).
 // `sozinhas`: a task with no valid duty of its own may stand alone anyway.
-int64_t OtimoPorForcaBruta(const InstanciaDuties& inst, const Subconjuntos& s, const Subconjuntos* sozinhas) {
+int64_t OtimoPorForcaBruta(const InstanciaJornadas& inst, const Subconjuntos& s, const Subconjuntos* sozinhas) {
     const int n = inst.Tamanho();
     const uint32_t total = (1u << n) - 1;
     std::vector<std::vector<int64_t>> f(size_t{1} << n, std::vector<int64_t>(static_cast<size_t>(n) + 1, kInf));
@@ -151,7 +151,7 @@ TEST(Precificacao, CustoDaBuscaIgualAoDasRegrasDaTripulacao) {
         TPesosED pesos;
         SortearRegras(par, pesos);
         auto esc = Escala(SortearTarefas(7), 'U', 3);
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
         std::vector<double> duais(7, 1e6);
@@ -175,7 +175,7 @@ TEST(Precificacao, MenorCustoReduzidoExatoContraForcaBruta) {
         const char tipo = caso % 6 == 5 ? 'S' : 'U';
         const int n = 7;
         auto esc = Escala(SortearTarefas(n), tipo, 3);
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, tipo, validas, inst, ordem));
         const Subconjuntos s = Enumerar(inst, validas);
@@ -219,7 +219,7 @@ TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
         const bool validas = caso % 4 == 3;
         const int n = 6 + caso % 3;
         auto esc = Escala(SortearTarefas(n), 'U', 3);
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', validas, inst, ordem));
         std::vector<double> duais;
@@ -238,8 +238,8 @@ TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
                 }
                 if (!ordenada) continue;
                 TTripED fig;
-                const int64_t c = AvaliarDuty(inst, seq, fig);
-                if (validas && !DutyValida(fig, inst.par, inst.tipoDia)) continue;
+                const int64_t c = AvaliarJornada(inst, seq, fig);
+                if (validas && !JornadaValida(fig, inst.par, inst.tipoDia)) continue;
                 double rc = static_cast<double>(c) + pesos.pNTrip - (fig.duplaPegada ? nu : 0.0);
                 for (int32_t k : seq) rc -= duais[static_cast<size_t>(k)];
                 double& alvo = esperado[static_cast<size_t>(seq.front())];
@@ -291,7 +291,7 @@ TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
         std::set<const TTarefa*> tarefas;
         for (const TTarefa* t : Ponteiros(*esc)) tarefas.insert(t);
 
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
         const int64_t otimo = OtimoPorForcaBruta(inst, Enumerar(inst, false), nullptr);
@@ -346,7 +346,7 @@ TEST(Precificacao, GrupoDeMaisDe64TarefasNoMesmoInicioELimiteDeRotulos) {
     l.push_back(teste::Tarefa(500, 600));
     auto esc = Escala(std::move(l), 'U', 30);
     AvaliarEscala(*esc, par, pesos);
-    InstanciaDuties inst;
+    InstanciaJornadas inst;
     std::vector<int32_t> ordem;
     ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem));
     EXPECT_EQ(inst.inicioBloco.size(), 3u);
@@ -450,7 +450,7 @@ TEST(Exato, MestreQueFalhaDeixaAEscalaOuAindaDaUmaEscalaCompleta) {
         auto esc = Escala(SortearTarefas(8), 'U', 4);
         AvaliarEscala(*esc, par, pesos);
         const auto copia = CopiarEscala(*esc);
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         MontarInstancia(Ponteiros(*esc), par, pesos, 'U', false, inst, ordem);
         const int64_t otimo = OtimoPorForcaBruta(inst, Enumerar(inst, false), nullptr);
@@ -496,7 +496,7 @@ TEST(Exato, SomenteValidasDaEscalaValidaQuandoHaUma) {
         const char tipo = caso % 2 ? 'S' : 'U';
         auto esc = Escala(SortearTarefas(7), tipo, 4);
         AvaliarEscala(*esc, par, pesos);
-        InstanciaDuties inst;
+        InstanciaJornadas inst;
         std::vector<int32_t> ordem;
         ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, tipo, true, inst, ordem));
         const Subconjuntos validas = Enumerar(inst, true);

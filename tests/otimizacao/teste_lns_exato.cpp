@@ -17,20 +17,20 @@
 namespace qzt {
 namespace {
 
-InstanciaDuties Instancia(const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos) {
+InstanciaJornadas Instancia(const TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos) {
     std::vector<const TTarefa*> v;
     for (const auto& trip : esc.tripulacoes) {
         for (const auto& t : trip->tarefas) v.push_back(t.get());
     }
-    InstanciaDuties inst;
+    InstanciaJornadas inst;
     std::vector<int32_t> ordem;
     EXPECT_TRUE(MontarInstancia(v, par, pesos, 'U', false, inst, ordem));
     return inst;
 }
 
-bool Particao(const std::vector<std::vector<int32_t>>& duties, int32_t n) {
+bool Particao(const std::vector<std::vector<int32_t>>& jornadas, int32_t n) {
     std::vector<int32_t> vezes(static_cast<size_t>(n), 0);
-    for (const auto& d : duties) {
+    for (const auto& d : jornadas) {
         for (int32_t k : d) ++vezes[static_cast<size_t>(k)];
     }
     return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
@@ -46,32 +46,32 @@ TEST(Vizinhancas, CadaGanhoBaixaOFObjVerdadeiroEGuardaUmaParticao) {
         TPesosED pesos = teste::PesosExemplo();
         pesos.pETDP = 900;
         const auto esc = teste::EscalaAleatoria(40, 10);
-        const InstanciaDuties inst = Instancia(*esc, par, pesos);
+        const InstanciaJornadas inst = Instancia(*esc, par, pesos);
         // From every task alone and from duties of consecutive pairs.
         for (int32_t inicio = 0; inicio < 2; ++inicio) {
-            std::vector<std::vector<int32_t>> duties;
+            std::vector<std::vector<int32_t>> jornadas;
             for (int32_t i = 0; i < inst.Tamanho(); ++i) {
                 if (inicio == 1 && i % 2 == 1) {
-                    duties.back().push_back(i);
+                    jornadas.back().push_back(i);
                 } else {
-                    duties.push_back({i});
+                    jornadas.push_back({i});
                 }
             }
-            const int64_t antes = ValorDuties(inst, duties);
+            const int64_t antes = ValorJornadas(inst, jornadas);
             std::vector<int64_t> valores{antes};
             OpcoesVizinhancas op;
             op.tarefasIniciais = 16;
             op.rodadasSemGanho = 0.5;
             op.melhorou = [&](int64_t v) {
                 valores.push_back(v);
-                EXPECT_TRUE(Particao(duties, inst.Tamanho()));
-                EXPECT_EQ(ValorDuties(inst, duties), v);
+                EXPECT_TRUE(Particao(jornadas, inst.Tamanho()));
+                EXPECT_EQ(ValorJornadas(inst, jornadas), v);
             };
-            const ResultadoVizinhancas r = MelhorarPorVizinhancas(inst, duties, op);
+            const ResultadoVizinhancas r = MelhorarPorVizinhancas(inst, jornadas, op);
             SCOPED_TRACE(testing::Message() << "nMTDP " << nMTDP << " início " << inicio);
-            EXPECT_TRUE(Particao(duties, inst.Tamanho()));
+            EXPECT_TRUE(Particao(jornadas, inst.Tamanho()));
             EXPECT_EQ(r.fObjInicial, antes);
-            EXPECT_EQ(r.fObj, ValorDuties(inst, duties));
+            EXPECT_EQ(r.fObj, ValorJornadas(inst, jornadas));
             EXPECT_GT(r.ganhos, 0);
             EXPECT_LT(r.fObj, antes);
             for (size_t k = 1; k < valores.size(); ++k) EXPECT_LT(valores[k], valores[k - 1]);
@@ -88,7 +88,7 @@ TEST(Vizinhancas, MesmoEstadoDoGeradorMesmaEscala) {
     const TParQztED par = teste::ParExemplo();
     const TPesosED pesos = teste::PesosExemplo();
     const auto esc = teste::EscalaAleatoria(40, 12);
-    const InstanciaDuties inst = Instancia(*esc, par, pesos);
+    const InstanciaJornadas inst = Instancia(*esc, par, pesos);
     std::vector<std::vector<int32_t>> inicial;
     for (int32_t i = 0; i < inst.Tamanho(); ++i) inicial.push_back({i});
     OpcoesVizinhancas op;
