@@ -59,7 +59,7 @@ else
   done
 fi
 
-valor() { grep -m1 "^$1: " "$2" | sed "s/^$1: //"; }
+valor() { grep -m1 "^$1: " "$2" | sed "s/^$1: //" || true; }
 
 printf "| %-34s | %5s | %8s | %5s | %8s | %8s | %7s | %5s | %7s | %7s | %5s | %6s | %6s | %5s | %5s |\n" \
   schedule tasks "SA fObj" crews "CG fObj" bound gap crews "1 % s" "0.5 % s" limit "CG s" "CPU s" MB load
@@ -85,10 +85,11 @@ for caso in "${casos[@]}"; do
   cp "$bin/Arquivos/SimAnn.par" "$pasta/Arquivos/"
   awk -v n="$ntrip" 'BEGIN{FS=OFS="\t"} {$3=n; print}' "$bin/Arquivos/QZT_ED.par" | tr -d '\n' > "$pasta/Arquivos/QZT_ED.par"
   # The annealing alone, then the exact method after the same annealing.
-  "$cli" --pasta "$pasta" diaria --vei "$vei" --tipo "$tipo" > "$trabalho/sa" 2>/dev/null
+  # A run that fails leaves its row with empty fields instead of ending the table.
+  "$cli" --pasta "$pasta" diaria --vei "$vei" --tipo "$tipo" > "$trabalho/sa" 2>/dev/null || true
   carga="$(cut -d' ' -f1 /proc/loadavg)"
   /usr/bin/time -f "%M %U %S" -o "$trabalho/mem" "$cli" --pasta "$pasta" diaria --vei "$vei" --tipo "$tipo" \
-    --metodo exato --tempo-limite "$limite" > "$trabalho/exato" 2>/dev/null
+    --metodo exato --tempo-limite "$limite" > "$trabalho/exato" 2>/dev/null || true
   read -r kb usuario sistema < <(tail -1 "$trabalho/mem")
   printf "| %-34s | %5s | %8s | %5s | %8s | %8s | %7s | %5s | %7s | %7s | %5s | %6s | %6s | %5s | %5s |\n" \
     "$nome" "$n" "$(valor fObj "$trabalho/sa")" "$(valor nTripUsadas "$trabalho/sa")" \
