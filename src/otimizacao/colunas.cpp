@@ -334,7 +334,7 @@ public:
         ope.maxRotulos = 2'000'000;
         // A large gap makes the list too long to be of use: the listing gets
         // a share of the time left, the integer search the rest.
-        ope.prazoDias = AgoraDias() + 0.3 * (prazo_ - AgoraDias());
+        ope.prazoDias = AgoraDias() + 0.7 * (prazo_ - AgoraDias());
         ope.interromper = interromper_;
         ope.eventos = [this] { Eventos(); };
         const ResultadoPrecificacao e = Precificar(inst_, prova_.duais, prova_.nu, ope);

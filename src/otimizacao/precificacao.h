@@ -41,7 +41,8 @@
 // returns is the least over every duty, which makes the bound of the master a
 // proven bound. A label is also left out when even the most favourable rest
 // of the day (every later dual, arc costs at their least) cannot bring its
-// reduced cost below zero: such a label leads to no column that matters.
+// reduced cost below zero (below the threshold, when listing): such a label
+// leads to no column that matters.
 //
 // In the heuristic mode the search follows only short arcs and keeps a few
 // labels per task: it finds good columns fast, proves nothing.

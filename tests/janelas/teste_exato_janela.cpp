@@ -16,6 +16,7 @@
 #include "app/exato.h"
 #include "app/janelas_falsas.h"
 #include "comum/fabrica_escalas.h"
+#include "janelas/controlesa.h"
 #include "janelas/frmescdiaria.h"
 #include "janelas/visaoconvergencia.h"
 #include "janelas/frmexato.h"
@@ -104,6 +105,40 @@ TEST(EscDiariaExata, OtimizarMostraLimiteEGapEDeixaUmaEscalaNormal) {
               TextoGap(j.esc->fObj > limite.toLongLong()
                            ? double(j.esc->fObj - limite.toLongLong()) / double(j.esc->fObj)
                            : 0.0));
+}
+
+// A valid-only run from a schedule that is not valid starts from every task
+// alone, far dearer: the best shown during the run stays at the start. The
+// start: crews of two tasks joined by a forbidden line change, cheap but not
+// valid.
+TEST(EscDiariaExata, MelhorMostradoNuncaPiorQueOInicio) {
+    OpcoesExato op;
+    op.tempoLimite = 5;
+    op.somenteValidas = true;
+    JanelaExata j(0, 60, op);
+    for (int i = 0; i < 60; ++i) {
+        auto& l = j.esc->tripulacoes[static_cast<size_t>(i)]->tarefas;
+        const int32_t h = 300 + 7 * i;
+        l.push_back(Tarefa(h, h + 150, i + 1, 10, 10, 0, "101.0", "101.0"));
+        l.push_back(Tarefa(h + 170, h + 330, i + 1, 10, 10, 0, "205.1", "205.1"));
+    }
+    AvaliarEscala(*j.esc, j.par, j.pesos);
+    j.janela = std::make_unique<TFrmEscDiaria>(nullptr, *j.esc, j.par, j.pesos, j.sa, j.sistema, j.porta, j.janelas, op);
+    Abrir(j.janela.get());
+    const int64_t inicio = j.esc->fObj;
+    // The panel hands the best it was given to the chart while the run goes
+    // and once at its end.
+    int64_t pior = 0;
+    int vistos = 0;
+    auto grafico = j.janela->Controle().acompanhar;
+    j.janela->Controle().acompanhar = [&](double s, int64_t atual, int64_t melhor, bool fim) {
+        pior = std::max(pior, melhor);
+        ++vistos;
+        if (grafico) grafico(s, atual, melhor, fim);
+    };
+    Clicar(j.B("BBtnExato"));
+    EXPECT_GT(vistos, 0);
+    EXPECT_LE(pior, inicio);
 }
 
 TEST(EscDiariaExata, LimiteSoDeEscalasValidasDizIsso) {
