@@ -11,6 +11,7 @@
 
 #include "base/datahora.h"
 #include "base/tempo.h"
+#include "otimizacao/lns_exato.h"
 #include "otimizacao/precificacao.h"
 #include "otimizacao/solvermestre.h"
 
@@ -186,6 +187,29 @@ public:
         novas_.clear();
     }
 
+    // Phase 1b: on a large schedule, the large-neighbourhood search from the
+    // incumbent for a share of the time: a better incumbent, and its duties
+    // as columns.
+    void MelhorarPorVizinhancas() {
+        if (op_.fracaoVizinhancas <= 0 || n_ < kMinVizinhancas || Interrompido()) return;
+        std::vector<std::vector<int32_t>> atuais;
+        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
+        OpcoesVizinhancas ov;
+        ov.prazoDias = inicio_ + op_.fracaoVizinhancas * op_.tempoLimite / kDia;
+        ov.interromper = interromper_;
+        ov.eventos = [this] { Eventos(); };
+        ov.melhorou = [this](int64_t v) {
+            if (obs_ != nullptr) obs_->Progresso(v, 0, 1.0, Segundos());
+        };
+        const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
+        for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
+        std::vector<int32_t> nova;
+        for (const auto& d : atuais) nova.push_back(colunas_->Adicionar(d, novas_));
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
+        Considerar(nova);
+    }
+
     // Phase 2: column generation, for at most three quarters of the time; the
     // bound from every exact pricing that ends. False when the LP solver fails.
     bool GerarColunas() {
@@ -216,7 +240,7 @@ public:
                 res = Precificar(inst_, y, nu, opp);
                 inicioExato = res.proximoInicio;
                 if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
-                if (res.completa) {
+                if (res.completa || res.limitePorInicio) {
                     double soma = nu * par_.nMTDP;
                     for (double v : y) soma += v;
                     // Every duty costs at least pNTrip unless a layover is
@@ -225,11 +249,18 @@ public:
                     if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
                         k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
                     }
-                    if (soma + k * res.menorCustoReduzido > limite_) {
-                        limite_ = soma + k * res.menorCustoReduzido;
-                        prova_ = {y, nu, soma, res.menorCustoReduzido};
+                    const double limite = soma + SomaMenoresCustosReduzidos(res, k);
+                    if (limite > limite_) {
+                        limite_ = limite;
+                        prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
                     }
-                    if (res.colunas.empty()) convergiu = true;
+                    if (res.completa && res.colunas.empty()) convergiu = true;
+                }
+                // The incumbent follows the relaxation: a dive after every
+                // exact round (cheap beside the search).
+                std::vector<int32_t> escolha;
+                if (!convergiu && mestre_.Mergulhar([&] { return !Interrompido() && AgoraDias() < prazoColunas; }, escolha)) {
+                    Considerar(escolha);
                 }
             }
             for (const auto& c : res.colunas) colunas_->Adicionar(c.tarefas, novas_);
@@ -296,7 +327,9 @@ public:
         }
         OpcoesPrecificacao ope;
         ope.enumerar = true;
-        ope.limiar = static_cast<double>(melhorValor_) - prova_.soma - std::max(0.0, k - 1) * prova_.menor;
+        // The other duties of a schedule start with other tasks.
+        ope.limiar = static_cast<double>(melhorValor_) - prova_.soma -
+                     (prova_.porInicioOk ? SomaDosMenores(prova_.porInicio, k - 1) : std::max(0.0, k - 1) * prova_.menor);
         ope.maxColunas = kMaxEnumeradas;
         ope.maxRotulos = 2'000'000;
         // A large gap makes the list too long to be of use: the listing gets
@@ -444,13 +477,18 @@ private:
     int64_t melhorValor_ = 0;
     std::vector<int32_t> melhor_;
     double limite_ = -std::numeric_limits<double>::infinity();
-    // The duals of the best bound: limite_ = soma + k * menor.
+    // The duals of the best bound: limite_ = soma + the sum of the k least
+    // of porInicio (porInicioOk), or soma + k * menor.
     struct Prova {
         std::vector<double> duais;
         double nu = 0, soma = 0, menor = 0;
+        bool porInicioOk = false;
+        std::vector<double> porInicio;
     } prova_;
     bool avisouRotulos_ = false;
     static constexpr int32_t kMaxEnumeradas = 30000;
+    // Below this many tasks the whole problem solves fast enough on its own.
+    static constexpr int32_t kMinVizinhancas = 120;
 };
 
 }  // namespace
@@ -469,6 +507,7 @@ ResultadoExato ExecutarExato(const TParQztED& par, const TPesosED& pesos, TEscDi
     };
     try {
         e.Montar(esc);
+        e.MelhorarPorVizinhancas();
         if (!e.GerarColunas()) return e.Resultado();
         e.BuscarInteiro();
         e.Aplicar(esc);

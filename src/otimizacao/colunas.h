@@ -39,6 +39,9 @@ namespace qzt {
 struct OpcoesExato {
     double tempoLimite = 120;     // seconds for the whole run
     bool somenteValidas = false;  // only duties that keep the schedule valid
+    // Share of the time limit for the large-neighbourhood search from the
+    // starting schedule (0: none; small schedules never use it).
+    double fracaoVizinhancas = 0.3;
 };
 
 // Settings check: a positive time limit of at most one day.

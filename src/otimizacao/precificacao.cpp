@@ -195,6 +195,8 @@ public:
             return res;
         }
         const int32_t inicio = n_ > 0 ? ((op_.inicio % n_) + n_) % n_ : 0;
+        res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
+        std::vector<char> feito(static_cast<size_t>(n_), 0);
         for (int32_t k = 0; k < n_; ++k) {
             const int32_t f = (inicio + k) % n_;
             if ((k & 7) == 0 && Parar()) {
@@ -206,6 +208,7 @@ public:
                 res.completa = false;
                 break;
             }
+            feito[static_cast<size_t>(f)] = 1;
             if (op_.parcial && static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas && k + 1 < n_) {
                 res.completa = false;
                 res.proximoInicio = (f + 1) % n_;
@@ -220,6 +223,20 @@ public:
         }
         res.colunas = std::move(candidatas_);
         res.menorCustoReduzido = std::min(0.0, menor_);
+        // A first task the search did not finish: the completion bound of
+        // its first label bounds every duty it starts (the test of Podar).
+        // Wide slices keep this to a few passes over the arcs.
+        larguraFatia_ = 120;
+        fatiaFuturo_ = std::numeric_limits<int32_t>::min();
+        for (int32_t f = 0; f < n_; ++f) {
+            if (feito[static_cast<size_t>(f)]) continue;
+            CalcularFuturo(f);
+            const double lb = -pi_[static_cast<size_t>(f)] + static_cast<double>(inst_.pesos.pNTrip) +
+                              futuro_[static_cast<size_t>(f)] + fechamentoMin_;
+            res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, lb);
+        }
+        // A listing records only the duties under its threshold.
+        res.limitePorInicio = !op_.enumerar;
         return res;
     }
 
@@ -295,7 +312,7 @@ private:
     // The reduced arc costs (arc cost less the dual of w; +inf when closed)
     // of the exact search, kept in a matrix while it fits in a few tens of MB.
     void MontarArcos() {
-        if (!op_.exata || n_ > 2000) return;
+        if (!op_.exata || n_ > 3000) return;
         arcos_.assign(static_cast<size_t>(n_) * static_cast<size_t>(n_), kFechado);
         for (int32_t v = 0; v < n_; ++v) {
             const int32_t ini = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[static_cast<size_t>(v)])];
@@ -317,10 +334,25 @@ private:
     // arcs and duals after v, and the rest lacking between duties at the last
     // task, add to a duty that has reached v (the other closing terms are never
     // below 0, the point-change bonus aside, counted in Podar).
+    //
+    // The first task counts only through its start, in the rest lacking
+    // between duties, which a later start never raises: the bounds are made
+    // once per slice of start times (ten minutes), with the slice's latest
+    // start, and serve every first task of the slice.
     void CalcularFuturo(int32_t f) {
         if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
         if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
-        const int32_t h0 = inst_.t[static_cast<size_t>(f)].hIni;
+        auto fatia = [&](int32_t i) {
+            const int32_t h = inst_.t[static_cast<size_t>(i)].hIni;
+            return h >= 0 ? h / larguraFatia_ : -((larguraFatia_ - 1 - h) / larguraFatia_);
+        };
+        const int32_t essa = fatia(f);
+        if (essa == fatiaFuturo_ && inst_.bloco[static_cast<size_t>(f)] >= blocoFuturo_) return;
+        int32_t ultima = f;
+        while (ultima + 1 < n_ && fatia(ultima + 1) == essa) ++ultima;
+        fatiaFuturo_ = essa;
+        blocoFuturo_ = inst_.bloco[static_cast<size_t>(f)];
+        const int32_t h0 = inst_.t[static_cast<size_t>(ultima)].hIni;
         const TParQztED& par = inst_.par;
         auto fim = [&](int32_t v) {
             const int32_t S = inst_.t[static_cast<size_t>(v)].hFim - h0;
@@ -627,7 +659,11 @@ private:
 
     void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
         doInicio_.clear();
+        const double antes = menor_;
+        menor_ = 0;
         BuscarDe(f, res);
+        res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, menor_);
+        menor_ = std::min(antes, menor_);
         // The best few duties that start with f.
         std::sort(doInicio_.begin(), doInicio_.end(),
                   [](const ColunaJornada& a, const ColunaJornada& b) { return a.custoReduzido < b.custoReduzido; });
@@ -739,6 +775,8 @@ private:
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
     std::vector<double> futuro_, saida_;
+    int32_t larguraFatia_ = 10;
+    int32_t fatiaFuturo_ = std::numeric_limits<int32_t>::min(), blocoFuturo_ = 0;
     std::vector<double> arcos_;
     static constexpr double kFechado = 1e300;
     std::vector<ColunaJornada> candidatas_;
@@ -746,6 +784,21 @@ private:
 };
 
 }  // namespace
+
+double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k) {
+    const double kInteiro = std::floor(std::max(0.0, k));
+    if (!res.limitePorInicio) return kInteiro * res.menorCustoReduzido;
+    return SomaDosMenores(res.menorPorInicio, kInteiro);
+}
+
+double SomaDosMenores(std::vector<double> v, double k) {
+    const double kInteiro = std::floor(std::max(0.0, k));
+    const size_t quantos = kInteiro < static_cast<double>(v.size()) ? static_cast<size_t>(kInteiro) : v.size();
+    std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(quantos), v.end());
+    double soma = 0;
+    for (size_t i = 0; i < quantos; ++i) soma += std::min(0.0, v[i]);
+    return soma;
+}
 
 ResultadoPrecificacao Precificar(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
                                  const OpcoesPrecificacao& op) {

@@ -105,7 +105,22 @@ struct ResultadoPrecificacao {
     int64_t divergencias = 0;         // columns whose search cost differs from the crew rules' (must be 0)
     int32_t proximoInicio = 0;        // where a partial search stopped
     bool rotulosEsgotados = false;    // the search stopped at the cap on labels
+    // Exact search, even one that stopped early (`limitePorInicio`): for
+    // each task, a lower bound on min(0, reduced cost of every duty that
+    // starts with it) - the least itself for the first tasks searched to the
+    // end, the completion bound of the first label for the others.
+    std::vector<double> menorPorInicio;
+    bool limitePorInicio = false;
 };
+
+// What the duties of one schedule with at most k duties can add up to in
+// reduced cost: the duties of a partition start with different tasks, so at
+// least the sum of the k least values of menorPorInicio; without them (a
+// heuristic search), k times the least reduced cost, a bound only when the
+// search is `completa`.
+double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k);
+// The sum of min(0, x) over the floor(k) least values of v.
+double SomaDosMenores(std::vector<double> v, double k);
 
 struct OpcoesPrecificacao {
     bool exata = true;

@@ -153,6 +153,7 @@ public:
         modelo.setLogLevel(0);
         modelo.messageHandler()->setLogLevel(0);
         modelo.setMaximumSeconds(std::max(0.5, segundos));
+        modelo.setUseElapsedTime(true);  // the limit is wall-clock time, as the run's
         modelo.setNumberThreads(0);
         EventosCbc eventos(continuar);
         modelo.passInEventHandler(&eventos);

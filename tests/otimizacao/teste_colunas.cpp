@@ -208,6 +208,75 @@ TEST(Precificacao, MenorCustoReduzidoExatoContraForcaBruta) {
     }
 }
 
+TEST(Precificacao, MenorPorPrimeiraTarefaContraForcaBruta) {
+    // The bound adds the least reduced cost of each first task: each must be
+    // the least over every duty (every order of every subset) it starts.
+    RestaurarEstadoAleatorio(4051);
+    for (int caso = 0; caso < 300; ++caso) {
+        TParQztED par;
+        TPesosED pesos;
+        SortearRegras(par, pesos);
+        const bool validas = caso % 4 == 3;
+        const int n = 6 + caso % 3;
+        auto esc = Escala(SortearTarefas(n), 'U', 3);
+        InstanciaJornadas inst;
+        std::vector<int32_t> ordem;
+        ASSERT_TRUE(MontarInstancia(Ponteiros(*esc), par, pesos, 'U', validas, inst, ordem));
+        std::vector<double> duais;
+        for (int i = 0; i < n; ++i) duais.push_back(Sorteio(0, 1500) + 0.25 * Aleatorio(4));
+        const double nu = -static_cast<double>(Aleatorio(pesos.pETDP + 1));
+        std::vector<double> esperado(static_cast<size_t>(n), 0.0);
+        for (uint32_t m = 1; m < (1u << n); ++m) {
+            std::vector<int32_t> seq;
+            for (int i = 0; i < n; ++i) {
+                if (m & (1u << i)) seq.push_back(i);
+            }
+            do {
+                bool ordenada = true;
+                for (size_t k = 1; k < seq.size(); ++k) {
+                    ordenada &= inst.t[static_cast<size_t>(seq[k - 1])].hIni <= inst.t[static_cast<size_t>(seq[k])].hIni;
+                }
+                if (!ordenada) continue;
+                TTripED fig;
+                const int64_t c = AvaliarJornada(inst, seq, fig);
+                if (validas && !JornadaValida(fig, inst.par, inst.tipoDia)) continue;
+                double rc = static_cast<double>(c) + pesos.pNTrip - (fig.duplaPegada ? nu : 0.0);
+                for (int32_t k : seq) rc -= duais[static_cast<size_t>(k)];
+                double& alvo = esperado[static_cast<size_t>(seq.front())];
+                alvo = std::min(alvo, rc);
+            } while (std::next_permutation(seq.begin(), seq.end()));
+        }
+        OpcoesPrecificacao op;
+        const ResultadoPrecificacao r = Precificar(inst, duais, nu, op);
+        ASSERT_TRUE(r.completa);
+        ASSERT_EQ(r.menorPorInicio.size(), static_cast<size_t>(n));
+        for (int f = 0; f < n; ++f) {
+            EXPECT_NEAR(r.menorPorInicio[static_cast<size_t>(f)], esperado[static_cast<size_t>(f)], 1e-6)
+                << "caso " << caso << " tarefa " << f;
+        }
+        std::vector<double> ordenados = esperado;
+        std::sort(ordenados.begin(), ordenados.end());
+        auto somaMenores = [&](int k) {
+            double soma = 0;
+            for (int i = 0; i < k; ++i) soma += ordenados[static_cast<size_t>(i)];
+            return soma;
+        };
+        for (int k = 0; k <= n; ++k) EXPECT_NEAR(SomaMenoresCustosReduzidos(r, k), somaMenores(k), 1e-6);
+        // A search that stops after its first column: the first tasks left
+        // over get their completion bound, never above their least.
+        op.parcial = true;
+        op.maxColunas = 1;
+        op.inicio = caso % n;
+        const ResultadoPrecificacao p = Precificar(inst, duais, nu, op);
+        ASSERT_TRUE(p.limitePorInicio);
+        for (int f = 0; f < n; ++f) {
+            EXPECT_LE(p.menorPorInicio[static_cast<size_t>(f)], esperado[static_cast<size_t>(f)] + 1e-6)
+                << "caso " << caso << " tarefa " << f;
+        }
+        for (int k = 0; k <= n; ++k) EXPECT_LE(SomaMenoresCustosReduzidos(p, k), somaMenores(k) + 1e-6);
+    }
+}
+
 TEST(Exato, LimiteNuncaPassaDoOtimoEEscalaReavaliaAoMesmoFObj) {
     RestaurarEstadoAleatorio(77);
     const int casos = 30;
