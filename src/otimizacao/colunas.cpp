@@ -412,7 +412,7 @@ private:
         if (avisouRotulos_) return;
         avisouRotulos_ = true;
         r_.avisos.push_back("A busca de jornadas atingiu o limite de " + std::to_string(maxRotulos) +
-                            " rótulos: o limite inferior dessa rodada não foi provado.");
+                            " rótulos: a busca dessa rodada ficou incompleta e o limite inferior dela é mais fraco.");
     }
 
     bool Interrompido() const { return interromper_ != nullptr && *interromper_ != 0; }
