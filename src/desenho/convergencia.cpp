@@ -38,6 +38,7 @@ void CurvaConvergencia::Adicionar(double segundos, int64_t atual, int64_t melhor
 void CurvaConvergencia::Limpar() {
     pontos_.clear();
     limite_.reset();
+    limiteDeValidas_ = false;
 }
 
 GraficoConvergencia::GraficoConvergencia(const CurvaConvergencia& curva, QSizeF tamanho, CoresDesenho cores,
@@ -136,6 +137,11 @@ void GraficoConvergencia::Desenhar(QPainter& p, const QRectF&) const {
         const double y = Y(static_cast<double>(*curva_.Limite()), area);
         p.setPen(QPen(Cor(kCorLimite), 1.5, Qt::DashLine));
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        if (curva_.LimiteDeValidas()) {
+            p.setPen(Cor(kCorLimite));
+            p.drawText(QRectF(area.left() + 4, y - 17, 260, 16), Qt::AlignLeft | Qt::AlignBottom,
+                       QString::fromUtf8("Limite inferior (escalas válidas)"));
+        }
     }
     // Legend at the top right.
     double lx = area.right() - (compacto && !titulo_.isEmpty() ? 360 : 250), ly = area.top() + 2;

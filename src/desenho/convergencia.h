@@ -28,17 +28,24 @@ public:
     // Appends a point; a time earlier than the last point's is taken as the
     // last point's.
     void Adicionar(double segundos, int64_t atual, int64_t melhor);
-    void DefinirLimite(int64_t limite) { limite_ = limite; }
+    // The lower bound drawn as a dashed line; one proven for valid schedules
+    // only is captioned so, since a schedule with a breach may lie below it.
+    void DefinirLimite(int64_t limite, bool somenteValidas = false) {
+        limite_ = limite;
+        limiteDeValidas_ = somenteValidas;
+    }
     void Limpar();
 
     const std::vector<PontoConvergencia>& Pontos() const { return pontos_; }
     std::optional<int64_t> Limite() const { return limite_; }
+    bool LimiteDeValidas() const { return limite_ && limiteDeValidas_; }
     bool Vazia() const { return pontos_.empty(); }
 
 private:
     size_t maxPontos_;
     std::vector<PontoConvergencia> pontos_;
     std::optional<int64_t> limite_;
+    bool limiteDeValidas_ = false;
 };
 
 class GraficoConvergencia : public Figura {

@@ -53,7 +53,7 @@ public:
         painel_.MostrarAtual(incumbente);
         painel_.MostrarMelhor(std::min(incumbente, inicial_));
         if (limite > 0) {
-            if (grafico_) grafico_->Curva().DefinirLimite(limite);
+            if (grafico_) grafico_->Curva().DefinirLimite(limite, somenteValidas_);
             LimiteMostrado l;
             l.provado = true;
             l.somenteValidas = somenteValidas_;
@@ -88,7 +88,7 @@ ExecucaoUnica TFrmEscDiaria::ExecutarExato(ObservadorSA& obs) {
     if (!r.ok) return e;
     limite_.Registrar(r, opcoesExato_.somenteValidas);
     if (grafico_ && limite_.provado) {
-        grafico_->Curva().DefinirLimite(limite_.limite);
+        grafico_->Curva().DefinirLimite(limite_.limite, limite_.somenteValidas);
         grafico_->update();
     }
     e.fim = r.interrompido ? FimSA::Interrompido : FimSA::CriterioDeParada;

@@ -312,6 +312,12 @@ TEST(Convergencia, CurvaLimitadaGuardaOMelhor) {
     larga.Adicionar(2, 110000, 109334);
     larga.DefinirLimite(90000);
     EXPECT_TRUE(GraficoConvergencia(larga, QSizeF(480, 220)).EscalaLog());
+    const QString valida = QString::fromUtf8("escalas válidas");
+    EXPECT_FALSE(QString::fromUtf8(BytesSvg(GraficoConvergencia(larga, QSizeF(480, 220)), "c")).contains(valida));
+    larga.DefinirLimite(90000, true);
+    EXPECT_TRUE(QString::fromUtf8(BytesSvg(GraficoConvergencia(larga, QSizeF(480, 220)), "c")).contains(valida));
+    larga.Limpar();
+    EXPECT_FALSE(larga.LimiteDeValidas());
 }
 
 // ---- The batch tool ----

@@ -88,6 +88,7 @@ TEST(EscDiariaExata, OtimizarMostraLimiteEGapEDeixaUmaEscalaNormal) {
     ASSERT_NE(grafico, nullptr);
     ASSERT_TRUE(grafico->Curva().Limite().has_value());
     EXPECT_EQ(*grafico->Curva().Limite(), limite.toLongLong());
+    EXPECT_FALSE(grafico->Curva().LimiteDeValidas());
     EXPECT_TRUE(j.B<QLabel>("LblGapValor")->text().endsWith(QStringLiteral(" %")));
     // The grid shows the new crews; every command is back.
     const auto linhas = LinhasTripulacoes(*j.esc);
@@ -150,6 +151,9 @@ TEST(EscDiariaExata, LimiteSoDeEscalasValidasDizIsso) {
     Clicar(j.B("BBtnExato"));
     ASSERT_FALSE(j.B<QLabel>("LblLimiteValor")->text().isEmpty());
     EXPECT_EQ(j.B<QLabel>("LblLimite")->text(), QStringLiteral("Limite inferior (escalas válidas):"));
+    const auto* grafico = j.B<TVisaoConvergencia>("VisaoConvergencia");
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_TRUE(grafico->Curva().LimiteDeValidas());
 }
 
 TEST(EscDiariaExata, InterromperGuardaUmaEscalaCompleta) {
