@@ -40,7 +40,8 @@
 // With the search exact in that sense (`exata`), the least reduced cost it
 // returns is the least over every duty, which makes the bound of the master a
 // proven bound. A label is also left out when even the most favourable rest
-// of the day (every later dual, arc costs at their least) cannot bring its
+// of the day (every later dual, arc costs at their least, with the idle time
+// and the overtime that any duty through them pays at least) cannot bring its
 // reduced cost below zero (below the threshold, when listing): such a label
 // leads to no column that matters.
 //
