@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 
 #include "base/datahora.h"
 #include "base/tempo.h"
+#include "otimizacao/colunas_geradas.h"
 #include "otimizacao/lns_exato.h"
 #include "otimizacao/precificacao.h"
 #include "otimizacao/solvermestre.h"
@@ -20,57 +20,6 @@ namespace qzt {
 namespace {
 
 constexpr double kDia = 86400.0;
-
-// The duties generated so far, each once, and their place in the master.
-class Colunas {
-public:
-    explicit Colunas(const InstanciaJornadas& inst) : inst_(inst) {}
-
-    // Adds the duty unless known; returns its index.
-    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(jornada);
-        if (it != indice_.end()) return it->second;
-        TTripED fig;
-        const int64_t custo = AvaliarJornada(inst_, jornada, fig);
-        const int32_t id = static_cast<int32_t>(jornadas_.size());
-        indice_.emplace(jornada, id);
-        jornadas_.push_back(jornada);
-        custos_.push_back(custo);
-        dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
-        return id;
-    }
-
-    // fObj of a choice of duties.
-    int64_t Valor(const std::vector<int32_t>& escolha) const {
-        int64_t v = 0;
-        int32_t dp = 0;
-        for (int32_t j : escolha) {
-            v += custos_[static_cast<size_t>(j)] + inst_.pesos.pNTrip;
-            dp += dp_[static_cast<size_t>(j)] ? 1 : 0;
-        }
-        return v + int64_t{inst_.pesos.pETDP} * std::max(0, dp - inst_.par.nMTDP);
-    }
-
-    // True when the choice covers every task exactly once.
-    bool Particao(const std::vector<int32_t>& escolha) const {
-        std::vector<int32_t> vezes(static_cast<size_t>(inst_.Tamanho()), 0);
-        for (int32_t j : escolha) {
-            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
-        }
-        return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
-    }
-
-    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
-
-private:
-    const InstanciaJornadas& inst_;
-    std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> jornadas_;
-    std::vector<int64_t> custos_;
-    std::vector<bool> dp_;
-};
 
 int64_t Arredondar(double limite) {
     const double folga = 1e-6 * (1.0 + std::fabs(limite));
@@ -145,7 +94,7 @@ public:
         std::vector<int32_t> posicao(static_cast<size_t>(n_));
         for (int32_t i = 0; i < n_; ++i) posicao[static_cast<size_t>(ordem_[static_cast<size_t>(i)])] = i;
 
-        colunas_ = std::make_unique<Colunas>(inst_);
+        colunas_ = std::make_unique<ColunasGeradas>(inst_);
         // The incumbent's duties (in their crews' order).
         std::vector<int32_t> incumbente;
         bool incumbenteValido = true;
@@ -178,7 +127,7 @@ public:
         semIncumbente_ = op_.somenteValidas && incumbente.empty();
         if (semIncumbente_) incumbente = sozinhas_;
 
-        melhorValor_ = colunas_->Valor(incumbente);
+        melhorValor_ = colunas_->Valor(incumbente, par_.nMTDP);
         r_.fObjInicial = esc.fObj;
         melhor_ = incumbente;
 
@@ -235,7 +184,15 @@ public:
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
                 opp.maxColunas = 1000;
-                opp.parcial = true;
+                // A search cut at its first thousand columns counts the first
+                // tasks it left with their completion bounds, far below their
+                // least at depot scale: once the relaxation moves little
+                // between exact rounds, the whole search runs (and returns its
+                // best columns), which proves a bound near the relaxation.
+                const double lp = mestre_.ValorLP();
+                opp.parcial = !(std::isfinite(lpExatoAnterior_) &&
+                                lpExatoAnterior_ - lp <= kQuedaPequena * std::max(1.0, std::fabs(lp)));
+                lpExatoAnterior_ = lp;
                 opp.inicio = inicioExato;
                 res = Precificar(inst_, y, nu, opp);
                 inicioExato = res.proximoInicio;
@@ -356,7 +313,7 @@ public:
         // choices. (The search's
         // own bound when cut short is not taken: a search stopped before its
         // first relaxation reports the start as its bound.)
-        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha) == melhorValor_;
+        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha, par_.nMTDP) == melhorValor_;
         if (provado) limite_ = std::max(limite_, static_cast<double>(melhorValor_));
         Relatar();
         return provado;
@@ -425,7 +382,7 @@ private:
     // partition cheaper than the best so far.
     void Considerar(const std::vector<int32_t>& escolha, bool relatar = true) {
         if (!colunas_->Particao(escolha)) return;
-        const int64_t v = colunas_->Valor(escolha);
+        const int64_t v = colunas_->Valor(escolha, par_.nMTDP);
         if (v >= melhorValor_) return;
         melhorValor_ = v;
         melhor_ = escolha;
@@ -470,7 +427,7 @@ private:
     InstanciaJornadas inst_;
     std::vector<int32_t> ordem_;  // instance position -> index in tarefas_
     int32_t n_ = 0;
-    std::unique_ptr<Colunas> colunas_;
+    std::unique_ptr<ColunasGeradas> colunas_;
     std::vector<ColunaMestre> novas_;  // columns made, not yet in the master
     std::vector<int32_t> sozinhas_;   // the column of every task alone
     bool semIncumbente_ = false;
@@ -486,6 +443,10 @@ private:
         std::vector<double> porInicio;
     } prova_;
     bool avisouRotulos_ = false;
+    // The relaxation's value at the last exact round, and the fall below
+    // which the next exact round searches every first task.
+    double lpExatoAnterior_ = std::numeric_limits<double>::infinity();
+    static constexpr double kQuedaPequena = 0.002;
     static constexpr int32_t kMaxEnumeradas = 30000;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
