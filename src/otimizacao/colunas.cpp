@@ -194,25 +194,27 @@ public:
                                 lpExatoAnterior_ - lp <= kQuedaPequena * std::max(1.0, std::fabs(lp)));
                 lpExatoAnterior_ = lp;
                 opp.inicio = inicioExato;
-                res = Precificar(inst_, y, nu, opp);
+                // Priced first at the duals smoothed toward those of the best
+                // bound so far: the relaxation's own duals swing from round to
+                // round, and an exact search proves a bound at any duals. When
+                // nothing found there prices below zero at the relaxation's
+                // duals, the search runs again at those.
+                std::vector<double> ys = y;
+                double nus = nu;
+                const bool suavizar = !prova_.duais.empty();
+                if (suavizar) {
+                    for (size_t i = 0; i < ys.size(); ++i) ys[i] = kAlfa * prova_.duais[i] + (1 - kAlfa) * y[i];
+                    nus = kAlfa * prova_.nu + (1 - kAlfa) * nu;
+                }
+                res = Precificar(inst_, ys, nus, opp);
+                ProvarLimite(res, ys, nus);
+                if (suavizar && !Interrompido() && !MelhoraARelaxacao(res, y, nu)) {
+                    res = Precificar(inst_, y, nu, opp);
+                    ProvarLimite(res, y, nu);
+                }
                 inicioExato = res.proximoInicio;
                 if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
-                if (res.completa || res.limitePorInicio) {
-                    double soma = nu * par_.nMTDP;
-                    for (double v : y) soma += v;
-                    // Every duty costs at least pNTrip unless a layover is
-                    // negative; then only the number of tasks bounds the duties.
-                    double k = n_;
-                    if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
-                        k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
-                    }
-                    const double limite = soma + SomaMenoresCustosReduzidos(res, k);
-                    if (limite > limite_) {
-                        limite_ = limite;
-                        prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
-                    }
-                    if (res.completa && res.colunas.empty()) convergiu = true;
-                }
+                if (res.completa && res.colunas.empty()) convergiu = true;
                 // The incumbent follows the relaxation: a dive after every
                 // exact round (cheap beside the search).
                 std::vector<int32_t> escolha;
@@ -365,6 +367,35 @@ public:
     }
 
 private:
+    // The bound an exact search proves at the duals it priced with (y for
+    // the task rows, nu for the split row).
+    void ProvarLimite(const ResultadoPrecificacao& res, const std::vector<double>& y, double nu) {
+        if (!res.completa && !res.limitePorInicio) return;
+        double soma = nu * par_.nMTDP;
+        for (double v : y) soma += v;
+        // Every duty costs at least pNTrip unless a layover is negative; then
+        // only the number of tasks bounds the duties.
+        double k = n_;
+        if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+            k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
+        }
+        const double limite = soma + SomaMenoresCustosReduzidos(res, k);
+        if (limite > limite_) {
+            limite_ = limite;
+            prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
+        }
+    }
+
+    // Does a column found price below zero at the relaxation's duals?
+    bool MelhoraARelaxacao(const ResultadoPrecificacao& res, const std::vector<double>& y, double nu) const {
+        for (const auto& c : res.colunas) {
+            double rc = static_cast<double>(c.custo + pesos_.pNTrip) - (c.duplaPegada ? nu : 0.0);
+            for (int32_t t : c.tarefas) rc -= y[static_cast<size_t>(t)];
+            if (rc < -1e-6) return true;
+        }
+        return false;
+    }
+
     void AvisarRotulos(int64_t maxRotulos) {
         if (avisouRotulos_) return;
         avisouRotulos_ = true;
@@ -447,6 +478,8 @@ private:
     // which the next exact round searches every first task.
     double lpExatoAnterior_ = std::numeric_limits<double>::infinity();
     static constexpr double kQuedaPequena = 0.002;
+    // Weight of the best bound's duals in the smoothed duals.
+    static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
