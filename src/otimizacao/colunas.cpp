@@ -164,7 +164,6 @@ public:
     bool GerarColunas() {
         const double prazoColunas = inicio_ + 0.75 * op_.tempoLimite / kDia;
         bool convergiu = false;
-        int32_t inicioExato = 0;  // where the next exact search starts
         while (!Interrompido() && AgoraDias() < prazoColunas) {
             if (!mestre_.ResolverLP()) {
                 r_.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
@@ -184,16 +183,13 @@ public:
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
                 opp.maxColunas = 1000;
-                // A search cut at its first thousand columns counts the first
-                // tasks it left with their completion bounds, far below their
-                // least at depot scale: once the relaxation moves little
-                // between exact rounds, the whole search runs (and returns its
-                // best columns), which proves a bound near the relaxation.
-                const double lp = mestre_.ValorLP();
-                opp.parcial = !(std::isfinite(lpExatoAnterior_) &&
-                                lpExatoAnterior_ - lp <= kQuedaPequena * std::max(1.0, std::fabs(lp)));
-                lpExatoAnterior_ = lp;
-                opp.inicio = inicioExato;
+                // The whole search every time (its best thousand columns
+                // kept): a search cut at its first thousand columns counts the
+                // first tasks it left with their completion bounds, far below
+                // their least at depot scale, and so proves little; a whole one
+                // costs about twice as much and proves a bound near the
+                // relaxation.
+                opp.parcial = false;
                 // Priced first at the duals smoothed toward those of the best
                 // bound so far: the relaxation's own duals swing from round to
                 // round, and an exact search proves a bound at any duals. When
@@ -212,7 +208,6 @@ public:
                     res = Precificar(inst_, y, nu, opp);
                     ProvarLimite(res, y, nu);
                 }
-                inicioExato = res.proximoInicio;
                 if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
                 if (res.completa && res.colunas.empty()) convergiu = true;
                 // The incumbent follows the relaxation: a dive after every
@@ -474,10 +469,6 @@ private:
         std::vector<double> porInicio;
     } prova_;
     bool avisouRotulos_ = false;
-    // The relaxation's value at the last exact round, and the fall below
-    // which the next exact round searches every first task.
-    double lpExatoAnterior_ = std::numeric_limits<double>::infinity();
-    static constexpr double kQuedaPequena = 0.002;
     // Weight of the best bound's duals in the smoothed duals.
     static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;

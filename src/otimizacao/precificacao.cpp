@@ -527,11 +527,7 @@ private:
             if (static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas) break;
             const int32_t f = rot_[static_cast<size_t>(id)].f;
             if (porInicio[static_cast<size_t>(f)] >= op_.maxPorInicio) continue;
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
+            std::vector<int32_t> jornada = Caminho(id);
             TTripED fig;
             ColunaJornada c;
             c.custo = AvaliarJornada(inst_, jornada, fig);
@@ -696,51 +692,43 @@ private:
     // Reduced costs below this lead somewhere: 0, or the enumeration's threshold.
     double Limiar() const { return op_.enumerar ? op_.limiar + 1e-6 : 0.0; }
 
+    // Closes label `id` (first task f) as a duty: a listing keeps every duty
+    // at most its threshold, a pricing the duties below zero (evaluating the
+    // others too when only valid duties count, so that the least is a valid
+    // one).
     void Registrar(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
-        const Rotulo& r = rot_[static_cast<size_t>(id)];
-        const double rc = Fechar(r, f);
-        if (op_.enumerar) {
-            if (rc > op_.limiar + 1e-6) return;
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
-            TTripED fig;
-            ColunaJornada c;
-            c.custo = AvaliarJornada(inst_, jornada, fig);
-            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
-            c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = rc;
-            c.tarefas = std::move(jornada);
-            menor_ = std::min(menor_, rc);
-            doInicio_.push_back(std::move(c));
-            ++noInicio;
+        const double rc = Fechar(rot_[static_cast<size_t>(id)], f);
+        if (op_.enumerar ? rc > op_.limiar + 1e-6 : (!inst_.somenteValidas && rc >= -1e-6)) {
+            if (!op_.enumerar) menor_ = std::min(menor_, rc);
             return;
         }
-        if (inst_.somenteValidas || rc < -1e-6) {
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
-            TTripED fig;
-            const int64_t custo = AvaliarJornada(inst_, jornada, fig);
-            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
-            menor_ = std::min(menor_, rc);
-            if (rc >= -1e-6) return;
-            ColunaJornada c;
-            c.tarefas = std::move(jornada);
-            c.custo = custo;
-            c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = static_cast<double>(custo) + inst_.pesos.pNTrip - SomaDuais(c.tarefas) -
+        ColunaJornada c;
+        c.tarefas = Caminho(id);
+        TTripED fig;
+        c.custo = AvaliarJornada(inst_, c.tarefas, fig);
+        if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
+        menor_ = std::min(menor_, rc);
+        if (!op_.enumerar && rc >= -1e-6) return;
+        c.duplaPegada = fig.duplaPegada != 0;
+        c.custoReduzido = rc;
+        if (!op_.enumerar) {
+            // The crew rules' figure, held against the search's.
+            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - SomaDuais(c.tarefas) -
                               (c.duplaPegada ? dualDP_ : 0.0);
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
-            ++noInicio;
-            doInicio_.push_back(std::move(c));
-        } else {
-            menor_ = std::min(menor_, rc);
         }
+        ++noInicio;
+        doInicio_.push_back(std::move(c));
+    }
+
+    // The tasks of the duty that label `id` ends, from its first.
+    std::vector<int32_t> Caminho(int32_t id) const {
+        std::vector<int32_t> jornada;
+        for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+            jornada.push_back(rot_[static_cast<size_t>(k)].v);
+        }
+        std::reverse(jornada.begin(), jornada.end());
+        return jornada;
     }
 
     double SomaDuais(const std::vector<int32_t>& d) const {
