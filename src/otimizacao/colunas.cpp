@@ -164,6 +164,7 @@ public:
     bool GerarColunas() {
         const double prazoColunas = inicio_ + 0.75 * op_.tempoLimite / kDia;
         bool convergiu = false;
+        int32_t inicioExato = 0;  // where the next exact search starts
         while (!Interrompido() && AgoraDias() < prazoColunas) {
             if (!mestre_.ResolverLP()) {
                 r_.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
@@ -190,6 +191,11 @@ public:
                 // costs about twice as much and proves a bound near the
                 // relaxation.
                 opp.parcial = false;
+                // At most half the time left to the generation, so that a
+                // pass too long for it still hands over its columns; the next
+                // one goes on from the first task this one did not reach.
+                opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
+                opp.inicio = inicioExato;
                 // Priced first at the duals smoothed toward those of the best
                 // bound so far: the relaxation's own duals swing from round to
                 // round, and an exact search proves a bound at any duals. When
@@ -208,6 +214,8 @@ public:
                     res = Precificar(inst_, y, nu, opp);
                     ProvarLimite(res, y, nu);
                 }
+                // (Past a first task that filled the label cap.)
+                inicioExato = res.completa ? 0 : (res.proximoInicio + (res.rotulosEsgotados ? 1 : 0)) % n_;
                 if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
                 if (res.completa && res.colunas.empty()) convergiu = true;
                 // The incumbent follows the relaxation: a dive after every

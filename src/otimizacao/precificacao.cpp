@@ -203,13 +203,14 @@ public:
         std::vector<char> feito(static_cast<size_t>(n_), 0);
         for (int32_t k = 0; k < n_; ++k) {
             const int32_t f = (inicio + k) % n_;
-            if ((k & 7) == 0 && Parar()) {
-                res.completa = false;
-                break;
+            bool parar = (k & 7) == 0 && Parar();
+            if (!parar) {
+                ExecutarDe(f, res);
+                parar = parou_;
             }
-            ExecutarDe(f, res);
-            if (parou_) {
+            if (parar) {
                 res.completa = false;
+                res.proximoInicio = f;
                 break;
             }
             feito[static_cast<size_t>(f)] = 1;

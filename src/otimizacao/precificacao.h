@@ -104,7 +104,7 @@ struct ResultadoPrecificacao {
     bool completa = false;            // exact search that ran to its end
     int64_t rotulos = 0;              // labels kept
     int64_t divergencias = 0;         // columns whose search cost differs from the crew rules' (must be 0)
-    int32_t proximoInicio = 0;        // where a partial search stopped
+    int32_t proximoInicio = 0;        // where a partial or stopped search would go on
     bool rotulosEsgotados = false;    // the search stopped at the cap on labels
     // Exact search, even one that stopped early (`limitePorInicio`): for
     // each task, a lower bound on min(0, reduced cost of every duty that
