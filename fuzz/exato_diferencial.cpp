@@ -224,6 +224,30 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
                   << esperado << "; ";
         }
         if (r.divergencias != 0) falha << "divergências " << r.divergencias << "; ";
+        // By first task: the least itself from a whole search, a bound never
+        // above it from one stopped after its first column (the completion
+        // bound of the first tasks it left).
+        std::vector<double> porInicio(static_cast<size_t>(n), 0.0);
+        for (const JornadaEnumerada& x : todas) {
+            if (!admitida(x)) continue;
+            double& alvo = porInicio[static_cast<size_t>(x.seq.front())];
+            alvo = std::min(alvo, CustoReduzido(x, pesos, duais, nu));
+        }
+        OpcoesPrecificacao op1 = op;
+        op1.parcial = true;
+        op1.maxColunas = 1;
+        op1.inicio = rodada % n;
+        const ResultadoPrecificacao p1 = Precificar(inst, duais, nu, op1);
+        for (int f = 0; f < n; ++f) {
+            const double v = porInicio[static_cast<size_t>(f)];
+            if (r.menorPorInicio.size() != static_cast<size_t>(n) ||
+                std::fabs(r.menorPorInicio[static_cast<size_t>(f)] - v) > 1e-6) {
+                falha << "menor da tarefa " << f << " diferente de " << v << "; ";
+            }
+            if (p1.menorPorInicio.size() != static_cast<size_t>(n) || p1.menorPorInicio[static_cast<size_t>(f)] > v + 1e-6) {
+                falha << "limite da tarefa " << f << " acima do menor " << v << "; ";
+            }
+        }
 
         // The threshold sits between multiples of 0.25, away from any tie.
         OpcoesPrecificacao oe;

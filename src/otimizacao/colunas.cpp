@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 
 #include "base/datahora.h"
 #include "base/tempo.h"
+#include "otimizacao/colunas_geradas.h"
 #include "otimizacao/lns_exato.h"
 #include "otimizacao/precificacao.h"
 #include "otimizacao/solvermestre.h"
@@ -20,57 +20,6 @@ namespace qzt {
 namespace {
 
 constexpr double kDia = 86400.0;
-
-// The duties generated so far, each once, and their place in the master.
-class Colunas {
-public:
-    explicit Colunas(const InstanciaJornadas& inst) : inst_(inst) {}
-
-    // Adds the duty unless known; returns its index.
-    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(jornada);
-        if (it != indice_.end()) return it->second;
-        TTripED fig;
-        const int64_t custo = AvaliarJornada(inst_, jornada, fig);
-        const int32_t id = static_cast<int32_t>(jornadas_.size());
-        indice_.emplace(jornada, id);
-        jornadas_.push_back(jornada);
-        custos_.push_back(custo);
-        dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + inst_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
-        return id;
-    }
-
-    // fObj of a choice of duties.
-    int64_t Valor(const std::vector<int32_t>& escolha) const {
-        int64_t v = 0;
-        int32_t dp = 0;
-        for (int32_t j : escolha) {
-            v += custos_[static_cast<size_t>(j)] + inst_.pesos.pNTrip;
-            dp += dp_[static_cast<size_t>(j)] ? 1 : 0;
-        }
-        return v + int64_t{inst_.pesos.pETDP} * std::max(0, dp - inst_.par.nMTDP);
-    }
-
-    // True when the choice covers every task exactly once.
-    bool Particao(const std::vector<int32_t>& escolha) const {
-        std::vector<int32_t> vezes(static_cast<size_t>(inst_.Tamanho()), 0);
-        for (int32_t j : escolha) {
-            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
-        }
-        return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
-    }
-
-    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
-
-private:
-    const InstanciaJornadas& inst_;
-    std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> jornadas_;
-    std::vector<int64_t> custos_;
-    std::vector<bool> dp_;
-};
 
 int64_t Arredondar(double limite) {
     const double folga = 1e-6 * (1.0 + std::fabs(limite));
@@ -145,7 +94,7 @@ public:
         std::vector<int32_t> posicao(static_cast<size_t>(n_));
         for (int32_t i = 0; i < n_; ++i) posicao[static_cast<size_t>(ordem_[static_cast<size_t>(i)])] = i;
 
-        colunas_ = std::make_unique<Colunas>(inst_);
+        colunas_ = std::make_unique<ColunasGeradas>(inst_);
         // The incumbent's duties (in their crews' order).
         std::vector<int32_t> incumbente;
         bool incumbenteValido = true;
@@ -178,7 +127,7 @@ public:
         semIncumbente_ = op_.somenteValidas && incumbente.empty();
         if (semIncumbente_) incumbente = sozinhas_;
 
-        melhorValor_ = colunas_->Valor(incumbente);
+        melhorValor_ = colunas_->Valor(incumbente, par_.nMTDP);
         r_.fObjInicial = esc.fObj;
         melhor_ = incumbente;
 
@@ -235,27 +184,40 @@ public:
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
                 opp.maxColunas = 1000;
-                opp.parcial = true;
+                // The whole search every time (its best thousand columns
+                // kept): a search cut at its first thousand columns counts the
+                // first tasks it left with their completion bounds, far below
+                // their least at depot scale, and so proves little; a whole one
+                // costs about twice as much and proves a bound near the
+                // relaxation.
+                opp.parcial = false;
+                // At most half the time left to the generation, so that a
+                // pass too long for it still hands over its columns; the next
+                // one goes on from the first task this one did not reach.
+                opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
                 opp.inicio = inicioExato;
-                res = Precificar(inst_, y, nu, opp);
-                inicioExato = res.proximoInicio;
-                if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
-                if (res.completa || res.limitePorInicio) {
-                    double soma = nu * par_.nMTDP;
-                    for (double v : y) soma += v;
-                    // Every duty costs at least pNTrip unless a layover is
-                    // negative; then only the number of tasks bounds the duties.
-                    double k = n_;
-                    if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
-                        k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
-                    }
-                    const double limite = soma + SomaMenoresCustosReduzidos(res, k);
-                    if (limite > limite_) {
-                        limite_ = limite;
-                        prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
-                    }
-                    if (res.completa && res.colunas.empty()) convergiu = true;
+                // Priced first at the duals smoothed toward those of the best
+                // bound so far: the relaxation's own duals swing from round to
+                // round, and an exact search proves a bound at any duals. When
+                // nothing found there prices below zero at the relaxation's
+                // duals, the search runs again at those.
+                std::vector<double> ys = y;
+                double nus = nu;
+                const bool suavizar = !prova_.duais.empty();
+                if (suavizar) {
+                    for (size_t i = 0; i < ys.size(); ++i) ys[i] = kAlfa * prova_.duais[i] + (1 - kAlfa) * y[i];
+                    nus = kAlfa * prova_.nu + (1 - kAlfa) * nu;
                 }
+                res = Precificar(inst_, ys, nus, opp);
+                ProvarLimite(res, ys, nus);
+                if (suavizar && !Interrompido() && !MelhoraARelaxacao(res, y, nu)) {
+                    res = Precificar(inst_, y, nu, opp);
+                    ProvarLimite(res, y, nu);
+                }
+                // (Past a first task that filled the label cap.)
+                inicioExato = res.completa ? 0 : (res.proximoInicio + (res.rotulosEsgotados ? 1 : 0)) % n_;
+                if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
+                if (res.completa && res.colunas.empty()) convergiu = true;
                 // The incumbent follows the relaxation: a dive after every
                 // exact round (cheap beside the search).
                 std::vector<int32_t> escolha;
@@ -356,7 +318,7 @@ public:
         // choices. (The search's
         // own bound when cut short is not taken: a search stopped before its
         // first relaxation reports the start as its bound.)
-        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha) == melhorValor_;
+        const bool provado = otimo && colunas_->Particao(escolha) && colunas_->Valor(escolha, par_.nMTDP) == melhorValor_;
         if (provado) limite_ = std::max(limite_, static_cast<double>(melhorValor_));
         Relatar();
         return provado;
@@ -408,6 +370,35 @@ public:
     }
 
 private:
+    // The bound an exact search proves at the duals it priced with (y for
+    // the task rows, nu for the split row).
+    void ProvarLimite(const ResultadoPrecificacao& res, const std::vector<double>& y, double nu) {
+        if (!res.completa && !res.limitePorInicio) return;
+        double soma = nu * par_.nMTDP;
+        for (double v : y) soma += v;
+        // Every duty costs at least pNTrip unless a layover is negative; then
+        // only the number of tasks bounds the duties.
+        double k = n_;
+        if (pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+            k = std::min(k, std::floor(static_cast<double>(melhorValor_) / pesos_.pNTrip));
+        }
+        const double limite = soma + SomaMenoresCustosReduzidos(res, k);
+        if (limite > limite_) {
+            limite_ = limite;
+            prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
+        }
+    }
+
+    // Does a column found price below zero at the relaxation's duals?
+    bool MelhoraARelaxacao(const ResultadoPrecificacao& res, const std::vector<double>& y, double nu) const {
+        for (const auto& c : res.colunas) {
+            double rc = static_cast<double>(c.custo + pesos_.pNTrip) - (c.duplaPegada ? nu : 0.0);
+            for (int32_t t : c.tarefas) rc -= y[static_cast<size_t>(t)];
+            if (rc < -1e-6) return true;
+        }
+        return false;
+    }
+
     void AvisarRotulos(int64_t maxRotulos) {
         if (avisouRotulos_) return;
         avisouRotulos_ = true;
@@ -425,7 +416,7 @@ private:
     // partition cheaper than the best so far.
     void Considerar(const std::vector<int32_t>& escolha, bool relatar = true) {
         if (!colunas_->Particao(escolha)) return;
-        const int64_t v = colunas_->Valor(escolha);
+        const int64_t v = colunas_->Valor(escolha, par_.nMTDP);
         if (v >= melhorValor_) return;
         melhorValor_ = v;
         melhor_ = escolha;
@@ -470,7 +461,7 @@ private:
     InstanciaJornadas inst_;
     std::vector<int32_t> ordem_;  // instance position -> index in tarefas_
     int32_t n_ = 0;
-    std::unique_ptr<Colunas> colunas_;
+    std::unique_ptr<ColunasGeradas> colunas_;
     std::vector<ColunaMestre> novas_;  // columns made, not yet in the master
     std::vector<int32_t> sozinhas_;   // the column of every task alone
     bool semIncumbente_ = false;
@@ -486,6 +477,8 @@ private:
         std::vector<double> porInicio;
     } prova_;
     bool avisouRotulos_ = false;
+    // Weight of the best bound's duals in the smoothed duals.
+    static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;

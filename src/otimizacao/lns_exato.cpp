@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <numeric>
 
 #include "base/aleatorio.h"
 #include "base/datahora.h"
+#include "otimizacao/colunas_geradas.h"
 #include "otimizacao/solvermestre.h"
 
 namespace qzt {
@@ -17,55 +17,6 @@ namespace {
 
 constexpr double kDia = 86400.0;
 
-// The duties of one neighbourhood's master, each once.
-class ColunasLocais {
-public:
-    explicit ColunasLocais(const InstanciaJornadas& sub) : sub_(sub) {}
-
-    int32_t Adicionar(const std::vector<int32_t>& jornada, std::vector<ColunaMestre>& novas) {
-        const auto it = indice_.find(jornada);
-        if (it != indice_.end()) return it->second;
-        TTripED fig;
-        const int64_t custo = AvaliarJornada(sub_, jornada, fig);
-        const int32_t id = static_cast<int32_t>(jornadas_.size());
-        indice_.emplace(jornada, id);
-        jornadas_.push_back(jornada);
-        custos_.push_back(custo + sub_.pesos.pNTrip);
-        dp_.push_back(fig.duplaPegada != 0);
-        novas.push_back({static_cast<double>(custo + sub_.pesos.pNTrip), jornada, fig.duplaPegada != 0});
-        return id;
-    }
-
-    // The neighbourhood's part of fObj for a choice, with `limiteDP` split
-    // duties free of the surplus.
-    int64_t Valor(const std::vector<int32_t>& escolha, int32_t limiteDP) const {
-        int64_t v = 0;
-        int32_t dp = 0;
-        for (int32_t j : escolha) {
-            v += custos_[static_cast<size_t>(j)];
-            dp += dp_[static_cast<size_t>(j)] ? 1 : 0;
-        }
-        return v + int64_t{sub_.pesos.pETDP} * std::max(0, dp - limiteDP);
-    }
-
-    bool Particao(const std::vector<int32_t>& escolha) const {
-        std::vector<int32_t> vezes(static_cast<size_t>(sub_.Tamanho()), 0);
-        for (int32_t j : escolha) {
-            for (int32_t k : jornadas_[static_cast<size_t>(j)]) ++vezes[static_cast<size_t>(k)];
-        }
-        return std::all_of(vezes.begin(), vezes.end(), [](int32_t x) { return x == 1; });
-    }
-
-    const std::vector<int32_t>& Tarefas(int32_t j) const { return jornadas_[static_cast<size_t>(j)]; }
-    int32_t Tamanho() const { return static_cast<int32_t>(jornadas_.size()); }
-
-private:
-    const InstanciaJornadas& sub_;
-    std::map<std::vector<int32_t>, int32_t> indice_;
-    std::vector<std::vector<int32_t>> jornadas_;
-    std::vector<int64_t> custos_;
-    std::vector<bool> dp_;
-};
 
 struct FigurasJornada {
     int64_t custo = 0;  // crew cost plus pNTrip
@@ -233,7 +184,7 @@ private:
         const int32_t m = sub.Tamanho();
         const int32_t limiteDP = inst_.par.nMTDP - dpFora;
 
-        ColunasLocais colunas(sub);
+        ColunasGeradas colunas(sub);
         std::vector<ColunaMestre> novas;
         std::vector<int32_t> atual;
         for (int32_t d : escolhidas) {

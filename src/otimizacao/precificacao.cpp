@@ -169,10 +169,14 @@ public:
         : inst_(inst), pi_(duais), dualDP_(dualDP), op_(op), n_(inst.Tamanho()) {
         const TPesosED& p = inst.pesos;
         bonusMin_ = std::min<int64_t>(0, int64_t{p.pTPPer} - p.pTPPro);
-        // The least closing term but the rest between duties (counted in
-        // futuro_): the point-change bonus, and the idle time's floor when a
-        // layover is negative.
-        fechamentoMin_ = static_cast<double>(bonusMin_) + static_cast<double>(p.pTO) * inst.acumuloNegativo;
+        // Slopes of the line under the work-time cost for the completion
+        // bounds (see CalcularFuturo): 0 and pHE, each with its intercept.
+        lambdas_ = {0.0};
+        if (p.pHE > 0) lambdas_.push_back(static_cast<double>(p.pHE));
+        for (double l : lambdas_) {
+            const double h1 = inst.par.tNT + inst.par.iTRA, h2 = inst.par.tMT;
+            constantes_.push_back(std::max(l * h1 - CustoTrabalho(h1), l * h2 - CustoTrabalho(h2)));
+        }
         largura_ = std::clamp(inst.larguraMascara, 1, 64);
         penP_ = static_cast<double>(std::llabs(int64_t{p.pTPPer} - p.pTPPro));
         pGood_ = p.pTPPer <= p.pTPPro;
@@ -199,13 +203,14 @@ public:
         std::vector<char> feito(static_cast<size_t>(n_), 0);
         for (int32_t k = 0; k < n_; ++k) {
             const int32_t f = (inicio + k) % n_;
-            if ((k & 7) == 0 && Parar()) {
-                res.completa = false;
-                break;
+            bool parar = (k & 7) == 0 && Parar();
+            if (!parar) {
+                ExecutarDe(f, res);
+                parar = parou_;
             }
-            ExecutarDe(f, res);
-            if (parou_) {
+            if (parar) {
                 res.completa = false;
+                res.proximoInicio = f;
                 break;
             }
             feito[static_cast<size_t>(f)] = 1;
@@ -231,8 +236,7 @@ public:
         for (int32_t f = 0; f < n_; ++f) {
             if (feito[static_cast<size_t>(f)]) continue;
             CalcularFuturo(f);
-            const double lb = -pi_[static_cast<size_t>(f)] + static_cast<double>(inst_.pesos.pNTrip) +
-                              futuro_[static_cast<size_t>(f)] + fechamentoMin_;
+            const double lb = LimiteCompletar(f, -pi_[static_cast<size_t>(f)], inst_.t[static_cast<size_t>(f)].fAcu, 0);
             res.menorPorInicio[static_cast<size_t>(f)] = std::min(0.0, lb);
         }
         // A listing records only the duties under its threshold.
@@ -330,18 +334,45 @@ private:
     }
     double Reduzido(int32_t v, int32_t w) const { return arcos_.empty() ? ArcoReduzido(v, w) : arcos_[Pos(v, w)]; }
 
-    // futuro_[v], for duties that start with task f: a lower bound on what the
-    // arcs and duals after v, and the rest lacking between duties at the last
-    // task, add to a duty that has reached v (the other closing terms are never
-    // below 0, the point-change bonus aside, counted in Podar).
-    //
-    // The first task counts only through its start, in the rest lacking
-    // between duties, which a later start never raises: the bounds are made
-    // once per slice of start times (ten minutes), with the slice's latest
-    // start, and serve every first task of the slice.
+    // Completion bounds, for duties that start with task f: for a label at v,
+    // lower bounds on what the arcs and duals after v and the closing term
+    // add. The closing term is bounded below by parts that add up along the
+    // duty (I: idle sum, S: spread, D: split break, W: work time):
+    //   - idle: pTO * (I - iTRA) for a duty that is not split, pTO * (I - D)
+    //     for a split one (its break is one of its gaps);
+    //   - work: W >= S without a split, W = S - D with one; the overtime and
+    //     excess-work costs, a nondecreasing convex function of W, are paid
+    //     exactly at the last task without a split and, with one, never below
+    //     the line lambda * W - c(lambda) for each slope lambda of lambdas_;
+    //   - the rest lacking between duties at the last task, and the
+    //     point-change bonus at its least; the other terms are never below 0.
+    // A duty's break is a gap of the label's past or of its rest; so each
+    // label at v takes the least of
+    //   fU_[v]            no break (idle and work charged in full, the work
+    //                     cost exact at the last task), less pTO * iTRA;
+    //   f1_[k][v]         the break behind (idle charged in full, the work on
+    //                     the line k), less (pTO + lambda) * D;
+    //   f0_[k][v]         the break ahead: any one later gap free of idle and
+    //                     work.
+    // The first task counts only through its start S, which a later start
+    // never raises: the bounds are made once per slice of start times (ten
+    // minutes) with the slice's latest start, and serve every first task of
+    // the slice. Tasks that start together may follow one another in any
+    // order: each other one of them is entered at its cheapest arc from the
+    // group at least.
     void CalcularFuturo(int32_t f) {
-        if (static_cast<int32_t>(futuro_.size()) != n_) futuro_.assign(static_cast<size_t>(n_), 0.0);
-        if (static_cast<int32_t>(saida_.size()) != n_) saida_.assign(static_cast<size_t>(n_), 0.0);
+        const size_t nn = static_cast<size_t>(n_);
+        const size_t K = lambdas_.size();
+        if (fU_.size() != nn) {
+            fU_.assign(nn, 0.0);
+            f1_.assign(K, std::vector<double>(nn, 0.0));
+            f0_.assign(K, std::vector<double>(nn, 0.0));
+            f0Max_.assign(nn, 0.0);
+            sU_.assign(nn, 0.0);
+            s1_.assign(K, std::vector<double>(nn, 0.0));
+            s0_.assign(K, std::vector<double>(nn, 0.0));
+            entrada_.assign(nn, 0.0);
+        }
         auto fatia = [&](int32_t i) {
             const int32_t h = inst_.t[static_cast<size_t>(i)].hIni;
             return h >= 0 ? h / larguraFatia_ : -((larguraFatia_ - 1 - h) / larguraFatia_);
@@ -354,41 +385,105 @@ private:
         blocoFuturo_ = inst_.bloco[static_cast<size_t>(f)];
         const int32_t h0 = inst_.t[static_cast<size_t>(ultima)].hIni;
         const TParQztED& par = inst_.par;
-        auto fim = [&](int32_t v) {
-            const int32_t S = inst_.t[static_cast<size_t>(v)].hFim - h0;
+        const double pTO = inst_.pesos.pTO;
+        auto descanso = [&](int32_t S) {
             const int32_t tEJ = std::max(0, 1440 - S);
             return static_cast<double>(inst_.pesos.pFTEJ) * std::max(0, par.tMEJ - tEJ);
         };
         const int32_t nb = static_cast<int32_t>(inst_.inicioBloco.size()) - 1;
         const int32_t bf = inst_.bloco[static_cast<size_t>(f)];
+        double m1[2], m0[2], melhor1[2], melhor0[2];
         for (int32_t b = nb - 1; b >= bf; --b) {
             const int32_t ini = inst_.inicioBloco[static_cast<size_t>(b)];
             const int32_t fimB = inst_.inicioBloco[static_cast<size_t>(b) + 1];
-            double melhorSaida = std::numeric_limits<double>::infinity(), somaNeg = 0;
+            double melhorU = std::numeric_limits<double>::infinity(), somaEntrada = 0;
+            for (size_t k = 0; k < K; ++k) melhor1[k] = melhor0[k] = melhorU;
             for (int32_t v = ini; v < fimB; ++v) {
-                double m = fim(v);
-                if (op_.exata) {
-                    for (int32_t w = fimB; w < n_; ++w) {
-                        const double a = Reduzido(v, w);
-                        if (a >= kFechado) continue;
-                        m = std::min(m, a + futuro_[static_cast<size_t>(w)]);
-                    }
-                } else {
-                    for (int32_t w : suc_[static_cast<size_t>(v)]) {
-                        m = std::min(m, ArcoReduzido(v, w) + futuro_[static_cast<size_t>(w)]);
+                const TarefaCompacta& tv = inst_.t[static_cast<size_t>(v)];
+                const int32_t S = tv.hFim - h0;
+                const double fim = descanso(S);
+                double mU = fim + CustoTrabalho(S);
+                for (size_t k = 0; k < K; ++k) m1[k] = m0[k] = fim + lambdas_[k] * S - constantes_[k];
+                for (int32_t w = fimB; w < n_; ++w) {
+                    const double a = Reduzido(v, w);
+                    if (a >= kFechado) continue;
+                    const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
+                    const int32_t folga = std::max(0, tw.hIni - tv.hFim);
+                    const double semIntervalo = a + pTO * tw.fAcu;
+                    const double cheio = semIntervalo + pTO * folga;
+                    const size_t iw = static_cast<size_t>(w);
+                    mU = std::min(mU, cheio + fU_[iw]);
+                    for (size_t k = 0; k < K; ++k) {
+                        m1[k] = std::min(m1[k], cheio + f1_[k][iw]);
+                        m0[k] = std::min(m0[k], std::min(cheio + f0_[k][iw],
+                                                         semIntervalo - lambdas_[k] * folga + f1_[k][iw]));
                     }
                 }
-                saida_[static_cast<size_t>(v)] = m;
-                melhorSaida = std::min(melhorSaida, m);
-                somaNeg += std::min(0.0, -pi_[static_cast<size_t>(v)]);
+                const size_t iv = static_cast<size_t>(v);
+                sU_[iv] = mU;
+                melhorU = std::min(melhorU, mU);
+                for (size_t k = 0; k < K; ++k) {
+                    s1_[k][iv] = m1[k];
+                    s0_[k][iv] = m0[k];
+                    melhor1[k] = std::min(melhor1[k], m1[k]);
+                    melhor0[k] = std::min(melhor0[k], m0[k]);
+                }
+                if (fimB - ini > 1) {
+                    // The cheapest way into v from another task of the group.
+                    double e = kFechado;
+                    for (int32_t u = ini; u < fimB; ++u) {
+                        if (u != v) e = std::min(e, Reduzido(u, v));
+                    }
+                    entrada_[iv] = e >= kFechado ? 0.0 : std::min(0.0, e + pTO * tv.fAcu);
+                    somaEntrada += entrada_[iv];
+                }
             }
             for (int32_t v = ini; v < fimB; ++v) {
-                const double outros = somaNeg - std::min(0.0, -pi_[static_cast<size_t>(v)]);
-                futuro_[static_cast<size_t>(v)] =
-                    fimB - ini == 1 ? saida_[static_cast<size_t>(v)]
-                                    : std::min(saida_[static_cast<size_t>(v)], outros + melhorSaida);
+                const size_t iv = static_cast<size_t>(v);
+                if (fimB - ini == 1) {
+                    fU_[iv] = sU_[iv];
+                    for (size_t k = 0; k < K; ++k) {
+                        f1_[k][iv] = s1_[k][iv];
+                        f0_[k][iv] = s0_[k][iv];
+                    }
+                } else {
+                    const double outros = somaEntrada - entrada_[iv];
+                    fU_[iv] = std::min(sU_[iv], outros + melhorU);
+                    for (size_t k = 0; k < K; ++k) {
+                        f1_[k][iv] = std::min(s1_[k][iv], outros + melhor1[k]);
+                        f0_[k][iv] = std::min(s0_[k][iv], outros + melhor0[k]);
+                    }
+                }
+                double m = f0_[0][iv];
+                for (size_t k = 1; k < K; ++k) m = std::max(m, f0_[k][iv]);
+                f0Max_[iv] = m;
             }
         }
+    }
+
+    // The overtime and excess-work costs of a work time W.
+    double CustoTrabalho(double W) const {
+        const TParQztED& par = inst_.par;
+        return static_cast<double>(inst_.pesos.pHE) * std::max(0.0, W - (par.tNT + par.iTRA)) +
+               static_cast<double>(inst_.pesos.pETTT) * std::max(0.0, W - par.tMT);
+    }
+
+    // A lower bound on the reduced cost of every duty that extends a label at
+    // v with pairs' cost less duals A, idle sum I and split break D (0: not
+    // split), from the completion bounds of CalcularFuturo.
+    double LimiteCompletar(int32_t v, double A, int32_t I, int32_t D) const {
+        const size_t iv = static_cast<size_t>(v);
+        const double pTO = inst_.pesos.pTO;
+        double resto;
+        if (D <= 0) {
+            resto = std::min(fU_[iv] - pTO * inst_.par.iTRA, f0Max_[iv]);
+        } else {
+            resto = -std::numeric_limits<double>::infinity();
+            for (size_t k = 0; k < lambdas_.size(); ++k) {
+                resto = std::max(resto, std::min(f1_[k][iv] - (pTO + lambdas_[k]) * D, f0_[k][iv]));
+            }
+        }
+        return A + static_cast<double>(inst_.pesos.pNTrip) + static_cast<double>(bonusMin_) + pTO * I + resto;
     }
 
     // The heuristic search: one pass over the tasks in order with the labels
@@ -433,11 +528,7 @@ private:
             if (static_cast<int32_t>(candidatas_.size()) >= op_.maxColunas) break;
             const int32_t f = rot_[static_cast<size_t>(id)].f;
             if (porInicio[static_cast<size_t>(f)] >= op_.maxPorInicio) continue;
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
+            std::vector<int32_t> jornada = Caminho(id);
             TTripED fig;
             ColunaJornada c;
             c.custo = AvaliarJornada(inst_, jornada, fig);
@@ -597,58 +688,48 @@ private:
     }
 
     bool Podar(const Rotulo& r) const {
-        const double lb =
-            r.A + static_cast<double>(inst_.pesos.pNTrip) + futuro_[static_cast<size_t>(r.v)] + fechamentoMin_;
-        return lb >= Limiar() - 1e-9;
+        return LimiteCompletar(r.v, r.A, r.I, r.D) >= Limiar() - 1e-9;
     }
     // Reduced costs below this lead somewhere: 0, or the enumeration's threshold.
     double Limiar() const { return op_.enumerar ? op_.limiar + 1e-6 : 0.0; }
 
+    // Closes label `id` (first task f) as a duty: a listing keeps every duty
+    // at most its threshold, a pricing the duties below zero (evaluating the
+    // others too when only valid duties count, so that the least is a valid
+    // one).
     void Registrar(int32_t id, int32_t f, ResultadoPrecificacao& res, int32_t& noInicio) {
-        const Rotulo& r = rot_[static_cast<size_t>(id)];
-        const double rc = Fechar(r, f);
-        if (op_.enumerar) {
-            if (rc > op_.limiar + 1e-6) return;
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
-            TTripED fig;
-            ColunaJornada c;
-            c.custo = AvaliarJornada(inst_, jornada, fig);
-            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
-            c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = rc;
-            c.tarefas = std::move(jornada);
-            menor_ = std::min(menor_, rc);
-            doInicio_.push_back(std::move(c));
-            ++noInicio;
+        const double rc = Fechar(rot_[static_cast<size_t>(id)], f);
+        if (op_.enumerar ? rc > op_.limiar + 1e-6 : (!inst_.somenteValidas && rc >= -1e-6)) {
+            if (!op_.enumerar) menor_ = std::min(menor_, rc);
             return;
         }
-        if (inst_.somenteValidas || rc < -1e-6) {
-            std::vector<int32_t> jornada;
-            for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
-                jornada.push_back(rot_[static_cast<size_t>(k)].v);
-            }
-            std::reverse(jornada.begin(), jornada.end());
-            TTripED fig;
-            const int64_t custo = AvaliarJornada(inst_, jornada, fig);
-            if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
-            menor_ = std::min(menor_, rc);
-            if (rc >= -1e-6) return;
-            ColunaJornada c;
-            c.tarefas = std::move(jornada);
-            c.custo = custo;
-            c.duplaPegada = fig.duplaPegada != 0;
-            c.custoReduzido = static_cast<double>(custo) + inst_.pesos.pNTrip - SomaDuais(c.tarefas) -
+        ColunaJornada c;
+        c.tarefas = Caminho(id);
+        TTripED fig;
+        c.custo = AvaliarJornada(inst_, c.tarefas, fig);
+        if (inst_.somenteValidas && !JornadaValida(fig, inst_.par, inst_.tipoDia)) return;
+        menor_ = std::min(menor_, rc);
+        if (!op_.enumerar && rc >= -1e-6) return;
+        c.duplaPegada = fig.duplaPegada != 0;
+        c.custoReduzido = rc;
+        if (!op_.enumerar) {
+            // The crew rules' figure, held against the search's.
+            c.custoReduzido = static_cast<double>(c.custo) + inst_.pesos.pNTrip - SomaDuais(c.tarefas) -
                               (c.duplaPegada ? dualDP_ : 0.0);
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
-            ++noInicio;
-            doInicio_.push_back(std::move(c));
-        } else {
-            menor_ = std::min(menor_, rc);
         }
+        ++noInicio;
+        doInicio_.push_back(std::move(c));
+    }
+
+    // The tasks of the duty that label `id` ends, from its first.
+    std::vector<int32_t> Caminho(int32_t id) const {
+        std::vector<int32_t> jornada;
+        for (int32_t k = id; k >= 0; k = rot_[static_cast<size_t>(k)].pai) {
+            jornada.push_back(rot_[static_cast<size_t>(k)].v);
+        }
+        std::reverse(jornada.begin(), jornada.end());
+        return jornada;
     }
 
     double SomaDuais(const std::vector<int32_t>& d) const {
@@ -737,12 +818,17 @@ private:
         if (op_.exata) {
             // An arc whose best completion cannot go below the threshold is
             // not taken (the test of Podar, before the label is made).
-            const double base =
-                rot_[static_cast<size_t>(id)].A + static_cast<double>(inst_.pesos.pNTrip) + fechamentoMin_;
+            const Rotulo r = rot_[static_cast<size_t>(id)];  // a copy: tentar adds labels
+            const int32_t fimV = inst_.t[static_cast<size_t>(v)].hFim;
             const double limiar = Limiar() - 1e-9;
             auto promissor = [&](int32_t w) {
                 const double a = Reduzido(v, w);
-                return a < kFechado && base + a + futuro_[static_cast<size_t>(w)] < limiar;
+                if (a >= kFechado) return false;
+                // The label Extensao would make: its idle sum and break.
+                const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
+                const int32_t intervalo = tw.hIni - fimV;
+                const int32_t D = intervalo > inst_.par.tIDP && intervalo > r.D ? intervalo : r.D;
+                return LimiteCompletar(w, r.A + a, r.I + std::max(0, intervalo) + tw.fAcu, D) < limiar;
             };
             for (int32_t w = iniBv; w < fimBv; ++w) {
                 if (!Tomada(id, w) && promissor(w)) tentar(w);
@@ -761,7 +847,6 @@ private:
     const OpcoesPrecificacao& op_;
     int32_t n_;
     int64_t bonusMin_ = 0;
-    double fechamentoMin_ = 0;
     int32_t largura_ = 64;
     double penP_ = 0;
     bool pGood_ = true;
@@ -774,7 +859,9 @@ private:
     std::vector<int32_t> tocados_;
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
-    std::vector<double> futuro_, saida_;
+    std::vector<double> lambdas_, constantes_;  // at most two
+    std::vector<double> fU_, f0Max_, sU_, entrada_;
+    std::vector<std::vector<double>> f1_, f0_, s1_, s0_;
     int32_t larguraFatia_ = 10;
     int32_t fatiaFuturo_ = std::numeric_limits<int32_t>::min(), blocoFuturo_ = 0;
     std::vector<double> arcos_;

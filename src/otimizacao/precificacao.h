@@ -40,7 +40,8 @@
 // With the search exact in that sense (`exata`), the least reduced cost it
 // returns is the least over every duty, which makes the bound of the master a
 // proven bound. A label is also left out when even the most favourable rest
-// of the day (every later dual, arc costs at their least) cannot bring its
+// of the day (every later dual, arc costs at their least, with the idle time
+// and the overtime that any duty through them pays at least) cannot bring its
 // reduced cost below zero (below the threshold, when listing): such a label
 // leads to no column that matters.
 //
@@ -103,7 +104,7 @@ struct ResultadoPrecificacao {
     bool completa = false;            // exact search that ran to its end
     int64_t rotulos = 0;              // labels kept
     int64_t divergencias = 0;         // columns whose search cost differs from the crew rules' (must be 0)
-    int32_t proximoInicio = 0;        // where a partial search stopped
+    int32_t proximoInicio = 0;        // where a partial or stopped search would go on
     bool rotulosEsgotados = false;    // the search stopped at the cap on labels
     // Exact search, even one that stopped early (`limitePorInicio`): for
     // each task, a lower bound on min(0, reduced cost of every duty that
