@@ -54,7 +54,7 @@ struct LimiteEM {
     int64_t trocas = 0;      // part 3
     int64_t constantesComTrocas = 0;  // parts 2 and 3 together (see above)
     int64_t lagrangiano = 0;          // part 4
-    int64_t iteracoesLagrangiano = 0; // its subgradient steps
+    int64_t iteracoesLagrangiano = 0; // multipliers it tried
 };
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include <ClpSimplex.hpp>
+
 #include "modelo/avaliadorem.h"
 
 namespace qzt {
@@ -19,7 +21,11 @@ constexpr size_t kMaxConstantes = 400'000;
 // move by less than a unit of cost and stay whole numbers.
 constexpr int64_t kEscala = 1000;
 // Plans handed to the linear programme per class and round.
-constexpr size_t kPlanosPorClasse = 1;
+constexpr size_t kPlanosPorClasse = 30;
+// Weight of the best multipliers so far in the point priced.
+constexpr double kSuavizacao = 0.7;
+// Work counted per column of the linear programme at each solve.
+constexpr int64_t kTrabalhoPorColuna = 200;
 // Cells of worked time in the dynamic programme, at most (about).
 constexpr int64_t kMaxCelulas = 1500;
 
@@ -67,7 +73,8 @@ struct Classe {
 
 class Lagrange {
 public:
-    Lagrange(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos)
+    Lagrange(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos,
+             int64_t trabalhoMax)
         : est_(estMes), par_(par), pesos_(pesos) {
         const auto nPer = static_cast<int32_t>(estMes.dias.size());
         const ListaJornadas* listas[3] = {&estMes.jornadasDU, &estMes.jornadasDF, &estMes.jornadasSab};
@@ -136,7 +143,10 @@ public:
             }
             size_t total = 1;
             for (const auto& v : c.candidatos) total = v.empty() || total > kMaxConstantes ? 0 : total * v.size();
-            if (total > 0 && total <= kMaxConstantes) {
+            // Tabulated within half the budget (a roster with many patterns
+            // of days off has many classes).
+            if (total > 0 && total <= kMaxConstantes &&
+                trabalho_ + static_cast<int64_t>(total * c.periodos.size()) <= trabalhoMax / 2) {
                 c.custoConstante.resize(total);
                 TTripEM linha;
                 linha.dias = estMes.dias;
@@ -170,70 +180,144 @@ public:
         }
     }
 
-    // Subgradient ascent from pi = 0; each step aims 5 % above the best
-    // bound so far, and the step halves after ten rounds without a gain.
+    // The multipliers come from column generation over a linear programme
+    // on the plans priced so far: a plan for each crew of its class, and each
+    // duty of a group worked on as many days as the month's runs of that
+    // group work it (the days summed over the group's runs; every row also
+    // has a dear slack column, so the programme always has a solution). Its
+    // dual y(g, d) gives pi(k, d) = days of k x y(g, d): fewer multipliers
+    // than one per (k, d), so the programme is small and the ascent quick.
+    // The bound is tried at a point between those duals and the multipliers
+    // of the best bound so far (smoothing, against the duals' jumps), and
+    // the plans priced there that are cheaper than the duals allow join the
+    // programme. Whatever the programme does, each bound tried is the sum
+    // above, so it is a bound; the best is kept.
     ResultadoLagrangianoEM Executar(int64_t trabalhoMax) {
         ResultadoLagrangianoEM r;
-        r.limite = std::numeric_limits<int64_t>::min();
         const size_t nPer = est_.dias.size();
-        std::vector<std::vector<int32_t>> linhas(classes_.size());
-        std::vector<Plano> planos;
-        double theta = 1.0;
-        int32_t semMelhora = 0;
-        while (true) {
-            int64_t soma = 0;
+        // One row per (group, duty): the days that duty is worked in the
+        // month; pi(k, d) = days of k x the row's dual.
+        std::vector<int32_t> linhaGD[3];
+        std::vector<double> dias;
+        int32_t nLinhas = 0;
+        for (int g = 0; g < 3; ++g) linhaGD[g].assign(duties_[g].size(), -1);
+        for (size_t k = 0; k < nPer; ++k) {
+            for (int32_t d : trabalhadas_[k]) {
+                int32_t& l = linhaGD[grupo_[k]][static_cast<size_t>(d)];
+                if (l < 0) {
+                    l = nLinhas++;
+                    dias.push_back(0);
+                }
+                dias[static_cast<size_t>(l)] += est_.dias[k].nDias;
+            }
+        }
+        auto linhaDe = [&](size_t k, int32_t d) { return linhaGD[grupo_[k]][static_cast<size_t>(d)]; };
+        const int32_t linhaClasse0 = nLinhas;
+        nLinhas += static_cast<int32_t>(classes_.size());
+        ClpSimplex lp;
+        lp.setLogLevel(0);
+        lp.resize(nLinhas, 0);
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            const double v = i < linhaClasse0 ? dias[static_cast<size_t>(i)]
+                                              : static_cast<double>(classes_[static_cast<size_t>(i - linhaClasse0)].n);
+            lp.rowLower()[i] = v;
+            lp.rowUpper()[i] = v;
+        }
+        const double folga = 2.0 * (pesos_.pNJD + pesos_.pNTPT + pesos_.pNTTP) + 100.0;
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            const double um = 1.0;
+            lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * static_cast<double>(nPer) * 5);
+        }
+        std::vector<std::vector<double>> centro(nPer);
+        for (size_t k = 0; k < nPer; ++k) centro[k].assign(pi_[k].size(), 0.0);
+        r.limite = Avaliar(nullptr);
+        double alfa = kSuavizacao;
+        std::vector<std::vector<Plano>> porClasse(classes_.size());
+        std::vector<std::pair<int, double>> coef;
+        std::vector<int> idx;
+        std::vector<double> val;
+        while (trabalho_ < trabalhoMax) {
+            try {
+                lp.primal();
+            } catch (const CoinError&) {
+                break;
+            }
+            trabalho_ += static_cast<int64_t>(lp.numberColumns()) * kTrabalhoPorColuna;
+            if (lp.status() != 0) break;
+            const double* y = lp.dualRowSolution();
             for (size_t k = 0; k < nPer; ++k) {
                 for (int32_t d : trabalhadas_[k]) {
-                    piInt_[k][static_cast<size_t>(d)] = std::llround(pi_[k][static_cast<size_t>(d)] * kEscala);
-                    soma += piInt_[k][static_cast<size_t>(d)];
+                    const double yl = y[linhaDe(k, d)] * est_.dias[k].nDias;
+                    pi_[k][static_cast<size_t>(d)] = alfa * centro[k][static_cast<size_t>(d)] + (1 - alfa) * yl;
                 }
             }
-            int64_t valor = soma;
-            for (size_t c = 0; c < classes_.size(); ++c) {
-                planos.clear();
-                valor += classes_[c].n * Precificar(classes_[c], &planos);
-                linhas[c] = planos.empty() ? std::vector<int32_t>{} : planos.front().jornadas;
-            }
-            // Scaled: fObj x kEscala >= valor, and fObj is a whole number.
-            valor = valor >= 0 ? (valor + kEscala - 1) / kEscala : -((-valor) / kEscala);
+            const int64_t valor = Avaliar(&porClasse);
             ++r.iteracoes;
             if (valor > r.limite) {
                 r.limite = valor;
-                semMelhora = 0;
-            } else if (++semMelhora >= 10) {
-                theta /= 2;
-                semMelhora = 0;
+                centro = pi_;
             }
-            if (trabalho_ >= trabalhoMax || theta < 1e-3) break;
-            bool semPlano = false;
-            for (const auto& l : linhas) semPlano = semPlano || l.empty();
-            if (semPlano) break;
-            // Subgradient: 1 minus the crews that take (k, d) in their
-            // class's cheapest plan.
-            std::vector<std::vector<double>> g(nPer);
-            for (size_t k = 0; k < nPer; ++k) {
-                g[k].assign(pi_[k].size(), 0.0);
-                for (int32_t d : trabalhadas_[k]) g[k][static_cast<size_t>(d)] = 1;
-            }
+            int32_t novas = 0;
             for (size_t c = 0; c < classes_.size(); ++c) {
-                for (size_t i = 0; i < classes_[c].periodos.size(); ++i) {
-                    g[static_cast<size_t>(classes_[c].periodos[i])][static_cast<size_t>(linhas[c][i])] -=
-                        static_cast<double>(classes_[c].n);
+                const Classe& cl = classes_[c];
+                const double mu = y[linhaClasse0 + static_cast<int32_t>(c)];
+                for (const Plano& p : porClasse[c]) {
+                    int64_t custo = p.valor;  // cost - pi at the point priced, scaled
+                    coef.clear();
+                    for (size_t i = 0; i < p.jornadas.size(); ++i) {
+                        const auto k = static_cast<size_t>(cl.periodos[i]);
+                        custo += piInt_[k][static_cast<size_t>(p.jornadas[i])];
+                        coef.emplace_back(linhaDe(k, p.jornadas[i]), est_.dias[k].nDias);
+                    }
+                    std::sort(coef.begin(), coef.end());
+                    idx.clear();
+                    val.clear();
+                    double reduzido = static_cast<double>(custo) / kEscala - mu;
+                    for (const auto& [l, v] : coef) {
+                        reduzido -= y[l] * v;
+                        if (!idx.empty() && idx.back() == l) {
+                            val.back() += v;
+                        } else {
+                            idx.push_back(l);
+                            val.push_back(v);
+                        }
+                    }
+                    if (reduzido > -1e-6) continue;
+                    idx.push_back(linhaClasse0 + static_cast<int32_t>(c));
+                    val.push_back(1.0);
+                    lp.addColumn(static_cast<int>(idx.size()), idx.data(), val.data(), 0.0, COIN_DBL_MAX,
+                                 static_cast<double>(custo) / kEscala);
+                    ++novas;
                 }
             }
-            double norma = 0;
-            for (size_t k = 0; k < nPer; ++k) {
-                for (int32_t d : trabalhadas_[k]) norma += g[k][static_cast<size_t>(d)] * g[k][static_cast<size_t>(d)];
-            }
-            if (norma == 0) break;  // the plans work every duty once: nothing left to gain
-            const double meta = static_cast<double>(r.limite) * 1.05 + 100;
-            const double passo = theta * (meta - static_cast<double>(valor)) / norma;
-            for (size_t k = 0; k < nPer; ++k) {
-                for (int32_t d : trabalhadas_[k]) pi_[k][static_cast<size_t>(d)] += passo * g[k][static_cast<size_t>(d)];
+            if (novas == 0) {
+                if (alfa == 0) break;
+                alfa = 0;
             }
         }
         r.trabalho = trabalho_;
         return r;
+    }
+
+    // The bound at pi_ (rounded to thousandths); the cheapest plans of each
+    // class go to `planos` when given.
+    int64_t Avaliar(std::vector<std::vector<Plano>>* planos) {
+        const size_t nPer = est_.dias.size();
+        int64_t valor = 0;
+        for (size_t k = 0; k < nPer; ++k) {
+            for (int32_t d : trabalhadas_[k]) {
+                piInt_[k][static_cast<size_t>(d)] = std::llround(pi_[k][static_cast<size_t>(d)] * kEscala);
+                valor += piInt_[k][static_cast<size_t>(d)];
+            }
+        }
+        std::vector<Plano> aqui;
+        for (size_t c = 0; c < classes_.size(); ++c) {
+            aqui.clear();
+            valor += classes_[c].n * Precificar(classes_[c], &aqui);
+            if (planos != nullptr) (*planos)[c] = std::move(aqui);
+        }
+        // Scaled: fObj x kEscala >= valor, and fObj is a whole number.
+        return valor >= 0 ? (valor + kEscala - 1) / kEscala : -((-valor) / kEscala);
     }
 
 private:
@@ -455,7 +539,7 @@ private:
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
                                            const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax) {
     if (esc.tripulacoes.empty() || estMes.dias.empty()) return {};
-    Lagrange l(esc, estMes, par, pesos);
+    Lagrange l(esc, estMes, par, pesos, trabalhoMax);
     return l.Executar(trabalhoMax);
 }
 

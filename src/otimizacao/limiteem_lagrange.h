@@ -17,8 +17,10 @@
 //   fObj >= sum of pi + sum over classes of (crews of c) x m_c,
 //
 // and the same holds with any lower bound of m_c in its place. The bound is
-// the best of these over a subgradient ascent on pi (integer multipliers, so
-// the sums are exact).
+// the best of these over the multipliers a column generation proposes (see
+// the source), each rounded to whole thousandths of a unit of cost so that
+// the sums are exact (the bound is then rounded up, fObj being a whole
+// number).
 //
 // The lower bound of m_c: a plan that works one duty per group it works
 // ("constant") is priced exactly, each such plan being evaluated whole. Any
@@ -41,13 +43,13 @@ namespace qzt {
 
 struct ResultadoLagrangianoEM {
     int64_t limite = 0;      // the best bound found
-    int64_t iteracoes = 0;   // subgradient steps
+    int64_t iteracoes = 0;   // multipliers tried
     int64_t trabalho = 0;    // work done (dynamic-programme cells times choices)
 };
 
-// Work of the default run: about a third of a second on the 171-crew bench
-// month (tiny months stop earlier, when the steps have shrunk away).
-inline constexpr int64_t kTrabalhoLagrangianoEM = 150'000'000;
+// Work of the default run: enough for the 171-crew bench month to converge
+// (a few seconds); small months converge much sooner.
+inline constexpr int64_t kTrabalhoLagrangianoEM = 1'500'000'000;
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives ""). Deterministic: the
