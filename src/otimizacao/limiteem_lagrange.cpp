@@ -26,6 +26,10 @@ constexpr size_t kPlanosPorClasse = 30;
 constexpr double kSuavizacao = 0.7;
 // Work counted per column of the linear programme at each solve.
 constexpr int64_t kTrabalhoPorColuna = 200;
+// Every kRodadasLimpeza rounds, plans whose reduced cost exceeds
+// kCustoLimpeza leave the linear programme.
+constexpr int64_t kRodadasLimpeza = 10;
+constexpr double kCustoLimpeza = 100.0;
 // Cells of worked time in the dynamic programme, at most (about).
 constexpr int64_t kMaxCelulas = 1500;
 
@@ -224,9 +228,11 @@ public:
             lp.rowUpper()[i] = v;
         }
         const double folga = 2.0 * (pesos_.pNJD + pesos_.pNTPT + pesos_.pNTTP) + 100.0;
+        double diasMes = 0;
+        for (const TDias& d : est_.dias) diasMes += d.nDias;
         for (int32_t i = 0; i < nLinhas; ++i) {
             const double um = 1.0;
-            lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * static_cast<double>(nPer) * 5);
+            lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * diasMes);
         }
         std::vector<std::vector<double>> centro(nPer);
         for (size_t k = 0; k < nPer; ++k) centro[k].assign(pi_[k].size(), 0.0);
@@ -293,6 +299,16 @@ public:
             if (novas == 0) {
                 if (alfa == 0) break;
                 alfa = 0;
+            }
+            // Plans far from entering the basis leave the programme (the
+            // slack columns, the first nLinhas, stay), so that it stays small.
+            if (r.iteracoes % kRodadasLimpeza == 0) {
+                const double* dj = lp.dualColumnSolution();
+                std::vector<int> fora;
+                for (int j = nLinhas; j < lp.numberColumns() - novas; ++j) {
+                    if (lp.getColumnStatus(j) != ClpSimplex::basic && dj[j] > kCustoLimpeza) fora.push_back(j);
+                }
+                lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
             }
         }
         r.trabalho = trabalho_;
