@@ -59,8 +59,10 @@ struct LimiteEM {
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives "").
-// `trabalhoLagrangiano` caps the work of part 4 (0: part 4 is skipped).
+// `trabalhoLagrangiano` caps the work of part 4 (0: part 4 is skipped);
+// `continuar` as for LimiteLagrangianoEM.
 LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
-                          const TPesosEM& pesos, int64_t trabalhoLagrangiano = kTrabalhoLagrangianoEM);
+                          const TPesosEM& pesos, int64_t trabalhoLagrangiano = kTrabalhoLagrangianoEM,
+                          const std::function<bool()>& continuar = {});
 
 }  // namespace qzt

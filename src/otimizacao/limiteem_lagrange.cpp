@@ -196,7 +196,7 @@ public:
     // the plans priced there that are cheaper than the duals allow join the
     // programme. Whatever the programme does, each bound tried is the sum
     // above, so it is a bound; the best is kept.
-    ResultadoLagrangianoEM Executar(int64_t trabalhoMax) {
+    ResultadoLagrangianoEM Executar(int64_t trabalhoMax, const std::function<bool()>& continuar) {
         ResultadoLagrangianoEM r;
         const size_t nPer = est_.dias.size();
         // One row per (group, duty): the days that duty is worked in the
@@ -242,7 +242,7 @@ public:
         std::vector<std::pair<int, double>> coef;
         std::vector<int> idx;
         std::vector<double> val;
-        while (trabalho_ < trabalhoMax) {
+        while (trabalho_ < trabalhoMax && (!continuar || continuar())) {
             try {
                 lp.primal();
             } catch (const CoinError&) {
@@ -553,10 +553,11 @@ private:
 }  // namespace
 
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
-                                           const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax) {
+                                           const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax,
+                                           const std::function<bool()>& continuar) {
     if (esc.tripulacoes.empty() || estMes.dias.empty()) return {};
     Lagrange l(esc, estMes, par, pesos, trabalhoMax);
-    return l.Executar(trabalhoMax);
+    return l.Executar(trabalhoMax, continuar);
 }
 
 }  // namespace qzt

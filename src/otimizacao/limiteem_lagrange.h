@@ -35,6 +35,7 @@
 // two, each is priced at most at its cost, so the least of the two is a lower
 // bound of m_c.
 #include <cstdint>
+#include <functional>
 
 #include "modelo/escmensal.h"
 #include "parametros/parametros.h"
@@ -54,9 +55,12 @@ inline constexpr int64_t kTrabalhoLagrangianoEM = 1'500'000'000;
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives ""). Deterministic: the
 // result depends only on those days off and duties, the month, the
-// parameters, the weights and `trabalhoMax`.
+// parameters, the weights and `trabalhoMax`. `continuar`, when given, is
+// called between rounds (a window processes its events there); false ends
+// the run with the best bound so far.
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
                                            const TParQztEM& par, const TPesosEM& pesos,
-                                           int64_t trabalhoMax = kTrabalhoLagrangianoEM);
+                                           int64_t trabalhoMax = kTrabalhoLagrangianoEM,
+                                           const std::function<bool()>& continuar = {});
 
 }  // namespace qzt
