@@ -170,7 +170,9 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
                   << "limiteBase: " << limite.base << "\n"
                   << "limiteConstantes: " << limite.constantes << "\n"
                   << "limiteTrocas: " << limite.trocas << "\n"
-                  << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n";
+                  << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n"
+                  << "limiteLagrangiano: " << limite.lagrangiano << "\n"
+                  << "iteracoesLagrangiano: " << limite.iteracoesLagrangiano << "\n";
     }
     return kSucesso;
 }

@@ -35,24 +35,34 @@
 // is known exactly, and any other crew pays at least pNJD beyond it. The same
 // matching over these exact costs bounds parts 2 and 3 at once; the bound
 // takes the larger of that and the sum of the two.
+//
+// 4. A Lagrangian bound over the crews' whole plans (limiteem_lagrange.h),
+//    which prices the balance of worked time and the changes it brings; the
+//    bound is the larger of it and the bound of parts 1 to 3.
 #include <cstdint>
 
 #include "modelo/escmensal.h"
+#include "otimizacao/limiteem_lagrange.h"
 #include "parametros/parametros.h"
 
 namespace qzt {
 
 struct LimiteEM {
-    int64_t limite = 0;      // the bound: base + max(constantes + trocas, constantesComTrocas)
+    int64_t limite = 0;      // the bound: max(base + max(constantes + trocas, constantesComTrocas), lagrangiano)
     int64_t base = 0;        // part 1
     int64_t constantes = 0;  // part 2
     int64_t trocas = 0;      // part 3
     int64_t constantesComTrocas = 0;  // parts 2 and 3 together (see above)
+    int64_t lagrangiano = 0;          // part 4
+    int64_t iteracoesLagrangiano = 0; // multipliers it tried
 };
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives "").
+// `trabalhoLagrangiano` caps the work of part 4 (0: part 4 is skipped);
+// `continuar` as for LimiteLagrangianoEM.
 LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
-                          const TPesosEM& pesos);
+                          const TPesosEM& pesos, int64_t trabalhoLagrangiano = kTrabalhoLagrangianoEM,
+                          const std::function<bool()>& continuar = {});
 
 }  // namespace qzt

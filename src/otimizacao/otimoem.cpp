@@ -363,7 +363,10 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         r.trabalho = busca.Trabalho();
     }
     if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
-        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos);
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, [&] {
+            obs.ProcessarEventos();
+            return sa.interromper != 1;
+        });
         r.gap = GapEM(r.fObj, r.limite.limite);
     }
     sa.tExec = AgoraDias() - sa.tExec;

@@ -1,0 +1,563 @@
+#include "otimizacao/limiteem_lagrange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include <ClpSimplex.hpp>
+
+#include "modelo/avaliadorem.h"
+
+namespace qzt {
+
+namespace {
+
+constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
+// Constant plans of a class are tabulated up to this many.
+constexpr size_t kMaxConstantes = 400'000;
+// Costs are counted in 1/kEscala units inside, so that the multipliers can
+// move by less than a unit of cost and stay whole numbers.
+constexpr int64_t kEscala = 1000;
+// Plans handed to the linear programme per class and round.
+constexpr size_t kPlanosPorClasse = 30;
+// Weight of the best multipliers so far in the point priced.
+constexpr double kSuavizacao = 0.7;
+// Work counted per column of the linear programme at each solve.
+constexpr int64_t kTrabalhoPorColuna = 200;
+// Every kRodadasLimpeza rounds, plans whose reduced cost exceeds
+// kCustoLimpeza leave the linear programme.
+constexpr int64_t kRodadasLimpeza = 10;
+constexpr double kCustoLimpeza = 100.0;
+// Cells of worked time in the dynamic programme, at most (about).
+constexpr int64_t kMaxCelulas = 1500;
+
+// Groups as indices: 0 working day, 1 Sunday and holiday, 2 Saturday.
+int Grupo(TipoDiaMes tipo) {
+    const TipoDia g = GrupoDoTipo(tipo);
+    return g == TipoDia::Util ? 0 : (g == TipoDia::DomingoFeriado ? 1 : 2);
+}
+
+struct Duty {
+    int32_t tTrab;
+    int32_t periodo;  // 1 when it starts at or after hLTPT
+    int32_t pegada;   // 1 for a split duty
+};
+
+// A choice on one run for the dynamic programme: a work period, a shift
+// type, a cell of worked time and the best multiplier among the run's duties
+// that have them.
+struct Chave {
+    int32_t periodo, pegada, celula;
+    int64_t valor;
+    int32_t jornada;
+};
+
+// A plan of a class (a duty per worked run) and its price, cost - pi, in
+// 1/kEscala units.
+struct Plano {
+    std::vector<int32_t> jornadas;
+    int64_t valor;
+};
+
+struct Classe {
+    std::vector<int32_t> periodos;  // worked runs, in order
+    int64_t n = 0;                  // crews
+    uint64_t mascara = 0;
+    int32_t grupos = 0;             // groups worked
+    bool podeVariar = false;        // some group with two runs or more
+    // Constant plans: for each group worked, the duties worked on all its
+    // runs of the class; the table of their exact costs (empty when too
+    // many, then a constant plan is priced as the others with one duty less).
+    std::vector<int> gruposUsados;
+    std::vector<std::vector<int32_t>> candidatos;
+    std::vector<int64_t> custoConstante;
+};
+
+class Lagrange {
+public:
+    Lagrange(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos,
+             int64_t trabalhoMax)
+        : est_(estMes), par_(par), pesos_(pesos) {
+        const auto nPer = static_cast<int32_t>(estMes.dias.size());
+        const ListaJornadas* listas[3] = {&estMes.jornadasDU, &estMes.jornadasDF, &estMes.jornadasSab};
+        for (int g = 0; g < 3; ++g) {
+            for (const auto& j : *listas[g]) {
+                duties_[g].push_back(Duty{j->tTrab, j->hIni >= par.hLTPT ? 1 : 0,
+                                          j->pegada == TipoPegada::Simples ? 0 : 1});
+            }
+        }
+        grupo_.resize(static_cast<size_t>(nPer));
+        util_.resize(static_cast<size_t>(nPer));
+        trabalhadas_.resize(static_cast<size_t>(nPer));
+        for (int32_t k = 0; k < nPer; ++k) {
+            grupo_[static_cast<size_t>(k)] = Grupo(estMes.dias[static_cast<size_t>(k)].tipo);
+            util_[static_cast<size_t>(k)] = estMes.dias[static_cast<size_t>(k)].tipo == TipoDiaMes::Util;
+        }
+        std::map<uint64_t, int64_t> contagem;
+        int64_t soma = 0;
+        for (const auto& t : esc.tripulacoes) {
+            uint64_t m = 0;
+            for (int32_t k = 0; k < nPer; ++k) {
+                const int32_t i = t->dias[static_cast<size_t>(k)].iJornada;
+                if (i < 0) continue;
+                m |= uint64_t{1} << k;
+                trabalhadas_[static_cast<size_t>(k)].push_back(i);
+                soma += int64_t{duties_[grupo_[static_cast<size_t>(k)]][static_cast<size_t>(i)].tTrab} *
+                        estMes.dias[static_cast<size_t>(k)].nDias;
+            }
+            ++contagem[m];
+        }
+        for (auto& v : trabalhadas_) std::sort(v.begin(), v.end());
+        tMedio_ = static_cast<int32_t>(soma / static_cast<int64_t>(esc.tripulacoes.size()));
+        AvaliadorEM aval(estMes, par, pesos);
+        for (const auto& [m, n] : contagem) {
+            Classe c;
+            c.n = n;
+            c.mascara = m;
+            int32_t porGrupo[3] = {0, 0, 0};
+            for (int32_t k = 0; k < nPer; ++k) {
+                if (!((m >> k) & 1)) continue;
+                c.periodos.push_back(k);
+                ++porGrupo[grupo_[static_cast<size_t>(k)]];
+            }
+            for (int g = 0; g < 3; ++g) {
+                if (porGrupo[g] == 0) continue;
+                ++c.grupos;
+                c.podeVariar = c.podeVariar || porGrupo[g] >= 2;
+                c.gruposUsados.push_back(g);
+                // Duties worked on every run of group g of the class.
+                std::vector<int32_t> comuns;
+                bool primeiro = true;
+                for (int32_t k : c.periodos) {
+                    if (grupo_[static_cast<size_t>(k)] != g) continue;
+                    const auto& v = trabalhadas_[static_cast<size_t>(k)];
+                    if (primeiro) {
+                        comuns = v;
+                        primeiro = false;
+                    } else {
+                        std::vector<int32_t> x;
+                        std::set_intersection(comuns.begin(), comuns.end(), v.begin(), v.end(),
+                                              std::back_inserter(x));
+                        comuns.swap(x);
+                    }
+                }
+                c.candidatos.push_back(std::move(comuns));
+            }
+            size_t total = 1;
+            for (const auto& v : c.candidatos) total = v.empty() || total > kMaxConstantes ? 0 : total * v.size();
+            // Tabulated within half the budget (a roster with many patterns
+            // of days off has many classes).
+            if (total > 0 && total <= kMaxConstantes &&
+                trabalho_ + static_cast<int64_t>(total * c.periodos.size()) <= trabalhoMax / 2) {
+                c.custoConstante.resize(total);
+                TTripEM linha;
+                linha.dias = estMes.dias;
+                for (auto& d : linha.dias) d.iJornada = -1;
+                for (size_t idx = 0; idx < total; ++idx) {
+                    size_t r = idx;
+                    for (size_t gi = 0; gi < c.candidatos.size(); ++gi) {
+                        const auto& v = c.candidatos[gi];
+                        const int32_t j = v[r % v.size()];
+                        r /= v.size();
+                        for (int32_t k : c.periodos) {
+                            if (grupo_[static_cast<size_t>(k)] == c.gruposUsados[gi]) {
+                                linha.dias[static_cast<size_t>(k)].iJornada = j;
+                            }
+                        }
+                    }
+                    aval.Avaliar(linha, tMedio_);
+                    c.custoConstante[idx] = linha.custo;
+                }
+                trabalho_ += static_cast<int64_t>(total * c.periodos.size());
+            }
+            classes_.push_back(std::move(c));
+        }
+        // Multipliers, one per duty of each run (only the worked ones count).
+        pi_.resize(static_cast<size_t>(nPer));
+        piInt_.resize(static_cast<size_t>(nPer));
+        for (int32_t k = 0; k < nPer; ++k) {
+            const size_t nd = duties_[grupo_[static_cast<size_t>(k)]].size();
+            pi_[static_cast<size_t>(k)].assign(nd, 0.0);
+            piInt_[static_cast<size_t>(k)].assign(nd, 0);
+        }
+    }
+
+    // The multipliers come from column generation over a linear programme
+    // on the plans priced so far: a plan for each crew of its class, and each
+    // duty of a group worked on as many days as the month's runs of that
+    // group work it (the days summed over the group's runs; every row also
+    // has a dear slack column, so the programme always has a solution). Its
+    // dual y(g, d) gives pi(k, d) = days of k x y(g, d): fewer multipliers
+    // than one per (k, d), so the programme is small and the ascent quick.
+    // The bound is tried at a point between those duals and the multipliers
+    // of the best bound so far (smoothing, against the duals' jumps), and
+    // the plans priced there that are cheaper than the duals allow join the
+    // programme. Whatever the programme does, each bound tried is the sum
+    // above, so it is a bound; the best is kept.
+    ResultadoLagrangianoEM Executar(int64_t trabalhoMax, const std::function<bool()>& continuar) {
+        ResultadoLagrangianoEM r;
+        const size_t nPer = est_.dias.size();
+        // One row per (group, duty): the days that duty is worked in the
+        // month; pi(k, d) = days of k x the row's dual.
+        std::vector<int32_t> linhaGD[3];
+        std::vector<double> dias;
+        int32_t nLinhas = 0;
+        for (int g = 0; g < 3; ++g) linhaGD[g].assign(duties_[g].size(), -1);
+        for (size_t k = 0; k < nPer; ++k) {
+            for (int32_t d : trabalhadas_[k]) {
+                int32_t& l = linhaGD[grupo_[k]][static_cast<size_t>(d)];
+                if (l < 0) {
+                    l = nLinhas++;
+                    dias.push_back(0);
+                }
+                dias[static_cast<size_t>(l)] += est_.dias[k].nDias;
+            }
+        }
+        auto linhaDe = [&](size_t k, int32_t d) { return linhaGD[grupo_[k]][static_cast<size_t>(d)]; };
+        const int32_t linhaClasse0 = nLinhas;
+        nLinhas += static_cast<int32_t>(classes_.size());
+        ClpSimplex lp;
+        lp.setLogLevel(0);
+        lp.resize(nLinhas, 0);
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            const double v = i < linhaClasse0 ? dias[static_cast<size_t>(i)]
+                                              : static_cast<double>(classes_[static_cast<size_t>(i - linhaClasse0)].n);
+            lp.rowLower()[i] = v;
+            lp.rowUpper()[i] = v;
+        }
+        const double folga = 2.0 * (pesos_.pNJD + pesos_.pNTPT + pesos_.pNTTP) + 100.0;
+        double diasMes = 0;
+        for (const TDias& d : est_.dias) diasMes += d.nDias;
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            const double um = 1.0;
+            lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * diasMes);
+        }
+        std::vector<std::vector<double>> centro(nPer);
+        for (size_t k = 0; k < nPer; ++k) centro[k].assign(pi_[k].size(), 0.0);
+        r.limite = Avaliar(nullptr);
+        double alfa = kSuavizacao;
+        std::vector<std::vector<Plano>> porClasse(classes_.size());
+        std::vector<std::pair<int, double>> coef;
+        std::vector<int> idx;
+        std::vector<double> val;
+        while (trabalho_ < trabalhoMax && (!continuar || continuar())) {
+            try {
+                lp.primal();
+            } catch (const CoinError&) {
+                break;
+            }
+            trabalho_ += static_cast<int64_t>(lp.numberColumns()) * kTrabalhoPorColuna;
+            if (lp.status() != 0) break;
+            const double* y = lp.dualRowSolution();
+            for (size_t k = 0; k < nPer; ++k) {
+                for (int32_t d : trabalhadas_[k]) {
+                    const double yl = y[linhaDe(k, d)] * est_.dias[k].nDias;
+                    pi_[k][static_cast<size_t>(d)] = alfa * centro[k][static_cast<size_t>(d)] + (1 - alfa) * yl;
+                }
+            }
+            const int64_t valor = Avaliar(&porClasse);
+            ++r.iteracoes;
+            if (valor > r.limite) {
+                r.limite = valor;
+                centro = pi_;
+            }
+            int32_t novas = 0;
+            for (size_t c = 0; c < classes_.size(); ++c) {
+                const Classe& cl = classes_[c];
+                const double mu = y[linhaClasse0 + static_cast<int32_t>(c)];
+                for (const Plano& p : porClasse[c]) {
+                    int64_t custo = p.valor;  // cost - pi at the point priced, scaled
+                    coef.clear();
+                    for (size_t i = 0; i < p.jornadas.size(); ++i) {
+                        const auto k = static_cast<size_t>(cl.periodos[i]);
+                        custo += piInt_[k][static_cast<size_t>(p.jornadas[i])];
+                        coef.emplace_back(linhaDe(k, p.jornadas[i]), est_.dias[k].nDias);
+                    }
+                    std::sort(coef.begin(), coef.end());
+                    idx.clear();
+                    val.clear();
+                    double reduzido = static_cast<double>(custo) / kEscala - mu;
+                    for (const auto& [l, v] : coef) {
+                        reduzido -= y[l] * v;
+                        if (!idx.empty() && idx.back() == l) {
+                            val.back() += v;
+                        } else {
+                            idx.push_back(l);
+                            val.push_back(v);
+                        }
+                    }
+                    if (reduzido > -1e-6) continue;
+                    idx.push_back(linhaClasse0 + static_cast<int32_t>(c));
+                    val.push_back(1.0);
+                    lp.addColumn(static_cast<int>(idx.size()), idx.data(), val.data(), 0.0, COIN_DBL_MAX,
+                                 static_cast<double>(custo) / kEscala);
+                    ++novas;
+                }
+            }
+            if (novas == 0) {
+                if (alfa == 0) break;
+                alfa = 0;
+            }
+            // Plans far from entering the basis leave the programme (the
+            // slack columns, the first nLinhas, stay), so that it stays small.
+            if (r.iteracoes % kRodadasLimpeza == 0) {
+                const double* dj = lp.dualColumnSolution();
+                std::vector<int> fora;
+                for (int j = nLinhas; j < lp.numberColumns() - novas; ++j) {
+                    if (lp.getColumnStatus(j) != ClpSimplex::basic && dj[j] > kCustoLimpeza) fora.push_back(j);
+                }
+                lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
+            }
+        }
+        r.trabalho = trabalho_;
+        return r;
+    }
+
+    // The bound at pi_ (rounded to thousandths); the cheapest plans of each
+    // class go to `planos` when given.
+    int64_t Avaliar(std::vector<std::vector<Plano>>* planos) {
+        const size_t nPer = est_.dias.size();
+        int64_t valor = 0;
+        for (size_t k = 0; k < nPer; ++k) {
+            for (int32_t d : trabalhadas_[k]) {
+                piInt_[k][static_cast<size_t>(d)] = std::llround(pi_[k][static_cast<size_t>(d)] * kEscala);
+                valor += piInt_[k][static_cast<size_t>(d)];
+            }
+        }
+        std::vector<Plano> aqui;
+        for (size_t c = 0; c < classes_.size(); ++c) {
+            aqui.clear();
+            valor += classes_[c].n * Precificar(classes_[c], &aqui);
+            if (planos != nullptr) (*planos)[c] = std::move(aqui);
+        }
+        // Scaled: fObj x kEscala >= valor, and fObj is a whole number.
+        return valor >= 0 ? (valor + kEscala - 1) / kEscala : -((-valor) / kEscala);
+    }
+
+private:
+    // A lower bound of the least cost - pi over the plans of class c; the
+    // cheapest plans met on the way go to `planos` (their price, cost - pi,
+    // is the one the bound gives them, at most their cost - pi).
+    int64_t Precificar(const Classe& c, std::vector<Plano>* planos) {
+        int64_t melhor = kInf;
+        // Constant plans, exactly.
+        if (!c.custoConstante.empty()) {
+            std::vector<std::vector<int64_t>> piGrupo(c.candidatos.size());
+            for (size_t gi = 0; gi < c.candidatos.size(); ++gi) {
+                for (int32_t j : c.candidatos[gi]) {
+                    int64_t s = 0;
+                    for (int32_t k : c.periodos) {
+                        if (grupo_[static_cast<size_t>(k)] == c.gruposUsados[gi]) {
+                            s += piInt_[static_cast<size_t>(k)][static_cast<size_t>(j)];
+                        }
+                    }
+                    piGrupo[gi].push_back(s);
+                }
+            }
+            std::vector<std::pair<int64_t, size_t>> valores(c.custoConstante.size());
+            for (size_t idx = 0; idx < c.custoConstante.size(); ++idx) {
+                size_t r = idx;
+                int64_t v = c.custoConstante[idx] * kEscala;
+                for (size_t gi = 0; gi < c.candidatos.size(); ++gi) {
+                    const size_t n = c.candidatos[gi].size();
+                    v -= piGrupo[gi][r % n];
+                    r /= n;
+                }
+                valores[idx] = {v, idx};
+            }
+            trabalho_ += static_cast<int64_t>(c.custoConstante.size());
+            const size_t nMelhores = std::min<size_t>(kPlanosPorClasse, valores.size());
+            std::partial_sort(valores.begin(), valores.begin() + static_cast<std::ptrdiff_t>(nMelhores), valores.end());
+            melhor = valores[0].first;
+            for (size_t m = 0; m < nMelhores; ++m) {
+                Plano p{std::vector<int32_t>(c.periodos.size(), 0), valores[m].first};
+                size_t r = valores[m].second;
+                std::vector<int32_t> escolha(c.candidatos.size());
+                for (size_t gi = 0; gi < c.candidatos.size(); ++gi) {
+                    escolha[gi] = c.candidatos[gi][r % c.candidatos[gi].size()];
+                    r /= c.candidatos[gi].size();
+                }
+                for (size_t i = 0; i < c.periodos.size(); ++i) {
+                    const int g = grupo_[static_cast<size_t>(c.periodos[i])];
+                    for (size_t gi = 0; gi < c.gruposUsados.size(); ++gi) {
+                        if (c.gruposUsados[gi] == g) p.jornadas[i] = escolha[gi];
+                    }
+                }
+                planos->push_back(std::move(p));
+            }
+        }
+        // Every other plan (or every plan, when the constant ones were not
+        // tabulated): the dynamic programme.
+        const bool todos = c.custoConstante.empty();
+        if (todos || c.podeVariar) {
+            melhor = std::min(melhor, Programa(c, int64_t{pesos_.pNJD} * (1 + c.grupos + (todos ? 0 : 1)) * kEscala,
+                                               planos));
+        }
+        return melhor;
+    }
+
+    // The dynamic programme over the runs of class c; `fixo` is what every
+    // plan it prices pays for nJD.
+    int64_t Programa(const Classe& c, int64_t fixo, std::vector<Plano>* planos) {
+        const size_t nr = c.periodos.size();
+        // Minutes per cell: 1 (exact) while the cells are few, else enough
+        // to keep them under kMaxCelulas.
+        int64_t faixa = 0;
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            int32_t lo = std::numeric_limits<int32_t>::max(), hi = 0;
+            for (int32_t d : trabalhadas_[k]) {
+                lo = std::min(lo, duties_[grupo_[k]][static_cast<size_t>(d)].tTrab);
+                hi = std::max(hi, duties_[grupo_[k]][static_cast<size_t>(d)].tTrab);
+            }
+            faixa += int64_t{est_.dias[k].nDias} * (hi - lo);
+        }
+        const auto q = static_cast<int32_t>(std::max<int64_t>(1, (faixa + kMaxCelulas - 1) / kMaxCelulas));
+        std::vector<std::vector<Chave>> chaves(nr);
+        int64_t t0 = 0, nDiasTotal = 0;
+        std::vector<int64_t> passoCelula(nr);
+        int64_t celulas = 1;
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            const auto& ds = duties_[grupo_[k]];
+            int32_t tMin = std::numeric_limits<int32_t>::max();
+            for (int32_t d : trabalhadas_[k]) tMin = std::min(tMin, ds[static_cast<size_t>(d)].tTrab);
+            auto& ch = chaves[i];
+            for (int32_t d : trabalhadas_[k]) {
+                const Duty& x = ds[static_cast<size_t>(d)];
+                ch.push_back(Chave{x.periodo, util_[k] ? x.pegada : 0, (x.tTrab - tMin) / q,
+                                   piInt_[k][static_cast<size_t>(d)], d});
+            }
+            std::sort(ch.begin(), ch.end(), [](const Chave& a, const Chave& b) {
+                if (a.periodo != b.periodo) return a.periodo < b.periodo;
+                if (a.pegada != b.pegada) return a.pegada < b.pegada;
+                if (a.celula != b.celula) return a.celula < b.celula;
+                if (a.valor != b.valor) return a.valor > b.valor;
+                return a.jornada < b.jornada;
+            });
+            ch.erase(std::unique(ch.begin(), ch.end(),
+                                 [](const Chave& a, const Chave& b) {
+                                     return a.periodo == b.periodo && a.pegada == b.pegada && a.celula == b.celula;
+                                 }),
+                     ch.end());
+            const int64_t nd = est_.dias[k].nDias;
+            int32_t maxCel = 0;
+            for (const Chave& x : ch) maxCel = std::max(maxCel, x.celula);
+            t0 += nd * tMin;
+            nDiasTotal += nd;
+            passoCelula[i] = nd;
+            celulas += nd * maxCel;
+        }
+        // States: work period of the last duty (0, 1, 2 none) x shift type of
+        // the last working-day duty (0, 1, 2 none).
+        constexpr int kEstados = 9;
+        const int64_t pNTPT = int64_t{pesos_.pNTPT} * kEscala, pNTTP = int64_t{pesos_.pNTTP} * kEscala;
+        const auto nc = static_cast<size_t>(celulas);
+        // Tables kept between calls (their storage is reused).
+        std::vector<int64_t>& atual = atual_;
+        std::vector<int64_t>& prox = prox_;
+        atual.assign(kEstados * nc, kInf);
+        prox.assign(kEstados * nc, kInf);
+        if (volta_.size() < nr) volta_.resize(nr);
+        auto& volta = volta_;
+        for (size_t i = 0; i < nr; ++i) volta[i].assign(kEstados * nc, -1);
+        atual[8 * nc + 0] = 0;
+        int64_t alcance = 1;  // cells reached so far
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            const bool u = util_[k];
+            const int64_t nd = passoCelula[i];
+            std::fill(prox.begin(), prox.end(), kInf);
+            int64_t novoAlcance = alcance;
+            for (int s = 0; s < kEstados; ++s) {
+                const int pP = s / 3, pS = s % 3;
+                const int64_t* a = &atual[static_cast<size_t>(s) * nc];
+                for (size_t ci = 0; ci < chaves[i].size(); ++ci) {
+                    const Chave& x = chaves[i][ci];
+                    const int nS = u ? x.pegada : pS;
+                    const int ns = x.periodo * 3 + nS;
+                    const int64_t custo = -x.valor + (pP != 2 && pP != x.periodo ? pNTPT : 0) +
+                                          (u && pS != 2 && pS != x.pegada ? pNTTP : 0);
+                    const int64_t desl = nd * x.celula;
+                    int64_t* b = &prox[static_cast<size_t>(ns) * nc + static_cast<size_t>(desl)];
+                    int32_t* vb = &volta[i][static_cast<size_t>(ns) * nc + static_cast<size_t>(desl)];
+                    const int32_t marca = static_cast<int32_t>(ci) * 16 + s;
+                    for (int64_t t = 0; t < alcance; ++t) {
+                        if (a[t] >= kInf) continue;
+                        const int64_t v = a[t] + custo;
+                        if (v < b[t]) {
+                            b[t] = v;
+                            vb[t] = marca;
+                        }
+                    }
+                    novoAlcance = std::max(novoAlcance, alcance + desl);
+                }
+                trabalho_ += alcance * static_cast<int64_t>(chaves[i].size());
+            }
+            alcance = std::min<int64_t>(novoAlcance, celulas);
+            atual.swap(prox);
+        }
+        // The excess of worked time: a cell stands for T in
+        // [t0 + q cell, t0 + q cell + (q - 1) days].
+        std::vector<std::pair<int64_t, int64_t>> finais;  // (price, state x cells + cell)
+        for (int s = 0; s < kEstados; ++s) {
+            for (int64_t t = 0; t < alcance; ++t) {
+                const int64_t v = atual[static_cast<size_t>(s) * nc + static_cast<size_t>(t)];
+                if (v >= kInf) continue;
+                const int64_t lo = t0 + q * t, hi = lo + (q - 1) * nDiasTotal;
+                int64_t d = 0;
+                if (hi < tMedio_) d = tMedio_ - hi;
+                if (lo > tMedio_) d = lo - tMedio_;
+                const int64_t e = d > par_.dMTMT ? d - par_.dMTMT : 0;
+                finais.emplace_back(v + int64_t{pesos_.pEDTMT} * e * kEscala + fixo,
+                                    s * static_cast<int64_t>(nc) + t);
+            }
+        }
+        if (finais.empty()) return kInf;
+        const size_t nMelhores = std::min<size_t>(kPlanosPorClasse, finais.size());
+        std::partial_sort(finais.begin(), finais.begin() + static_cast<std::ptrdiff_t>(nMelhores), finais.end());
+        for (size_t m = 0; m < nMelhores; ++m) {
+            Plano p{std::vector<int32_t>(nr, 0), finais[m].first};
+            int s = static_cast<int>(finais[m].second / static_cast<int64_t>(nc));
+            int64_t t = finais[m].second % static_cast<int64_t>(nc);
+            for (size_t i = nr; i-- > 0;) {
+                const int32_t marca = volta[i][static_cast<size_t>(s) * nc + static_cast<size_t>(t)];
+                const Chave& x = chaves[i][static_cast<size_t>(marca / 16)];
+                p.jornadas[i] = x.jornada;
+                t -= passoCelula[i] * x.celula;
+                s = marca % 16;
+            }
+            planos->push_back(std::move(p));
+        }
+        return finais[0].first;
+    }
+
+    const TEstruturaMes& est_;
+    const TParQztEM& par_;
+    const TPesosEM& pesos_;
+    std::vector<Duty> duties_[3];
+    std::vector<int> grupo_;
+    std::vector<bool> util_;
+    std::vector<std::vector<int32_t>> trabalhadas_;  // per run: the duties worked, sorted
+    int32_t tMedio_ = 0;
+    std::vector<Classe> classes_;
+    std::vector<std::vector<double>> pi_;
+    std::vector<std::vector<int64_t>> piInt_;
+    int64_t trabalho_ = 0;
+    std::vector<int64_t> atual_, prox_;
+    std::vector<std::vector<int32_t>> volta_;
+};
+
+}  // namespace
+
+ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
+                                           const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax,
+                                           const std::function<bool()>& continuar) {
+    if (esc.tripulacoes.empty() || estMes.dias.empty()) return {};
+    Lagrange l(esc, estMes, par, pesos, trabalhoMax);
+    return l.Executar(trabalhoMax, continuar);
+}
+
+}  // namespace qzt

@@ -1,0 +1,66 @@
+#pragma once
+// A Lagrangian lower bound on the objective of every monthly roster with the
+// same days off and the same duties per run as a given one.
+//
+// Such a roster works each duty d of run k (the duties worked on k) exactly
+// once. With any multipliers pi(k, d), for every such roster
+//
+//   fObj = sum over crews of cost(crew) = sum of all pi
+//        + sum over crews of (cost(crew) - sum over its runs k of pi(k, d_k)),
+//
+// because each (k, d) is worked by exactly one crew. tMedio is the same for
+// all of them (each run's duties are worked, so the total is fixed). Crews
+// with the same worked runs form a class; a crew's term is at least the least
+// value m_c of cost - pi over all plans of its class (one duty of its run per
+// worked run), so
+//
+//   fObj >= sum of pi + sum over classes of (crews of c) x m_c,
+//
+// and the same holds with any lower bound of m_c in its place. The bound is
+// the best of these over the multipliers a column generation proposes (see
+// the source), each rounded to whole thousandths of a unit of cost so that
+// the sums are exact (the bound is then rounded up, fObj being a whole
+// number).
+//
+// The lower bound of m_c: a plan that works one duty per group it works
+// ("constant") is priced exactly, each such plan being evaluated whole. Any
+// other plan works two different duties in some group, so its nJD is at least
+// 2 + the groups it works; for the other terms it is priced by a dynamic
+// programme over its runs that lets every run take any duty of the run, with
+// the work period of the last duty, the shift type of the last working-day
+// duty and the worked time so far as state: changes of work period and of
+// shift type are counted exactly, the excess of worked time is exact (or, on
+// a coarse grid of worked minutes, the least over the interval each cell
+// stands for), and rest lacking counts 0. Every plan is covered by one of the
+// two, each is priced at most at its cost, so the least of the two is a lower
+// bound of m_c.
+#include <cstdint>
+#include <functional>
+
+#include "modelo/escmensal.h"
+#include "parametros/parametros.h"
+
+namespace qzt {
+
+struct ResultadoLagrangianoEM {
+    int64_t limite = 0;      // the best bound found
+    int64_t iteracoes = 0;   // multipliers tried
+    int64_t trabalho = 0;    // work done (dynamic-programme cells times choices)
+};
+
+// Work of the default run: enough for the 171-crew bench month to converge
+// (a few seconds); small months converge much sooner.
+inline constexpr int64_t kTrabalhoLagrangianoEM = 1'500'000'000;
+
+// The bound for the rosters of `esc`'s days off and duties per run (`esc`
+// must fit the month: InconsistenciaEscala gives ""). Deterministic: the
+// result depends only on those days off and duties, the month, the
+// parameters, the weights and `trabalhoMax`. `continuar`, when given, is
+// called between rounds (a window processes its events there); false ends
+// the run with the best bound so far.
+ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
+                                           const TParQztEM& par, const TPesosEM& pesos,
+                                           int64_t trabalhoMax = kTrabalhoLagrangianoEM,
+                                           const std::function<bool()>& continuar = {});
+
+}  // namespace qzt

@@ -1,0 +1,101 @@
+#include "otimizacao/limiteem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "base/aleatorio.h"
+#include "base/mensagens.h"
+#include "mensal/escalas_teste.h"
+#include "otimizacao/limiteem_lagrange.h"
+
+namespace qzt {
+namespace {
+
+std::vector<teste::DescJornada> Jornadas(int32_t n) {
+    std::vector<teste::DescJornada> js;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t ini = 240 + Aleatorio(16 * 60);
+        const int32_t dur = 300 + Aleatorio(600);
+        js.push_back({ini, ini + dur, Aleatorio(3) == 0 ? 'D' : 'S', 200 + Aleatorio(400)});
+    }
+    return js;
+}
+
+// Every roster with the days off of `esc`: on each run, every way of handing
+// its duties to the crews that work it; `visitar` gets each one evaluated.
+template <class F>
+void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
+                    size_t k, F&& visitar) {
+    if (k == est.dias.size()) {
+        Avaliar(esc, est, par, pesos);
+        visitar(esc);
+        return;
+    }
+    std::vector<TDias*> entradas;
+    std::vector<int32_t> duties;
+    for (auto& t : esc.tripulacoes) {
+        if (t->dias[k].iJornada >= 0) {
+            entradas.push_back(&t->dias[k]);
+            duties.push_back(t->dias[k].iJornada);
+        }
+    }
+    std::sort(duties.begin(), duties.end());
+    do {
+        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
+        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
+    } while (std::next_permutation(duties.begin(), duties.end()));
+}
+
+// Tiny months (2 to 4 crews, up to about a week), random duties, parameters
+// and weights, holidays among the runs: the Lagrangian bound never exceeds
+// the best roster found by enumeration, it is the same from any roster with
+// those days off (it reads only the days off and the duties of each run),
+// and it is stronger than the other parts in a fair share of the cases (a
+// pricing that lost its grip on the worked time or on the changes would
+// never be).
+TEST(LimiteEM, LagrangianoContraForcaBruta) {
+    const char* const meses[] = {"U5 S1 D1", "S1 D1 U5 S1 D1", "U2 F1 U2 S1 D1", "D1 U3 B1 D1 U2", "U1 S1 D1 U1",
+                                 "U3 S1 M1 U2"};
+    int casos = 0, maisForte = 0;
+    for (int32_t semente = 1; semente <= 150; ++semente) {
+        SCOPED_TRACE(semente);
+        DefinirSemente(static_cast<uint64_t>(1000 + semente));
+        const int32_t nSab = Aleatorio(3);
+        const int32_t nDF = std::max(2 - nSab, 0) + Aleatorio(2);
+        const std::string periodos = meses[semente % 6];
+        auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
+        TParQztEM par;
+        par.Atribuir(600 + Aleatorio(120), Aleatorio(200), 480 + Aleatorio(480));
+        TPesosEM pesos;
+        pesos.Atribuir(Aleatorio(20), Aleatorio(5), Aleatorio(100), Aleatorio(200), Aleatorio(200));
+        PortaGravadora porta;
+        auto esc = CriarEscalaInicial(*est, porta);
+        ASSERT_TRUE(esc);
+        ++casos;
+        int64_t menor = INT64_MAX;
+        std::unique_ptr<TEscMensal> melhor;
+        auto copia = CopiarEscala(*esc);
+        TodasAsEscalas(*copia, *est, par, pesos, 0, [&](const TEscMensal& e) {
+            if (e.fObj < menor) {
+                menor = e.fObj;
+                melhor = CopiarEscala(e);
+            }
+        });
+        const LimiteEM l = LimiteInferiorEM(*esc, *est, par, pesos);
+        EXPECT_LE(l.lagrangiano, menor) << periodos;
+        EXPECT_LE(l.limite, menor) << periodos;
+        EXPECT_GT(l.iteracoesLagrangiano, 0);
+        const ResultadoLagrangianoEM outra = LimiteLagrangianoEM(*melhor, *est, par, pesos);
+        EXPECT_EQ(outra.limite, l.lagrangiano);
+        maisForte += l.lagrangiano > l.base + std::max(l.constantes + l.trocas, l.constantesComTrocas);
+        const LimiteEM semLagrange = LimiteInferiorEM(*esc, *est, par, pesos, 0);
+        EXPECT_EQ(semLagrange.lagrangiano, 0);
+        EXPECT_EQ(semLagrange.limite, l.base + std::max(l.constantes + l.trocas, l.constantesComTrocas));
+    }
+    EXPECT_GE(maisForte * 5, casos) << maisForte << " de " << casos;
+}
+
+}  // namespace
+}  // namespace qzt
