@@ -93,7 +93,7 @@ void Rodar(benchmark::State& state, int32_t nMI, double tI, double tC, double tR
         state.PauseTiming();
         auto esc = CopiarEscala(*inst.esc);
         TSimAnn sa;
-        sa.Atribuir(nMI, tR, tI, tC, 600, true, false);
+        sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 600}, {"cpTC", true}, {"cpTMP", false}});
         sa.Reiniciar();
         RestaurarEstadoAleatorio(99);
         ObservadorMudo obs;

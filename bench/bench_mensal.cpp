@@ -62,8 +62,8 @@ Mes Montar(int32_t n) {
     PortaGravadora porta;
     m.est->Montar(*du, *df, *sab, sabados, domingos, {12, 20, 21}, 31, porta);
     m.inicial = CriarEscalaInicial(*m.est, porta);
-    m.par.Atribuir(660, 120, 720);
-    m.pesos.Atribuir(10, 2, 50, 100, 100);
+    m.par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
+    m.pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     Avaliar(*m.inicial, *m.est, m.par, m.pesos);
     return m;
 }
@@ -83,7 +83,7 @@ void Executar(benchmark::State& state, int32_t nMI, double tI, double tC, double
         state.PauseTiming();
         auto esc = CopiarEscala(*m.inicial);
         TSimAnn sa;
-        sa.Atribuir(nMI, tR, tI, tC, 60, true, false);
+        sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", false}});
         sa.Reiniciar();
         RestaurarEstadoAleatorio(12345);
         Mudo obs;

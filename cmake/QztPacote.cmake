@@ -12,6 +12,8 @@ install(TARGETS qzt_cli qzt_gerar_vei qzt_gerar_gtfs RUNTIME DESTINATION bin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/dados/Arquivos/ DESTINATION share/qzt/Arquivos)
 install(FILES ${PROJECT_SOURCE_DIR}/dados/amostras/amostra_80_veiculos.vei DESTINATION share/qzt/Amostras)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/qzt)
+# Debian's copyright file, where every package keeps it.
+install(FILES ${QZT_EMPACOTAMENTO}/copyright DESTINATION share/doc/qzt)
 
 # Man pages are installed compressed, as Debian's policy asks.
 find_program(QZT_GZIP gzip REQUIRED)
@@ -39,7 +41,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qzt)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "QZT")
-set(CPACK_PACKAGE_CONTACT "QZT <qzt@localhost>")
+# Who answers for the package: given by whoever builds it
+# (bash scripts/empacotar.sh -DQZT_MANTENEDOR="Nome <e-mail>").
+set(QZT_MANTENEDOR "QZT <qzt@localhost>" CACHE STRING "Maintainer of the Debian package: Nome <e-mail>")
+set(CPACK_PACKAGE_CONTACT "${QZT_MANTENEDOR}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QZT_MANTENEDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crew schedules for an urban bus operation")
 # The long description in lines of at most 80 characters, as Debian asks.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -58,4 +64,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+# The package's changelog (a native package's is changelog.gz), with this
+# version and maintainer, compressed as Debian's policy asks.
+configure_file(${QZT_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  COMMAND ${QZT_GZIP} -9nkf ${CMAKE_BINARY_DIR}/doc/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog
+  VERBATIM)
+add_custom_target(qzt_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION share/doc/qzt)
+
 include(CPack)

@@ -158,15 +158,18 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
     // Rules near the factory values, tight split limits.
     TParQztED par;
     const int32_t tNT = b.Entre(300, 420);
-    par.Atribuir(b.Entre(600, 700), 10, b.Entre(0, 10), b.Entre(0, 2), b.Entre(30, 60), b.Entre(15, 30),
-                 tNT + b.Entre(60, 180), tNT, b.Entre(60, 150));
+    par.Atribuir({{"tMEJ", b.Entre(600, 700)}, {"nTrip", 10}, {"tTTrip", b.Entre(0, 10)}, {"nMTDP", b.Entre(0, 2)},
+                  {"iTRA", b.Entre(30, 60)}, {"sICRA", b.Entre(15, 30)}, {"tMT", tNT + b.Entre(60, 180)}, {"tNT", tNT},
+                  {"tIDP", b.Entre(60, 150)}});
     // Weights: the point-change pair small or large, either order.
     // The time weights often 0, where labels compare most freely.
     auto ponto = [&] { return (b.U8() & 1) ? b.Entre(200, 5000) : b.Entre(0, 10); };
     auto talvez = [&](int32_t maximo) { return (b.U8() & 1) ? b.Entre(0, maximo) : 0; };
     TPesosED pesos;
-    pesos.Atribuir(talvez(60), b.Entre(0, 800), talvez(5), talvez(60), talvez(10), b.Entre(0, 100), ponto(), ponto(),
-                   b.Entre(0, 100), b.Entre(0, 10), b.Entre(0, 20), b.Entre(0, 3000));
+    pesos.Atribuir({{"pFTEJ", talvez(60)}, {"pNTrip", b.Entre(0, 800)}, {"pTO", talvez(5)}, {"pETTT", talvez(60)},
+                    {"pHE", talvez(10)}, {"pTS", b.Entre(0, 100)}, {"pTPPro", ponto()}, {"pTPPer", ponto()},
+                    {"pTLPro", b.Entre(0, 100)}, {"pTLPer", b.Entre(0, 10)}, {"pTVei", b.Entre(0, 20)},
+                    {"pETDP", b.Entre(0, 3000)}});
     const uint32_t opcoes = b.U8();
     const char tipo = "UUSD"[opcoes & 3];
     const bool validas = (opcoes >> 2) & 1;

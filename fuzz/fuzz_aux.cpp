@@ -68,16 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     TEstruturaMes mes;
     if (!LerAux(esc, mes, caminho, porta)) return 0;
     TParQztEM par;
-    par.Atribuir(660, 120, 720);
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
     TPesosEM pesos;
-    pesos.Atribuir(10, 2, 50, 100, 100);
+    pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     Avaliar(esc, mes, par, pesos);
     if (MotivoSemMovimento(esc, mes).empty()) {
         // Short annealing runs; the input's length picks where the first
         // one is interrupted.
         DefinirSemente(1);
         TSimAnn sa;
-        sa.Atribuir(20, 0.5, 1, 0.4, 1, true, false);
+        sa.Atribuir({{"nMI", 20}, {"tR", 0.5}, {"tI", 1}, {"tC", 0.4}, {"tMP", 1}, {"cpTC", true}, {"cpTMP", false}});
         sa.Reiniciar();
         auto atual = CopiarEscala(esc);
         const Forma antes = FormaDe(*atual);

@@ -14,9 +14,11 @@ namespace qzt::fuzz {
 
 void ExercitarEscalaDiaria(TEscDiaria& esc) {
     TParQztED par;
-    par.Atribuir(660, 150, 5, 20, 60, 30, 600, 420, 120);
+    par.Atribuir({{"tMEJ", 660}, {"nTrip", 150}, {"tTTrip", 5}, {"nMTDP", 20}, {"iTRA", 60}, {"sICRA", 30}, {"tMT", 600},
+                  {"tNT", 420}, {"tIDP", 120}});
     TPesosED pesos;
-    pesos.Atribuir(50, 400, 1, 50, 2, 100, 300, 5, 100, 2, 10, 200);
+    pesos.Atribuir({{"pFTEJ", 50}, {"pNTrip", 400}, {"pTO", 1}, {"pETTT", 50}, {"pHE", 2}, {"pTS", 100}, {"pTPPro", 300},
+                    {"pTPPer", 5}, {"pTLPro", 100}, {"pTLPer", 2}, {"pTVei", 10}, {"pETDP", 200}});
     AvaliarEscala(esc, par, pesos);
 
     if (esc.tripulacoes.size() >= 2 && ContarTarefas(esc) > 0) {

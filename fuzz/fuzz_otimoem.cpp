@@ -105,9 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     jornadas(est.jornadasDF, nDF);
     jornadas(est.jornadasSab, nSab);
     TParQztEM par;
-    par.Atribuir(b.U16() % 1000, b.U16() % 600, b.U16() % 1440);
+    par.Atribuir({{"tMEJ", b.U16() % 1000}, {"dMTMT", b.U16() % 600}, {"hLTPT", b.U16() % 1440}});
     TPesosEM pesos;
-    pesos.Atribuir(b.U8() % 30, b.U8() % 10, b.U8(), b.U8(), b.U8());
+    pesos.Atribuir({{"pFTEJ", b.U8() % 30}, {"pEDTMT", b.U8() % 10}, {"pNJD", b.U8()}, {"pNTTP", b.U8()},
+                    {"pNTPT", b.U8()}});
     DefinirSemente(static_cast<uint64_t>(b.U16()));
 
     PortaGravadora porta;
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     EXIGIR(limite.base >= 0 && limite.constantes >= 0 && limite.trocas >= 0 && limite.constantesComTrocas >= 0);
 
     TSimAnn sa;
-    sa.Atribuir(100, 0.9, 100, 1, 60, true, true);
+    sa.Atribuir({{"nMI", 100}, {"tR", 0.9}, {"tI", 100}, {"tC", 1}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", true}});
     sa.Reiniciar();
     fuzz::ObservadorInterrompivel obs(sa);
     obs.limite = b.U8() % 4 == 0 ? 1 + b.U8() : 0;

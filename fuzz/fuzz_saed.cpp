@@ -111,9 +111,11 @@ const char* const kRotulos[] = {"101.0", "102.0", "101.1", "103.1", "104.2", "20
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     Bytes b(dados, n);
     TParQztED par;
-    par.Atribuir(660, 150, 5, 20, 60, 30, 600, 420, 120);
+    par.Atribuir({{"tMEJ", 660}, {"nTrip", 150}, {"tTTrip", 5}, {"nMTDP", 20}, {"iTRA", 60}, {"sICRA", 30}, {"tMT", 600},
+                  {"tNT", 420}, {"tIDP", 120}});
     TPesosED pesos;
-    pesos.Atribuir(50, 400, 1, 50, 2, 100, 300, 5, 100, 2, 10, 200);
+    pesos.Atribuir({{"pFTEJ", 50}, {"pNTrip", 400}, {"pTO", 1}, {"pETTT", 50}, {"pHE", 2}, {"pTS", 100}, {"pTPPro", 300},
+                    {"pTPPer", 5}, {"pTLPro", 100}, {"pTLPer", 2}, {"pTVei", 10}, {"pETDP", 200}});
 
     TEscDiaria esc;
     esc.tipoDia = kTiposDia[b.U8() % 3];
@@ -183,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     const double tR = 0.5 + static_cast<double>(b.U8() % 45) / 100.0;
     const double tI = static_cast<double>(1 + b.U16() % 20000);
     const double tC = 0.05 + static_cast<double>(b.U8() % 50);
-    sa.Atribuir(nMI, tR, tI, tC, 1000, true, false);
+    sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 1000}, {"cpTC", true}, {"cpTMP", false}});
     sa.Reiniciar();
     fuzz::ObservadorInterrompivel obs(sa);
     const uint32_t execucoes = 1 + b.U8() % 4;

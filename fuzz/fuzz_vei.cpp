@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     for (const int32_t tTTrip : {5, 0}) {
         PortaGravadora porta;
         TParQztED par;
-        par.Atribuir(660, 7, tTTrip, 2, 60, 30, 600, 420, 120);
+        par.Atribuir({{"tMEJ", 660}, {"nTrip", 7}, {"tTTrip", tTTrip}, {"nMTDP", 2}, {"iTRA", 60}, {"sICRA", 30},
+                      {"tMT", 600}, {"tNT", 420}, {"tIDP", 120}});
         TProgVei pv;
         pv.tarefas.push_back(std::make_unique<TTarefa>(1, 2, "9", "9", 1, 1, 1, 0));
         if (!LerProgVei(pv, par, caminho, porta)) {

@@ -3,11 +3,14 @@
 # missing (the build's packages and the packaging tools), builds the programs in
 # build-deb/ (Release, no tests), checks the desktop entry and the AppStream
 # metadata with Debian's validators and runs CPack, whose dependencies come
-# from dpkg-shlibdeps. Extra arguments go to CMake. Install the result with
+# from dpkg-shlibdeps, then prints lintian's report on the package (for the
+# packager to read; it does not stop the script). Extra arguments go to CMake,
+# among them the maintainer: -DQZT_MANTENEDOR="Nome <e-mail>". Install the
+# result with
 #   apt-get install ./build-deb/qzt_<version>_amd64.deb
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$raiz/scripts/instalar-dependencias.sh" dpkg-dev file desktop-file-utils appstream
+bash "$raiz/scripts/instalar-dependencias.sh" dpkg-dev file desktop-file-utils appstream lintian
 dir="$raiz/build-deb"
 id=org.qzt.Solver
 
@@ -29,5 +32,6 @@ rm -f "$dir"/qzt_*.deb
 (cd "$dir" && cpack -G DEB)
 deb="$dir/qzt_${versao}_amd64.deb"
 test -f "$deb"
-dpkg-deb --info "$deb" | sed -n 's/^ \(Depends\|Recommends\):/\1:/p'
+dpkg-deb --info "$deb" | sed -n 's/^ \(Depends\|Recommends\|Maintainer\):/\1:/p'
+lintian --info "$deb" >&2 || true
 echo "$deb"

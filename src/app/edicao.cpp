@@ -43,19 +43,6 @@ std::string N(int32_t i) { return std::to_string(i); }
 
 // ---- Daily edits -----------------------------------------------------------
 
-struct TotaisED {
-    int32_t nTripUsadas = 0, nTripDP = 0;
-    int64_t somaCustos = 0, fObj = 0;
-
-    static TotaisED De(const TEscDiaria& esc) { return {esc.nTripUsadas, esc.nTripDP, esc.somaCustos, esc.fObj}; }
-    void Em(TEscDiaria& esc) const {
-        esc.nTripUsadas = nTripUsadas;
-        esc.nTripDP = nTripDP;
-        esc.somaCustos = somaCustos;
-        esc.fObj = fObj;
-    }
-};
-
 // Adds (sinal 1) or takes away (sinal -1) what a crew's figures count in the
 // schedule's totals.
 void Contar(TEscDiaria& esc, const FigurasED& f, int sinal) {
@@ -97,7 +84,7 @@ public:
         ordemDestino_ = Ordem(d.tarefas);
         figOrigem_ = o.Figuras();
         figDestino_ = d.Figuras();
-        totais_ = TotaisED::De(esc_);
+        totais_ = esc_.Totais();
         MoverTarefa(o.tarefas, k_, d.tarefas);
         ReavaliarED(esc_, par_, pesos_, origem_, destino_);
     }
@@ -119,7 +106,7 @@ public:
         if (&d != &o) repor(d.tarefas, ordemDestino_);
         o.Figuras() = figOrigem_;
         if (&d != &o) d.Figuras() = figDestino_;
-        totais_.Em(esc_);
+        esc_.Totais() = totais_;
     }
 
     std::string Descricao() const override {
@@ -155,7 +142,7 @@ public:
     RemoverTripulacaoED(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos, int32_t i)
         : esc_(esc), par_(par), pesos_(pesos), i_(i) {}
     void Fazer() override {
-        totais_ = TotaisED::De(esc_);
+        totais_ = esc_.Totais();
         const auto pos = esc_.tripulacoes.begin() + i_;
         removida_ = std::move(*pos);
         esc_.tripulacoes.erase(pos);
@@ -164,7 +151,7 @@ public:
     }
     void Desfazer() override {
         esc_.tripulacoes.insert(esc_.tripulacoes.begin() + i_, std::move(removida_));
-        totais_.Em(esc_);
+        esc_.Totais() = totais_;
     }
     std::string Descricao() const override { return "remover a tripulação " + N(i_); }
 
@@ -298,7 +285,7 @@ PrevisaoED SessaoEdicaoDiaria::Prever(int32_t origem, int32_t k, int32_t destino
     p.custoDestinoAntes = d.custo;
     // The totals on a schedule without crews: only the figures change.
     TEscDiaria totais;
-    TotaisED::De(esc_).Em(totais);
+    totais.Totais() = esc_.Totais();
     Contar(totais, copiaO.Figuras(), -1);
     if (&d != &copiaO) Contar(totais, d.Figuras(), -1);
     MoverTarefa(copiaO.tarefas, k, d.tarefas);

@@ -1,6 +1,9 @@
 #include "app/formularios.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -53,31 +56,105 @@ constexpr TextosConjunto kTextos<TSimAnn>{kGrupoParada, kMsgSimAnnConversao, kMs
 template <>
 constexpr TextosConjunto kTextos<TSistema>{nullptr, "", kMsgCores, TipoMensagem::Informacao};
 
+// ---- The boxes of every field ----
+
+constexpr int kHorasMax = 99;  // a time box holds two hour digits
+
+using PED = TPesosED;
+using PEM = TPesosEM;
+using TED = TParQztED;
+using TEM = TParQztEM;
+using SAN = TSimAnn;
+using QZT = TSistema;
+
+// A field's box on the parameter dialog and on the default values sheet.
+struct CaixasDoCampo {
+    MembroCampo membro;
+    const char* caixa;         // box of the parameter dialog ("EdtNTrip")
+    const char* rotulo;        // its label on the left; a check box's own caption
+    int tamanhoMax;            // characters a text box accepts (0: not a text box)
+    const char* caixaPadrao;   // box of the default values sheet; nullptr: as the dialog
+    const char* rotuloPadrao;  // its label; nullptr: as the dialog
+};
+
+// The labels are padded with dots so that their colons line up in the
+// dialog's font; the default values sheets have their own padding.
+const CaixasDoCampo kCaixas[] = {
+    {MembroDe<PED>(&PED::pFTEJ), "EdtPFTEJ", "Para a falta de tempo entre jornadas..................:", 6, "EdtPFTEJD", nullptr},
+    {&PED::pNTrip, "EdtPNTrip", "Para número de tripulações...............................:", 6, nullptr, nullptr},
+    {&PED::pTO, "EdtPTO", "Para tempo ocioso...........................................:", 6, nullptr, nullptr},
+    {&PED::pETTT, "EdtPETTT", "Para excesso no tempo total de trabalho............:", 6, nullptr, nullptr},
+    {&PED::pHE, "EdtPHE", "Para hora extra................................................:", 6, nullptr, nullptr},
+    {&PED::pTS, "EdtPTS", "Para tempo de sobreposição.............................:", 6, nullptr, nullptr},
+    {&PED::pTPPro, "EdtPTPPro", "Para trocas de ponto proibidas..........................:", 6, nullptr, nullptr},
+    {&PED::pTPPer, "EdtPTPPer", "Para trocas de ponto permitidas.........................:", 6, nullptr, nullptr},
+    {&PED::pTLPro, "EdtPTLPro", "Para trocas de linha proibidas............................:", 6, nullptr, nullptr},
+    {&PED::pTLPer, "EdtPTLPer", "Para trocas de linha permitidas..........................:", 6, nullptr, nullptr},
+    {&PED::pTVei, "EdtPTVei", "Para trocas de veículo.....................................:", 6, nullptr, nullptr},
+    {&PED::pETDP, "EdtPETDP", "Para excesso de tripulações com dupla pegada...:", 6, nullptr, nullptr},
+
+    {MembroDe<PEM>(&PEM::pFTEJ), "EdtPFTEJ", "Para a falta de tempo entre jornadas................................:", 6, "EdtPFTEJM", "Para a falta de tempo entre jornadas.....................:"},
+    {&PEM::pEDTMT, "EdtPEDTMT", "Para o excesso na diferença do tempo médio de trabalho...:", 6, nullptr, "Para o excesso na dif. do tempo médio de trabalho.:"},
+    {&PEM::pNJD, "EdtPNJD", "Para o número de jornadas diferentes..............................:", 6, nullptr, "Para o número de jornadas diferentes...................:"},
+    {&PEM::pNTTP, "EdtPNTTP", "Para o número de trocas de tipos de pegada....................:", 6, nullptr, "Para o número de trocas de tipos de pegada.........:"},
+    {&PEM::pNTPT, "EdtPNTPT", "Para o número de trocas de período de trabalho...............:", 6, nullptr, "Para o número de trocas de período de trabalho....:"},
+
+    {MembroDe<TED>(&TED::tMEJ), "MEdtTMEJ", "Tempo mínimo entre jornadas.......................................:", 5, "MEdtTMEJD", "Tempo mínimo entre jornadas................................:"},
+    {&TED::nTrip, "EdtNTrip", "Número de tripulações.................................................:", 4, nullptr, "Número de tripulações..........................................:"},
+    {&TED::tTTrip, "MEdtTTTrip", "Tempo de troca de tripulação.......................................:", 5, nullptr, "Tempo de troca de tripulação................................:"},
+    {&TED::nMTDP, "EdtNMTDP", "Número máximo de tripulações com dupla pegada...........:", 4, nullptr, "Número máximo de tripulações com dupla pegada....:"},
+    {&TED::iTRA, "MEdtITRA", "Intervalo total para repouso e/ou alimentação................:", 5, nullptr, "Intervalo total para repouso e/ou alimentação.........:"},
+    {&TED::sICRA, "MEdtSICRA", "Sub-intervalo contínuo para repouso e/ou alimentação...:", 5, nullptr, "Sub-int. contínuo para repouso e/ou alimentação....:"},
+    {&TED::tMT, "MEdtTMT", "Tempo máximo de trabalho...........................................:", 5, nullptr, "Tempo máximo de trabalho....................................:"},
+    {&TED::tNT, "MEdtTNT", "Tempo normal de trabalho............................................:", 5, nullptr, "Tempo normal de trabalho.....................................:"},
+    {&TED::tIDP, "MEdtTIDP", "Tempo que indica dupla pegada...................................:", 5, nullptr, "Tempo que indica dupla pegada............................:"},
+
+    {MembroDe<TEM>(&TEM::tMEJ), "MEdtTMEJ", "Tempo mínimo entre jornadas.............................:", 5, "MEdtTMEJM", nullptr},
+    {&TEM::dMTMT, "MEdtDMTMT", "Diferença máxima do tempo médio de trabalho.....:", 5, nullptr, nullptr},
+    {&TEM::hLTPT, "MEdtHLTPT", "Horário limite para troca do período de trabalho...:", 5, nullptr, nullptr},
+
+    {&SAN::nMI, "EdtNMI", "Número máximo de iterações.........................:", 8, nullptr, nullptr},
+    {&SAN::tR, "EdtTR", "Taxa de resfriamento....................................:", 8, nullptr, nullptr},
+    {&SAN::tI, "EdtTI", "Temperatura inicial.......................................:", 8, nullptr, nullptr},
+    {&SAN::tC, "EdtTC", "Temperatura de congelamento.......................:", 8, nullptr, nullptr},
+    {&SAN::tMP, "MEdtTMP", "Tempo máximo de processamento..................:", 5, nullptr, nullptr},
+    {&SAN::cpTC, "ChkBCPTC", "Temperatura de congelamento", 0, nullptr, nullptr},
+    {&SAN::cpTMP, "ChkBCPTMP", "Tempo máximo de processamento", 0, nullptr, nullptr},
+
+    {&QZT::cFTPrinc, "ClrBFTPrinc", "Fundo da tela principal.........:", 0, nullptr, nullptr},
+    {&QZT::cCCTab, "ClrBCCTab", "Células comuns das tabelas..:", 0, nullptr, nullptr},
+    {&QZT::cCFTab, "ClrBCFTab", "Células fixas das tabelas......:", 0, nullptr, nullptr},
+    {&QZT::cFTab, "ClrBFTab", "Fonte das tabelas................:", 0, nullptr, nullptr},
+};
+
 // A form: its title, whether it is a sheet of the default values dialog
 // (which has its own boxes and labels, and writes the file on "Alterar"), and
-// the screen order of the set's fields as positions in the record (empty: the
-// record order). The overlap weight stands above the overtime weight, and on
-// the daily parameters sheet the split-duty time above the normal work time.
+// the screen order of the set's fields by name (empty: the record order). The
+// overlap weight stands above the overtime weight, and on the daily
+// parameters sheet the split-duty time above the normal work time.
 struct Forma {
     IdFormulario id;
     const char* titulo;
     bool folhaPadrao;
-    std::vector<size_t> ordem;
+    std::vector<std::string_view> ordem;
 };
 
-const std::vector<size_t> kOrdemPesED = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11};
-const std::vector<size_t> kOrdemSimAnn = {0, 2, 3, 1, 4, 6, 5};
+const std::vector<std::string_view> kOrdemPesED = {"pFTEJ",  "pNTrip", "pTO",    "pETTT",  "pTS",   "pHE",
+                                                   "pTPPro", "pTPPer", "pTLPro", "pTLPer", "pTVei", "pETDP"};
+const std::vector<std::string_view> kOrdemSimAnn = {"nMI", "tI", "tC", "tR", "tMP", "cpTMP", "cpTC"};
 
 // In the order of IdFormulario.
 const Forma kFormas[] = {
-    {IdFormulario::ParED, "Parâmetros para a escala diária", false, {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+    {IdFormulario::ParED, "Parâmetros para a escala diária", false,
+     {"nTrip", "tMEJ", "tTTrip", "nMTDP", "iTRA", "sICRA", "tMT", "tNT", "tIDP"}},
     {IdFormulario::ParEM, "Parâmetros para a escala mensal", false, {}},
     {IdFormulario::PesED, "Pesos para a escala diária", false, kOrdemPesED},
     {IdFormulario::PesEM, "Pesos para a escala mensal", false, {}},
     {IdFormulario::SimAnn, "Parâmetros do Sim. Annealing", false, kOrdemSimAnn},
     {IdFormulario::Sistema, "Alterar cores", false, {}},
     {IdFormulario::PadraoSimAnn, "Simulated annealing", true, kOrdemSimAnn},
-    {IdFormulario::PadraoParED, "Escala diária", true, {1, 0, 2, 3, 4, 5, 6, 8, 7}},
+    {IdFormulario::PadraoParED, "Escala diária", true,
+     {"nTrip", "tMEJ", "tTTrip", "nMTDP", "iTRA", "sICRA", "tMT", "tIDP", "tNT"}},
     {IdFormulario::PadraoParEM, "Escala mensal", true, {}},
     {IdFormulario::PadraoPesED, "Escala diária", true, kOrdemPesED},
     {IdFormulario::PadraoPesEM, "Escala mensal", true, {}},
@@ -99,20 +176,50 @@ decltype(auto) ComConjunto(IdFormulario id, F&& f) {
     throw std::logic_error("formulário desconhecido");
 }
 
+// The field of set C named `nome`; a name the set lacks is a fault of the tables.
+template <class C>
+const DescricaoCampo& CampoPeloNome(std::string_view nome) {
+    for (const DescricaoCampo& c : C::Campos()) {
+        if (nome == c.nome) return c;
+    }
+    throw std::logic_error("campo desconhecido num formulário: " + std::string(nome));
+}
+
+const CaixasDoCampo& CaixasDe(const DescricaoCampo& c) {
+    for (const CaixasDoCampo& k : kCaixas) {
+        if (k.membro == c.membro) return k;
+    }
+    throw std::logic_error(std::string("campo sem caixa: ") + c.nome);
+}
+
 template <class C>
 DescricaoFormulario MontarDescricao(const Forma& forma) {
     const auto campos = C::Campos();
+    if (!forma.ordem.empty() && forma.ordem.size() != campos.size()) {
+        throw std::logic_error(std::string("ordem incompleta no formulário ") + forma.titulo);
+    }
     DescricaoFormulario d{forma.id, forma.titulo, {}, {}, kTextos<C>.grupoMarcas, kTextos<C>.msgConversao,
                           kTextos<C>.msgValidacao, kTextos<C>.tipoValidacao,
                           forma.folhaPadrao || std::is_same_v<C, TSistema>};
     for (size_t k = 0; k < campos.size(); ++k) {
-        const DescricaoCampo& c = campos[forma.ordem.empty() ? k : forma.ordem.at(k)];
+        const DescricaoCampo& c = forma.ordem.empty() ? campos[k] : CampoPeloNome<C>(forma.ordem[k]);
+        const CaixasDoCampo& cx = CaixasDe(c);
         const bool folha = forma.folhaPadrao;
-        d.caixas.push_back({folha && c.caixaPadrao ? c.caixaPadrao : c.caixa,
-                            folha && c.rotuloPadrao ? c.rotuloPadrao : c.rotulo, c.tipo, c.tamanhoMax});
+        d.caixas.push_back({folha && cx.caixaPadrao ? cx.caixaPadrao : cx.caixa,
+                            folha && cx.rotuloPadrao ? cx.rotuloPadrao : cx.rotulo, c.tipo, cx.tamanhoMax});
         d.campos.push_back(&c);
     }
     return d;
+}
+
+// The largest value a box holds: 99:59 in a time box, as many nines as a
+// text box takes characters in an integer box; none for other boxes.
+std::optional<double> MaximoDaCaixa(const DescricaoCaixa& caixa) {
+    if (caixa.tipo == TipoCaixa::Tempo) return kHorasMax * 60 + 59;
+    if (caixa.tipo != TipoCaixa::Inteiro) return std::nullopt;
+    double maximo = 1;
+    for (int i = 0; i < caixa.tamanhoMax; ++i) maximo *= 10;
+    return maximo - 1;
 }
 
 std::array<DescricaoFormulario, kNumFormas> MontarDescricoes() {
@@ -199,6 +306,26 @@ protected:
     }
 
     std::optional<RecusaParametros> Recusa() const override { return obj_->Recusa(); }
+
+    bool AlemDaCaixa(const RecusaParametros& r) const override {
+        const DescricaoFormulario& d = Descricao();
+        for (size_t i = 0; i < d.campos.size(); ++i) {
+            const DescricaoCampo& c = *d.campos[i];
+            if (r.campo != c.nome) continue;
+            // Only where the range ends at what the box holds; otherwise it is a rule the form's message states.
+            const std::optional<double> maximo = MaximoDaCaixa(d.caixas[i]);
+            if (!maximo || c.maximo != *maximo) return false;
+            bool alem = false;
+            AcessarCampo(c, std::as_const(*obj_), [&](const auto& v) {
+                using V = std::remove_cvref_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, double>) {
+                    alem = static_cast<double>(v) > c.maximo;
+                }
+            });
+            return alem;
+        }
+        return false;
+    }
     bool Gravar(PortaMensagens& porta) const override { return obj_->Gravar(porta); }
 
 private:
@@ -219,7 +346,7 @@ bool Formulario::Confirmar(const std::vector<ConteudoCaixa>& caixas, PortaMensag
         return false;
     }
     if (const auto r = Recusa()) {
-        porta.Mostrar(descricao_.tipoValidacao, r->alemDaCaixa ? r->motivo : descricao_.msgValidacao, true);
+        porta.Mostrar(descricao_.tipoValidacao, AlemDaCaixa(*r) ? r->motivo : descricao_.msgValidacao, true);
         return false;
     }
     if (descricao_.gravarAoConfirmar) Gravar(porta);

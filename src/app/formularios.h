@@ -1,9 +1,10 @@
 #pragma once
 // The parameter forms: the six parameter dialogs and the five sheets of the
-// default values dialog, built from the sets' field descriptions (each field's
-// boxes, labels, kind and length on the dialog and on the sheet), with the
-// screen order, titles and messages of each form, and the operations behind
-// their buttons. A window toolkit only builds the boxes from the
+// default values dialog, built from the sets' field descriptions (name, kind,
+// range) and the forms' own table of each field's boxes (object names, labels
+// and length on the dialog and on the sheet), with the screen order (by field
+// name), titles and messages of each form, and the operations behind their
+// buttons. A window toolkit only builds the boxes from the
 // description, fills them from Conteudo() and hands their contents back.
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,9 @@ protected:
     // False when a box does not convert; the object is untouched then.
     virtual bool Atribuir(const std::vector<ConteudoCaixa>& caixas) = 0;
     virtual std::optional<RecusaParametros> Recusa() const = 0;
+    // Whether the refused value is above what its box holds (a time of 99:60
+    // or more), which no form message states.
+    virtual bool AlemDaCaixa(const RecusaParametros& r) const = 0;
     virtual bool Gravar(PortaMensagens& porta) const = 0;
 
 private:

@@ -25,12 +25,6 @@ constexpr double kLarguraAlvo = 1180;  // default picture width
 constexpr double kLarguraMinima = 820;
 
 
-const char* NomeDoDia(char tipoDia) {
-    if (tipoDia == 'U') return "Dias úteis";
-    if (tipoDia == 'D') return "Domingos e feriados";
-    return "Sábados";
-}
-
 QString DicaTarefa(const TTarefa& t, int32_t trip, int32_t k) {
     return QString::fromUtf8("Tripulação %1, tarefa %2: %3–%4\nVeículo %5, pontos %6 → %7\nLinhas %8 → %9, "
                              "folga acumulada %10")
@@ -82,7 +76,7 @@ LinhaTempoDiaria::LinhaTempoDiaria(const TEscDiaria& esc, const TParQztED& par, 
     const double largura = xPlot_ + span * op_.pxPorMinuto + kColTotal + kMargem;
     const double alturaLegenda = 18.0 * 2 + 12;
     tamanho_ = QSizeF(largura, YDaLinha(LinhasDesenhadas()) + alturaLegenda + kMargem);
-    if (op_.titulo.isEmpty()) op_.titulo = QString::fromUtf8("Escala diária – ") + QString::fromUtf8(NomeDoDia(Letra(esc.tipoDia)));
+    if (op_.titulo.isEmpty()) op_.titulo = QString::fromUtf8("Escala diária – ") + QString::fromUtf8(NomeDoTipoDia(esc.tipoDia));
 }
 
 double LinhaTempoDiaria::XDoMinuto(int32_t minuto) const { return xPlot_ + (minuto - hMin_) * op_.pxPorMinuto; }

@@ -1,6 +1,7 @@
 #include "gerador/gerador_vei.h"
 
 #include "base/tempo.h"
+#include "modelo/progvei.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,19 +38,9 @@ private:
     uint64_t estado_;
 };
 
-struct Registro {
-    int32_t marca;       // 0 on the block's last record (the pull-in)
-    int32_t pIni;
-    int32_t hIni;
-    int32_t pFim;
-    int32_t hFim;
-    int32_t folga;
-    int32_t linha;
-};
-
 struct Bloco {
     std::string rotulo;
-    std::vector<Registro> regs;
+    std::vector<RegistroVei> regs;  // the last one (marca 0) is the pull-in
 };
 
 struct Linha {
@@ -165,7 +156,7 @@ Bloco Gerador::Rodar(int32_t linha, int lado, int32_t t0, int32_t limite) {
     for (;;) {
         const Linha& l = linhas_[static_cast<size_t>(linha)];
         const int32_t d = Duracao(l, lado, t);
-        Registro r{1, l.term[lado], t, l.term[1 - lado], t + d, 0, l.numero};
+        RegistroVei r{1, l.term[lado], t, l.term[1 - lado], t + d, 0, l.numero};
         t += d;
         lado = 1 - lado;
         if (t + l.dur[lado] > limite) {
@@ -173,14 +164,14 @@ Bloco Gerador::Rodar(int32_t linha, int lado, int32_t t0, int32_t limite) {
             break;
         }
         if (l.term[lado] != ref) {
-            r.folga = sorteio_.Entre(op_.folgaMin, op_.folgaMax);
+            r.espera = sorteio_.Entre(op_.folgaMin, op_.folgaMax);
         } else if (t - inicioTarefa + l.ciclo / 2 < alvo || limite - t < op_.tarefaMin / 2) {
             // Not yet time for a relief, or too near the end of the block for one.
-            r.folga = sorteio_.Entre(op_.folgaRefMin, op_.folgaRefMax);
+            r.espera = sorteio_.Entre(op_.folgaRefMin, op_.folgaRefMax);
         } else {
             // Relief: long enough a stand for a crew change.
-            r.folga = sorteio_.Entre(op_.trocaMin, op_.trocaMax);
-            inicioTarefa = t + r.folga;
+            r.espera = sorteio_.Entre(op_.trocaMin, op_.trocaMax);
+            inicioTarefa = t + r.espera;
             alvo = sorteio_.Entre(op_.tarefaMin, op_.tarefaMax);
             const std::vector<int32_t>& outras = linhasDoPonto_[static_cast<size_t>(ref)];
             if (lado == 0 && outras.size() > 1 && sorteio_.Entre(0, 99) < op_.percTrocaLinha) {
@@ -190,9 +181,9 @@ Bloco Gerador::Rodar(int32_t linha, int lado, int32_t t0, int32_t limite) {
             }
         }
         b.regs.push_back(r);
-        t += r.folga;
+        t += r.espera;
     }
-    const Registro& ultimo = b.regs.back();
+    const RegistroVei& ultimo = b.regs.back();
     b.regs.push_back({0, ultimo.pFim, ultimo.hFim, 0,
                       ultimo.hFim + tempoGaragem_[static_cast<size_t>(ultimo.pFim)], 0, ultimo.linha});
     return b;
@@ -273,12 +264,7 @@ ProgVeiGerada Gerador::Gerar() {
     for (const Bloco& b : blocos) {
         s += "Veiculo: " + std::to_string(++nBloco) + "\n";
         s += "Linha " + b.rotulo + "\n";
-        for (const Registro& g : b.regs) {
-            s += std::to_string(g.marca) + "\t" + std::to_string(g.pIni) + "\t" + MinutosParaTexto(g.hIni) +
-                 "\t" + std::to_string(g.pFim) + "\t" + MinutosParaTexto(g.hFim) + "\t0\t" +
-                 std::to_string(g.folga) + "\t" + std::to_string(g.linha);
-            s += g.marca == 0 ? "\tx\n" : "\n";
-        }
+        for (const RegistroVei& g : b.regs) s += LinhaRegistroVei(g);
         s += std::string(40, '-') + "\n";
     }
     s += "FIM\n";

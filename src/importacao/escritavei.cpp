@@ -60,11 +60,7 @@ std::string TextoVei(const ProgramacaoImportada& prog) {
     for (const VeiculoVei& v : prog.veiculos) {
         s += "Veiculo: " + std::to_string(++n) + "\n";
         s += "Linha " + Rotulo(v.rotulo) + "\n";
-        for (const RegistroVei& r : v.registros) {
-            s += std::to_string(r.marca) + "\t" + std::to_string(r.pIni) + "\t" + MinutosParaTexto(r.hIni) + "\t" +
-                 std::to_string(r.pFim) + "\t" + MinutosParaTexto(r.hFim) + "\t0\t" + std::to_string(r.espera) + "\t" +
-                 std::to_string(r.linha) + (r.marca == 0 ? "\tx\n" : "\n");
-        }
+        for (const RegistroVei& r : v.registros) s += LinhaRegistroVei(r);
         s += "----------------------------------------\n";
     }
     s += "FIM\n";

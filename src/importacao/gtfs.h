@@ -50,6 +50,7 @@
 #include <vector>
 
 #include "base/mensagens.h"
+#include "modelo/progvei.h"
 
 namespace qzt {
 
@@ -72,17 +73,6 @@ struct OpcoesGtfs {
     int32_t esperaMinima = 0;          // at the same relief point, between arrival and departure
     int32_t deslocamentoMaximo = 20;   // minutes of a deadhead between relief points (0: none)
     int32_t velocidadeKmh = 20;        // of a deadhead
-};
-
-// One record of the .vei file.
-struct RegistroVei {
-    int32_t marca = 1;  // 0 on the vehicle's last record
-    int32_t pIni = 0;
-    int32_t hIni = 0;
-    int32_t pFim = 0;
-    int32_t hFim = 0;
-    int32_t espera = 0;
-    int32_t linha = 0;
 };
 
 struct VeiculoVei {

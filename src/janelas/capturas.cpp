@@ -143,7 +143,7 @@ void CapturarDiaria(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
     // A short run: it freezes within seconds, the reheat dialog is pictured and
     // cancelled, and the run that follows is interrupted.
     qzt::TSimAnn& sa = *app.simAnn;
-    sa.Atribuir(20000, 0.9, 1000, 0.5, 1, false, true);
+    sa.Atribuir({{"nMI", 20000}, {"tR", 0.9}, {"tI", 1000}, {"tC", 0.5}, {"tMP", 1}, {"cpTC", false}, {"cpTMP", true}});
     qzt::TFrmEscDiaria janela(&principal, esc, *app.parQztED, *app.pesosED, sa, *app.sistema, porta, principal);
     janela.show();
     Salvar(&janela, QStringLiteral("22-escala-diaria"));
@@ -228,7 +228,7 @@ bool EscreverEscalasDiarias(qzt::TAplicacao& app, qzt::PortaMensagens& porta, co
     if (!qzt::MontarEscalaInicial(du, progVei, *app.parQztED, porta)) return false;
     qzt::SufixarGrupoZero(du);
     qzt::TSimAnn sa;
-    sa.Atribuir(5000, 0.9, 1000, 0.5, 1, true, true);
+    sa.Atribuir({{"nMI", 5000}, {"tR", 0.9}, {"tI", 1000}, {"tC", 0.5}, {"tMP", 1}, {"cpTC", true}, {"cpTMP", true}});
     sa.Reiniciar();
     ObservadorMudo obs;
     qzt::ExecutarSAED(sa, *app.parQztED, *app.pesosED, du, obs);
@@ -298,7 +298,7 @@ void CapturarMensal(qzt::TFrmPrincipal& principal, qzt::PortaMensagens& porta) {
 
     // The shipped settings; the run is pictured while it goes and interrupted.
     qzt::TSimAnn& sa = *app.simAnn;
-    sa.Atribuir(200000, 0.95, 1000, 0.1, 10, true, true);
+    sa.Atribuir({{"nMI", 200000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true}, {"cpTMP", true}});
     qzt::TFrmEscMensal janela(&principal, esc, *estMes, *app.parQztEM, *app.pesosEM, sa, *app.sistema, porta,
                               principal);
     janela.show();

@@ -18,6 +18,16 @@ enum class TipoDia : char {
 // The three day types in file order: working day, Sunday and holiday, Saturday.
 inline constexpr TipoDia kTiposDia[] = {TipoDia::Util, TipoDia::DomingoFeriado, TipoDia::Sabado};
 
+// The day type's name in headings and titles.
+constexpr const char* NomeDoTipoDia(TipoDia t) {
+    switch (t) {
+        case TipoDia::Util: return "Dias úteis";
+        case TipoDia::DomingoFeriado: return "Domingos e feriados";
+        case TipoDia::Sabado: break;
+    }
+    return "Sábados";
+}
+
 // The kind of day of a run of the month.
 enum class TipoDiaMes : char {
     Util = 'U',            // Monday to Friday, not a holiday

@@ -73,12 +73,7 @@ void ReavaliarDuas(TEscDiaria& esc, const TParQztED& par, const TPesosED& pesos,
 
 void CopiarEscalaEm(const TEscDiaria& origem, TEscDiaria& destino) {
     if (&origem == &destino) return;
-    destino.viavel = origem.viavel;
-    destino.tipoDia = origem.tipoDia;
-    destino.fObj = origem.fObj;
-    destino.somaCustos = origem.somaCustos;
-    destino.nTripUsadas = origem.nTripUsadas;
-    destino.nTripDP = origem.nTripDP;
+    destino.Totais() = origem.Totais();
     auto& tripsD = destino.tripulacoes;
     const auto& tripsO = origem.tripulacoes;
     tripsD.resize(tripsO.size());

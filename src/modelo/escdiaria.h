@@ -17,15 +17,24 @@
 
 namespace qzt {
 
-class TEscDiaria {
-public:
+// The schedule's own figures, as one value: copying a schedule or a run's
+// best state copies this struct, so a figure added here is never left behind.
+struct TotaisED {
     bool viavel = false;      // verdict of the last result computation
     TipoDia tipoDia = TipoDia::Util;
     int32_t nTripUsadas = 0;  // crews with at least one task
     int32_t nTripDP = 0;      // crews with a split duty
     int64_t fObj = 0;         // objective
     int64_t somaCustos = 0;   // sum of the crews' costs
+};
+
+class TEscDiaria : public TotaisED {
+public:
     std::vector<std::unique_ptr<TTripED>> tripulacoes;
+
+    // Every figure but the crews.
+    TotaisED& Totais() { return *this; }
+    const TotaisED& Totais() const { return *this; }
 };
 
 // Appends n new, empty crews (nothing when n <= 0).

@@ -19,19 +19,6 @@ const std::string kIgual107(107, '=');
 const std::string kTraco107(107, '-');
 const std::string kTraco38(38, '-');
 
-struct Titulo {
-    const char* texto;
-    int estrelas;
-};
-
-Titulo TituloEscala(TipoDia tipoDia) {
-    switch (tipoDia) {
-        case TipoDia::Util: return {"*  ESCALA DIÁRIA - Dias úteis  *", 32};
-        case TipoDia::DomingoFeriado: return {"*  ESCALA DIÁRIA - Domingos e feriados  *", 41};
-        case TipoDia::Sabado: break;
-    }
-    return {"*  ESCALA DIÁRIA - Sábados  *", 29};
-}
 
 }  // namespace
 
@@ -46,9 +33,10 @@ std::string NomeArquivoEscala(TipoDia tipoDia) {
 
 std::string TextoEscDiaria(const TEscDiaria& esc) {
     EscritorTexto e;
-    const Titulo titulo = TituloEscala(esc.tipoDia);
-    const std::string estrelas(static_cast<size_t>(titulo.estrelas), '*');
-    e << "\n\t\t\t\t\t\t" << estrelas << "\n\t\t\t\t\t\t" << titulo.texto << "\n\t\t\t\t\t\t" << estrelas << "\n\n\n\n";
+    // The title between two lines of as many '*' as it has characters.
+    const std::string titulo = std::string("*  ESCALA DIÁRIA - ") + NomeDoTipoDia(esc.tipoDia) + "  *";
+    const std::string estrelas(Utf8ParaWindows1252(titulo).size(), '*');
+    e << "\n\t\t\t\t\t\t" << estrelas << "\n\t\t\t\t\t\t" << titulo << "\n\t\t\t\t\t\t" << estrelas << "\n\n\n\n";
 
     int32_t c = 0;
     for (const auto& trip : esc.tripulacoes) {

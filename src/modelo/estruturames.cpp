@@ -70,13 +70,11 @@ const ListaTarTrip& TEstruturaMes::Tarefas(TipoDia grupo) const { return Tarefas
 
 namespace {
 
-const char* NomeDaEscala(TipoDia grupo) {
-    switch (grupo) {
-        case TipoDia::Util: return "dias úteis";
-        case TipoDia::DomingoFeriado: return "domingos e feriados";
-        case TipoDia::Sabado: break;
-    }
-    return "sábados";
+// The day type's name inside a sentence ("dias úteis").
+std::string NomeDaEscala(TipoDia grupo) {
+    std::string nome = NomeDoTipoDia(grupo);
+    nome[0] = static_cast<char>(nome[0] - 'A' + 'a');  // every name starts with an ASCII capital
+    return nome;
 }
 
 // Index of the first crew without tasks, or -1.

@@ -13,17 +13,6 @@ namespace qzt {
 
 namespace {
 
-struct Registro {
-    int32_t marca = 0;   // 0 on the vehicle's last record
-    int32_t pIni = 0;
-    int32_t hIni = 0;
-    int32_t pFim = 0;
-    int32_t hFim = 0;
-    int32_t espera = 0;  // layover after the trip
-    int32_t linha = 0;
-};
-
-
 class LeitorVei {
 public:
     LeitorVei(LeitorPalavras& leitor, std::string nome, int32_t tTTrip)
@@ -67,7 +56,7 @@ public:
 private:
     // One task from the next record on, with the cut rule.
     std::unique_ptr<TTarefa> LerTarefa() {
-        Registro r = LerRegistro();
+        RegistroVei r = LerRegistro();
         const int32_t hIni = r.hIni;
         const int32_t pIni = r.pIni;
         const int32_t linhaIni = r.linha;
@@ -126,8 +115,8 @@ private:
     }
 
     // One trip record: eight fields on one line.
-    Registro LerRegistro() {
-        Registro r;
+    RegistroVei LerRegistro() {
+        RegistroVei r;
         std::string w;
         int linha = 0;
         // `minutos`: a time or the layover, which must also lie within the
@@ -193,6 +182,12 @@ private:
 };
 
 }  // namespace
+
+std::string LinhaRegistroVei(const RegistroVei& r) {
+    return std::to_string(r.marca) + "\t" + std::to_string(r.pIni) + "\t" + MinutosParaTexto(r.hIni) + "\t" +
+           std::to_string(r.pFim) + "\t" + MinutosParaTexto(r.hFim) + "\t0\t" + std::to_string(r.espera) + "\t" +
+           std::to_string(r.linha) + (r.marca == 0 ? "\tx\n" : "\n");
+}
 
 bool LerProgVei(TProgVei& progVei, const TParQztED& par, const std::filesystem::path& caminho,
                 PortaMensagens& porta) {

@@ -26,6 +26,7 @@
 // more than 50 000 tasks (kMinutosMaximoArquivo, kTarefasMaximoArquivo), and a
 // file that ends inside a vehicle block (before its separator). A file that
 // ends between blocks, with or without "FIM", is complete.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,22 @@
 #include "parametros/parametros.h"
 
 namespace qzt {
+
+// One trip record of the file, as the reader takes it and the writers put it.
+struct RegistroVei {
+    int32_t marca = 1;   // 0 on the vehicle's last record
+    int32_t pIni = 0;
+    int32_t hIni = 0;
+    int32_t pFim = 0;
+    int32_t hFim = 0;
+    int32_t espera = 0;  // layover after the trip
+    int32_t linha = 0;
+};
+
+// The record's line as the system writes it: the eight fields separated by
+// tabs (times as H:MM, the unused sixth field 0), the vehicle's last record
+// with the extra word "x", and "\n".
+std::string LinhaRegistroVei(const RegistroVei& r);
 
 inline constexpr const char* kMsgVeiNaoAbre = "O arquivo da programação de veículos (.vei) não pode ser aberto!";
 

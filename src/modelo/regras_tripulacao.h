@@ -3,10 +3,12 @@
 // evaluation, used by AvaliarTripulacao on a crew's task list and by the daily
 // run on its compact copy of the tasks.
 //
-// `Tarefas` gives, for positions 0..n-1, hIni(i), hFim(i), nVei(i), pIni(i),
-// pFim(i) and fAcu(i), and for the pair (i, i+1) MesmaLinha(i) (the end label
-// of i equals the start label of i+1) and MesmoGrupo(i) (both end in the same
-// character).
+// `tarefa(i)` gives, for positions 0..n-1, the i-th task: a TTarefa, or any
+// record of the same six numbers hIni, hFim, nVei, pIni, pFim, fAcu and two
+// labels lIni, lFim. For a pair (a, b) of such records, MesmaLinha(a, b) tells
+// whether the end label of a equals the start label of b, and MesmoGrupo(a, b)
+// whether both labels end in the same character (an empty label matches none);
+// each record type declares the two beside it.
 #include <algorithm>
 #include <cstdint>
 
@@ -17,16 +19,16 @@ namespace qzt {
 
 // Computes every figure of `trip` but its task list from the n tasks of `t`
 // (see AvaliarTripulacao).
-template <class Tarefas>
-void AvaliarSequencia(const Tarefas& t, int32_t n, const TParQztED& par, const TPesosED& pesos, TTripED& trip) {
+template <class Tarefa>
+void AvaliarSequencia(const Tarefa& tarefa, int32_t n, const TParQztED& par, const TPesosED& pesos, TTripED& trip) {
     if (n == 0) {
         trip.Figuras() = FigurasED{};
         return;
     }
     trip.nTarefas = n;
 
-    const int32_t hIniPrimeira = t.hIni(0);
-    const int32_t hFimUltima = t.hFim(n - 1);
+    const int32_t hIniPrimeira = tarefa(0).hIni;
+    const int32_t hFimUltima = tarefa(n - 1).hFim;
     const int32_t tIDP = par.tIDP, tTTrip = par.tTTrip, sICRA = par.sICRA;
 
     // One pass over the pairs: split break (the longest gap above tIDP),
@@ -35,7 +37,7 @@ void AvaliarSequencia(const Tarefas& t, int32_t n, const TParQztED& par, const T
     // what the relief-point rule needs. Written with few branches: the data
     // of random crews defeats branch prediction.
     int32_t intDP = 0;
-    int32_t fAcuTotal = t.fAcu(0);
+    int32_t fAcuTotal = tarefa(0).fAcu;
     int32_t tSobrep = 0;
     int32_t nTVei = 0;
     int32_t somaIntervalos = 0;
@@ -45,14 +47,16 @@ void AvaliarSequencia(const Tarefas& t, int32_t n, const TParQztED& par, const T
     int32_t maiorIntervaloTroca = INT32_MIN;  // longest gap at a relief-point change
     bool trocaSemIntervalo = false;           // a relief-point change at a gap of 0
     for (int32_t i = 0; i + 1 < n; ++i) {
-        const int32_t intervalo = t.hIni(i + 1) - t.hFim(i);
+        const auto& a = tarefa(i);
+        const auto& b = tarefa(i + 1);
+        const int32_t intervalo = b.hIni - a.hFim;
         // A gap above tIDP longer than the split so far becomes the split
         // (intDP is never negative, so a gap of tIDP or less changes nothing).
         intDP = std::max(intDP, intervalo & -static_cast<int32_t>(intervalo > tIDP));
-        fAcuTotal += t.fAcu(i + 1);
+        fAcuTotal += b.fAcu;
         // Overlap: its length, plus tTTrip at a vehicle change. Otherwise, at
         // a vehicle change, the time missing to tTTrip.
-        const bool trocaVeiculo = t.nVei(i) != t.nVei(i + 1);
+        const bool trocaVeiculo = a.nVei != b.nVei;
         const bool sobrepoe = intervalo < 0;
         const int32_t faltaTroca = tTTrip - intervalo;
         const int32_t piso = INT32_MIN & -static_cast<int32_t>(sobrepoe);  // no floor of 0 on an overlap
@@ -61,12 +65,12 @@ void AvaliarSequencia(const Tarefas& t, int32_t n, const TParQztED& par, const T
         nTVei += static_cast<int32_t>(trocaVeiculo);
         somaIntervalos += std::max(0, intervalo);
         temEspaco |= intervalo >= sICRA;
-        const bool trocaPonto = t.pFim(i) != t.pIni(i + 1);
+        const bool trocaPonto = a.pFim != b.pIni;
         nTrocasPonto += static_cast<int32_t>(trocaPonto);
         maiorIntervaloTroca = trocaPonto ? std::max(maiorIntervaloTroca, intervalo) : maiorIntervaloTroca;
         trocaSemIntervalo |= trocaPonto & (intervalo == 0);
-        if (!t.MesmaLinha(i)) {
-            const bool permitida = t.MesmoGrupo(i);
+        if (!MesmaLinha(a, b)) {
+            const bool permitida = MesmoGrupo(a, b);
             nTLPer += static_cast<int32_t>(permitida);
             nTLPro += static_cast<int32_t>(!permitida);
         }

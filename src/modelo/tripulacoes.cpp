@@ -9,11 +9,6 @@ namespace qzt {
 
 namespace {
 
-// Both labels end in the same group digit. Labels made by the readers are
-// never empty; an empty one matches nothing.
-inline bool MesmoGrupo(const std::string& a, const std::string& b) {
-    return !a.empty() && !b.empty() && a.back() == b.back();
-}
 
 // Text equality of two short labels without a library call.
 inline bool MesmoRotulo(const std::string& a, const std::string& b) {
@@ -42,26 +37,18 @@ void CopiarTripulacaoEm(const TTripED& de, TTripED& para) {
     }
 }
 
-namespace {
-
-// The tasks of a crew's list, for the rules.
-struct ListaParaRegras {
-    const ListaTarefas& l;
-    const TTarefa& T(int32_t i) const { return *l[static_cast<size_t>(i)]; }
-    int32_t hIni(int32_t i) const { return T(i).hIni; }
-    int32_t hFim(int32_t i) const { return T(i).hFim; }
-    int32_t nVei(int32_t i) const { return T(i).nVei; }
-    int32_t pIni(int32_t i) const { return T(i).pIni; }
-    int32_t pFim(int32_t i) const { return T(i).pFim; }
-    int32_t fAcu(int32_t i) const { return T(i).fAcu; }
-    bool MesmaLinha(int32_t i) const { return MesmoRotulo(T(i + 1).lIni, T(i).lFim); }
-    bool MesmoGrupo(int32_t i) const { return qzt::MesmoGrupo(T(i).lFim, T(i + 1).lIni); }
-};
-
-}  // namespace
+// The crew rules' label tests on the tasks themselves (regras_tripulacao.h;
+// in the namespace itself, where the rules' template looks for them). Labels
+// made by the readers are never empty; an empty one matches nothing.
+static bool MesmaLinha(const TTarefa& a, const TTarefa& b) { return MesmoRotulo(b.lIni, a.lFim); }
+static bool MesmoGrupo(const TTarefa& a, const TTarefa& b) {
+    return !a.lFim.empty() && !b.lIni.empty() && a.lFim.back() == b.lIni.back();
+}
 
 void AvaliarTripulacao(TTripED& trip, const TParQztED& par, const TPesosED& pesos) {
-    AvaliarSequencia(ListaParaRegras{trip.tarefas}, static_cast<int32_t>(trip.tarefas.size()), par, pesos, trip);
+    const ListaTarefas& l = trip.tarefas;
+    AvaliarSequencia([&l](int32_t i) -> const TTarefa& { return *l[static_cast<size_t>(i)]; },
+                     static_cast<int32_t>(l.size()), par, pesos, trip);
 }
 
 }  // namespace qzt

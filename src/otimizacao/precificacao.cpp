@@ -13,27 +13,6 @@ namespace qzt {
 
 namespace {
 
-// The instance's tasks at the positions of one duty, for the crew rules.
-struct JornadaParaRegras {
-    const InstanciaJornadas& inst;
-    const std::vector<int32_t>& d;
-    const TarefaCompacta& T(int32_t i) const { return inst.t[static_cast<size_t>(d[static_cast<size_t>(i)])]; }
-    int32_t hIni(int32_t i) const { return T(i).hIni; }
-    int32_t hFim(int32_t i) const { return T(i).hFim; }
-    int32_t nVei(int32_t i) const { return T(i).nVei; }
-    int32_t pIni(int32_t i) const { return T(i).pIni; }
-    int32_t pFim(int32_t i) const { return T(i).pFim; }
-    int32_t fAcu(int32_t i) const { return T(i).fAcu; }
-    bool MesmaLinha(int32_t i) const { return T(i + 1).lIni == T(i).lFim; }
-    bool MesmoGrupo(int32_t i) const { return MesmoGrupoCodigos(T(i).lFim, T(i + 1).lIni); }
-};
-
-int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {
-    const auto it = codigos.emplace(rotulo, static_cast<int32_t>(codigos.size())).first;
-    const int32_t ultimo = rotulo.empty() ? 256 : static_cast<unsigned char>(rotulo.back());
-    return (it->second << 9) | ultimo;
-}
-
 // What a pair (v, w) adds to a duty.
 struct Arco {
     int64_t custo;      // overlap, vehicle, point and line changes at their weights
@@ -132,11 +111,7 @@ bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED
     r.tipoDia = tipoDia;
     r.somenteValidas = somenteValidas;
     std::unordered_map<std::string, int32_t> codigos;
-    for (int32_t k : ordem) {
-        const TTarefa& t = *tarefas[static_cast<size_t>(k)];
-        r.t.push_back({t.hIni, t.hFim, t.nVei, t.pIni, t.pFim, t.fAcu, Codigo(codigos, t.lIni),
-                       Codigo(codigos, t.lFim)});
-    }
+    for (int32_t k : ordem) r.t.push_back(Compactar(*tarefas[static_cast<size_t>(k)], codigos));
     r.bloco.resize(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         if (i == 0 || r.t[static_cast<size_t>(i)].hIni != r.t[static_cast<size_t>(i - 1)].hIni) {
@@ -151,7 +126,10 @@ bool MontarInstancia(const std::vector<const TTarefa*>& tarefas, const TParQztED
 }
 
 int64_t AvaliarJornada(const InstanciaJornadas& inst, const std::vector<int32_t>& jornada, TTripED& figuras) {
-    AvaliarSequencia(JornadaParaRegras{inst, jornada}, static_cast<int32_t>(jornada.size()), inst.par, inst.pesos, figuras);
+    const auto tarefa = [&](int32_t i) -> const TarefaCompacta& {
+        return inst.t[static_cast<size_t>(jornada[static_cast<size_t>(i)])];
+    };
+    AvaliarSequencia(tarefa, static_cast<int32_t>(jornada.size()), inst.par, inst.pesos, figuras);
     return figuras.custo;
 }
 

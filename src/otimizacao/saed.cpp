@@ -6,25 +6,6 @@ namespace qzt {
 
 namespace {
 
-// The compact tasks of a crew, for the crew rules.
-struct CompactasParaRegras {
-    const TarefaCompacta* t;
-    int32_t hIni(int32_t i) const { return t[i].hIni; }
-    int32_t hFim(int32_t i) const { return t[i].hFim; }
-    int32_t nVei(int32_t i) const { return t[i].nVei; }
-    int32_t pIni(int32_t i) const { return t[i].pIni; }
-    int32_t pFim(int32_t i) const { return t[i].pFim; }
-    int32_t fAcu(int32_t i) const { return t[i].fAcu; }
-    bool MesmaLinha(int32_t i) const { return t[i + 1].lIni == t[i].lFim; }
-    bool MesmoGrupo(int32_t i) const { return MesmoGrupoCodigos(t[i].lFim, t[i + 1].lIni); }
-};
-
-int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {
-    const auto it = codigos.emplace(rotulo, static_cast<int32_t>(codigos.size())).first;
-    const int32_t ultimo = rotulo.empty() ? 256 : static_cast<unsigned char>(rotulo.back());
-    return (it->second << 9) | ultimo;
-}
-
 bool OrdenadaPorInicio(const std::vector<TarefaCompacta>& l) {
     for (size_t i = 1; i < l.size(); ++i) {
         if (l[i].hIni < l[i - 1].hIni) return false;
@@ -33,6 +14,16 @@ bool OrdenadaPorInicio(const std::vector<TarefaCompacta>& l) {
 }
 
 }  // namespace
+
+int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo) {
+    const auto it = codigos.emplace(rotulo, static_cast<int32_t>(codigos.size())).first;
+    const int32_t ultimo = rotulo.empty() ? 256 : static_cast<unsigned char>(rotulo.back());
+    return (it->second << 9) | ultimo;
+}
+
+TarefaCompacta Compactar(const TTarefa& t, std::unordered_map<std::string, int32_t>& codigos) {
+    return {t.hIni, t.hFim, t.nVei, t.pIni, t.pFim, t.fAcu, Codigo(codigos, t.lIni), Codigo(codigos, t.lFim)};
+}
 
 void ProblemaSAED::CriarTrabalho() {
     w_ = CopiarEscala(melhor_);
@@ -52,10 +43,7 @@ void ProblemaSAED::LiberarTrabalho() {
 void ProblemaSAED::ReconstruirCompacta(int32_t c) {
     auto& comp = compactas_[static_cast<size_t>(c)];
     comp.clear();
-    for (const auto& t : w_->tripulacoes[static_cast<size_t>(c)]->tarefas) {
-        comp.push_back({t->hIni, t->hFim, t->nVei, t->pIni, t->pFim, t->fAcu, Codigo(codigos_, t->lIni),
-                        Codigo(codigos_, t->lFim)});
-    }
+    for (const auto& t : w_->tripulacoes[static_cast<size_t>(c)]->tarefas) comp.push_back(Compactar(*t, codigos_));
 }
 
 void ProblemaSAED::CopiarTrabalhoParaMelhor() {
@@ -65,12 +53,7 @@ void ProblemaSAED::CopiarTrabalhoParaMelhor() {
         alterada_[static_cast<size_t>(c)] = 0;
     }
     alteradas_.clear();
-    melhor_.viavel = w.viavel;
-    melhor_.tipoDia = w.tipoDia;
-    melhor_.fObj = w.fObj;
-    melhor_.somaCustos = w.somaCustos;
-    melhor_.nTripUsadas = w.nTripUsadas;
-    melhor_.nTripDP = w.nTripDP;
+    melhor_.Totais() = w.Totais();
 }
 
 void ProblemaSAED::Deslocar() {
@@ -102,8 +85,8 @@ void ProblemaSAED::Deslocar() {
 void ProblemaSAED::Reavaliar() {
     ReavaliarDuasCom(*w_, par_, pesos_, mov_.o, mov_.d, [this](int32_t c) {
         const auto& comp = compactas_[static_cast<size_t>(c)];
-        AvaliarSequencia(CompactasParaRegras{comp.data()}, static_cast<int32_t>(comp.size()), par_, pesos_,
-                         *w_->tripulacoes[static_cast<size_t>(c)]);
+        AvaliarSequencia([t = comp.data()](int32_t i) -> const TarefaCompacta& { return t[i]; },
+                         static_cast<int32_t>(comp.size()), par_, pesos_, *w_->tripulacoes[static_cast<size_t>(c)]);
     });
 }
 
@@ -113,10 +96,7 @@ void ProblemaSAED::Mover() {
     mov_ = SortearMovimento(w);
     antesO_ = w.tripulacoes[static_cast<size_t>(mov_.o)]->Figuras();
     antesD_ = w.tripulacoes[static_cast<size_t>(mov_.d)]->Figuras();
-    antesUsadas_ = w.nTripUsadas;
-    antesDP_ = w.nTripDP;
-    antesSoma_ = w.somaCustos;
-    antesFObj_ = w.fObj;
+    antesTotais_ = w.Totais();
     MarcarAlteradas();
     Deslocar();
     Reavaliar();
@@ -154,10 +134,7 @@ void ProblemaSAED::Desfazer() {
     }
     o.Figuras() = antesO_;
     d.Figuras() = antesD_;
-    w.nTripUsadas = antesUsadas_;
-    w.nTripDP = antesDP_;
-    w.somaCustos = antesSoma_;
-    w.fObj = antesFObj_;
+    w.Totais() = antesTotais_;
 }
 
 void ProblemaSAED::Refazer() {

@@ -43,6 +43,16 @@ struct TarefaCompacta {
 // label (the rule MesmoGrupo gives on the texts).
 inline bool MesmoGrupoCodigos(int32_t fim, int32_t ini) { return ((fim ^ ini) & 0x1FF) == 0 && (fim & 0x100) == 0; }
 
+// The crew rules' label tests on compact tasks (regras_tripulacao.h).
+inline bool MesmaLinha(const TarefaCompacta& a, const TarefaCompacta& b) { return b.lIni == a.lFim; }
+inline bool MesmoGrupo(const TarefaCompacta& a, const TarefaCompacta& b) { return MesmoGrupoCodigos(a.lFim, b.lIni); }
+
+// The code of a label: `codigos` numbers the texts in the order first seen.
+int32_t Codigo(std::unordered_map<std::string, int32_t>& codigos, const std::string& rotulo);
+
+// The compact form of a task, its labels coded through `codigos`.
+TarefaCompacta Compactar(const TTarefa& t, std::unordered_map<std::string, int32_t>& codigos);
+
 // The daily instance of the engine's problem (see simann.h). The best solution
 // is the caller's schedule; W is a working copy owned here, with a compact
 // copy of its tasks (crew by crew, in the same order) on which the crews are
@@ -94,8 +104,7 @@ private:
     std::unordered_map<std::string, int32_t> codigos_;    // label -> code
     MovimentoED mov_;
     FigurasED antesO_, antesD_;  // figures of crews o and d before the move
-    int32_t antesUsadas_ = 0, antesDP_ = 0;
-    int64_t antesSoma_ = 0, antesFObj_ = 0;
+    TotaisED antesTotais_;       // the schedule's figures before the move
     int64_t movimentos_ = 0;
     // Crews of W changed since W and the best were last equal.
     std::vector<char> alterada_;

@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qzt {
 
@@ -20,13 +22,8 @@ constexpr const char* kArquivoPadroes = "QZT.dft";
 // ---- The fields of every set, in record order ----
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kTempoMax = 99 * 60 + 59;  // a time box holds two hour digits
-constexpr double kPesoMax = 999999;         // a weight box holds six characters
-
-template <class C, class B>
-constexpr int32_t C::*De(int32_t B::*m) {
-    return m;
-}
+constexpr double kTempoMax = 99 * 60 + 59;  // two hour digits
+constexpr double kPesoMax = 999999;         // six digits
 
 using T = TipoCampo;
 using PED = TPesosED;
@@ -36,54 +33,52 @@ using TEM = TParQztEM;
 using SAN = TSimAnn;
 using QZT = TSistema;
 
-// The forms' labels are padded with dots so that their colons line up in the
-// dialog's font; the default values sheets have their own padding.
 const DescricaoCampo kCampos[] = {
-    {De<PED>(&PED::pFTEJ), "pFTEJ", T::Inteiro, 0, kPesoMax, "O peso para a falta de tempo entre jornadas", "EdtPFTEJ", "Para a falta de tempo entre jornadas..................:", 6, "EdtPFTEJD", nullptr},
-    {&PED::pNTrip, "pNTrip", T::Inteiro, 0, kPesoMax, "O peso para número de tripulações", "EdtPNTrip", "Para número de tripulações...............................:", 6, nullptr, nullptr},
-    {&PED::pTO, "pTO", T::Inteiro, 0, kPesoMax, "O peso para tempo ocioso", "EdtPTO", "Para tempo ocioso...........................................:", 6, nullptr, nullptr},
-    {&PED::pETTT, "pETTT", T::Inteiro, 0, kPesoMax, "O peso para excesso no tempo total de trabalho", "EdtPETTT", "Para excesso no tempo total de trabalho............:", 6, nullptr, nullptr},
-    {&PED::pHE, "pHE", T::Inteiro, 0, kPesoMax, "O peso para hora extra", "EdtPHE", "Para hora extra................................................:", 6, nullptr, nullptr},
-    {&PED::pTS, "pTS", T::Inteiro, 0, kPesoMax, "O peso para tempo de sobreposição", "EdtPTS", "Para tempo de sobreposição.............................:", 6, nullptr, nullptr},
-    {&PED::pTPPro, "pTPPro", T::Inteiro, 0, kPesoMax, "O peso para trocas de ponto proibidas", "EdtPTPPro", "Para trocas de ponto proibidas..........................:", 6, nullptr, nullptr},
-    {&PED::pTPPer, "pTPPer", T::Inteiro, 0, kPesoMax, "O peso para trocas de ponto permitidas", "EdtPTPPer", "Para trocas de ponto permitidas.........................:", 6, nullptr, nullptr},
-    {&PED::pTLPro, "pTLPro", T::Inteiro, 0, kPesoMax, "O peso para trocas de linha proibidas", "EdtPTLPro", "Para trocas de linha proibidas............................:", 6, nullptr, nullptr},
-    {&PED::pTLPer, "pTLPer", T::Inteiro, 0, kPesoMax, "O peso para trocas de linha permitidas", "EdtPTLPer", "Para trocas de linha permitidas..........................:", 6, nullptr, nullptr},
-    {&PED::pTVei, "pTVei", T::Inteiro, 0, kPesoMax, "O peso para trocas de veículo", "EdtPTVei", "Para trocas de veículo.....................................:", 6, nullptr, nullptr},
-    {&PED::pETDP, "pETDP", T::Inteiro, 0, kPesoMax, "O peso para excesso de tripulações com dupla pegada", "EdtPETDP", "Para excesso de tripulações com dupla pegada...:", 6, nullptr, nullptr},
+    {MembroDe<PED>(&PED::pFTEJ), "pFTEJ", T::Inteiro, 0, kPesoMax, "O peso para a falta de tempo entre jornadas", "por minuto"},
+    {&PED::pNTrip, "pNTrip", T::Inteiro, 0, kPesoMax, "O peso para número de tripulações", "por tripulação"},
+    {&PED::pTO, "pTO", T::Inteiro, 0, kPesoMax, "O peso para tempo ocioso", "por minuto"},
+    {&PED::pETTT, "pETTT", T::Inteiro, 0, kPesoMax, "O peso para excesso no tempo total de trabalho", "por minuto"},
+    {&PED::pHE, "pHE", T::Inteiro, 0, kPesoMax, "O peso para hora extra", "por minuto"},
+    {&PED::pTS, "pTS", T::Inteiro, 0, kPesoMax, "O peso para tempo de sobreposição", "por minuto"},
+    {&PED::pTPPro, "pTPPro", T::Inteiro, 0, kPesoMax, "O peso para trocas de ponto proibidas", "por troca"},
+    {&PED::pTPPer, "pTPPer", T::Inteiro, 0, kPesoMax, "O peso para trocas de ponto permitidas", "por troca"},
+    {&PED::pTLPro, "pTLPro", T::Inteiro, 0, kPesoMax, "O peso para trocas de linha proibidas", "por troca"},
+    {&PED::pTLPer, "pTLPer", T::Inteiro, 0, kPesoMax, "O peso para trocas de linha permitidas", "por troca"},
+    {&PED::pTVei, "pTVei", T::Inteiro, 0, kPesoMax, "O peso para trocas de veículo", "por troca"},
+    {&PED::pETDP, "pETDP", T::Inteiro, 0, kPesoMax, "O peso para excesso de tripulações com dupla pegada", "por tripulação"},
 
-    {De<PEM>(&PEM::pFTEJ), "pFTEJ", T::Inteiro, 0, kPesoMax, "O peso para a falta de tempo entre jornadas", "EdtPFTEJ", "Para a falta de tempo entre jornadas................................:", 6, "EdtPFTEJM", "Para a falta de tempo entre jornadas.....................:"},
-    {&PEM::pEDTMT, "pEDTMT", T::Inteiro, 0, kPesoMax, "O peso para o excesso na diferença do tempo médio de trabalho", "EdtPEDTMT", "Para o excesso na diferença do tempo médio de trabalho...:", 6, nullptr, "Para o excesso na dif. do tempo médio de trabalho.:"},
-    {&PEM::pNJD, "pNJD", T::Inteiro, 0, kPesoMax, "O peso para o número de jornadas diferentes", "EdtPNJD", "Para o número de jornadas diferentes..............................:", 6, nullptr, "Para o número de jornadas diferentes...................:"},
-    {&PEM::pNTTP, "pNTTP", T::Inteiro, 0, kPesoMax, "O peso para o número de trocas de tipos de pegada", "EdtPNTTP", "Para o número de trocas de tipos de pegada....................:", 6, nullptr, "Para o número de trocas de tipos de pegada.........:"},
-    {&PEM::pNTPT, "pNTPT", T::Inteiro, 0, kPesoMax, "O peso para o número de trocas de período de trabalho", "EdtPNTPT", "Para o número de trocas de período de trabalho...............:", 6, nullptr, "Para o número de trocas de período de trabalho....:"},
+    {MembroDe<PEM>(&PEM::pFTEJ), "pFTEJ", T::Inteiro, 0, kPesoMax, "O peso para a falta de tempo entre jornadas", "por minuto"},
+    {&PEM::pEDTMT, "pEDTMT", T::Inteiro, 0, kPesoMax, "O peso para o excesso na diferença do tempo médio de trabalho", "por minuto"},
+    {&PEM::pNJD, "pNJD", T::Inteiro, 0, kPesoMax, "O peso para o número de jornadas diferentes", "por jornada"},
+    {&PEM::pNTTP, "pNTTP", T::Inteiro, 0, kPesoMax, "O peso para o número de trocas de tipos de pegada", "por troca"},
+    {&PEM::pNTPT, "pNTPT", T::Inteiro, 0, kPesoMax, "O peso para o número de trocas de período de trabalho", "por troca"},
 
-    {De<TED>(&TED::tMEJ), "tMEJ", T::Tempo, 0, kTempoMax, "O tempo mínimo entre jornadas", "MEdtTMEJ", "Tempo mínimo entre jornadas.......................................:", 5, "MEdtTMEJD", "Tempo mínimo entre jornadas................................:"},
-    {&TED::nTrip, "nTrip", T::Inteiro, 1, 9999, "O número de tripulações", "EdtNTrip", "Número de tripulações.................................................:", 4, nullptr, "Número de tripulações..........................................:"},
-    {&TED::tTTrip, "tTTrip", T::Tempo, 0, kTempoMax, "O tempo de troca de tripulação", "MEdtTTTrip", "Tempo de troca de tripulação.......................................:", 5, nullptr, "Tempo de troca de tripulação................................:"},
-    {&TED::nMTDP, "nMTDP", T::Inteiro, 0, 9999, "O número máximo de tripulações com dupla pegada", "EdtNMTDP", "Número máximo de tripulações com dupla pegada...........:", 4, nullptr, "Número máximo de tripulações com dupla pegada....:"},
-    {&TED::iTRA, "iTRA", T::Tempo, 0, kTempoMax, "O intervalo total para repouso e/ou alimentação", "MEdtITRA", "Intervalo total para repouso e/ou alimentação................:", 5, nullptr, "Intervalo total para repouso e/ou alimentação.........:"},
-    {&TED::sICRA, "sICRA", T::Tempo, 0, kTempoMax, "O sub-intervalo contínuo para repouso e/ou alimentação", "MEdtSICRA", "Sub-intervalo contínuo para repouso e/ou alimentação...:", 5, nullptr, "Sub-int. contínuo para repouso e/ou alimentação....:"},
-    {&TED::tMT, "tMT", T::Tempo, 1, kTempoMax, "O tempo máximo de trabalho", "MEdtTMT", "Tempo máximo de trabalho...........................................:", 5, nullptr, "Tempo máximo de trabalho....................................:"},
-    {&TED::tNT, "tNT", T::Tempo, 1, kTempoMax, "O tempo normal de trabalho", "MEdtTNT", "Tempo normal de trabalho............................................:", 5, nullptr, "Tempo normal de trabalho.....................................:"},
-    {&TED::tIDP, "tIDP", T::Tempo, 1, kTempoMax, "O tempo que indica dupla pegada", "MEdtTIDP", "Tempo que indica dupla pegada...................................:", 5, nullptr, "Tempo que indica dupla pegada............................:"},
+    {MembroDe<TED>(&TED::tMEJ), "tMEJ", T::Tempo, 0, kTempoMax, "O tempo mínimo entre jornadas", "minutos"},
+    {&TED::nTrip, "nTrip", T::Inteiro, 1, 9999, "O número de tripulações", "tripulações"},
+    {&TED::tTTrip, "tTTrip", T::Tempo, 0, kTempoMax, "O tempo de troca de tripulação", "minutos"},
+    {&TED::nMTDP, "nMTDP", T::Inteiro, 0, 9999, "O número máximo de tripulações com dupla pegada", "tripulações"},
+    {&TED::iTRA, "iTRA", T::Tempo, 0, kTempoMax, "O intervalo total para repouso e/ou alimentação", "minutos"},
+    {&TED::sICRA, "sICRA", T::Tempo, 0, kTempoMax, "O sub-intervalo contínuo para repouso e/ou alimentação", "minutos"},
+    {&TED::tMT, "tMT", T::Tempo, 1, kTempoMax, "O tempo máximo de trabalho", "minutos"},
+    {&TED::tNT, "tNT", T::Tempo, 1, kTempoMax, "O tempo normal de trabalho", "minutos"},
+    {&TED::tIDP, "tIDP", T::Tempo, 1, kTempoMax, "O tempo que indica dupla pegada", "minutos"},
 
-    {De<TEM>(&TEM::tMEJ), "tMEJ", T::Tempo, 0, kTempoMax, "O tempo mínimo entre jornadas", "MEdtTMEJ", "Tempo mínimo entre jornadas.............................:", 5, "MEdtTMEJM", nullptr},
-    {&TEM::dMTMT, "dMTMT", T::Tempo, 0, kTempoMax, "A diferença máxima do tempo médio de trabalho", "MEdtDMTMT", "Diferença máxima do tempo médio de trabalho.....:", 5, nullptr, nullptr},
-    {&TEM::hLTPT, "hLTPT", T::Tempo, 1, 23 * 60 + 59, "O horário limite para troca do período de trabalho", "MEdtHLTPT", "Horário limite para troca do período de trabalho...:", 5, nullptr, nullptr},
+    {MembroDe<TEM>(&TEM::tMEJ), "tMEJ", T::Tempo, 0, kTempoMax, "O tempo mínimo entre jornadas", "minutos"},
+    {&TEM::dMTMT, "dMTMT", T::Tempo, 0, kTempoMax, "A diferença máxima do tempo médio de trabalho", "minutos"},
+    {&TEM::hLTPT, "hLTPT", T::Tempo, 1, 23 * 60 + 59, "O horário limite para troca do período de trabalho", "minutos desde a meia-noite"},
 
-    {&SAN::nMI, "nMI", T::Inteiro, 1, 99999999, "O número máximo de iterações", "EdtNMI", "Número máximo de iterações.........................:", 8, nullptr, nullptr},
-    {&SAN::tR, "tR", T::Decimal, 0, 1, "A taxa de resfriamento", "EdtTR", "Taxa de resfriamento....................................:", 8, nullptr, nullptr},
-    {&SAN::tI, "tI", T::Decimal, 0, kInf, "A temperatura inicial", "EdtTI", "Temperatura inicial.......................................:", 8, nullptr, nullptr},
-    {&SAN::tC, "tC", T::Decimal, 0, kInf, "A temperatura de congelamento", "EdtTC", "Temperatura de congelamento.......................:", 8, nullptr, nullptr},
-    {&SAN::tMP, "tMP", T::Tempo, 1, kTempoMax, "O tempo máximo de processamento", "MEdtTMP", "Tempo máximo de processamento..................:", 5, nullptr, nullptr},
-    {&SAN::cpTC, "cpTC", T::Marca, 0, 0, "O critério de parada pela temperatura", "ChkBCPTC", "Temperatura de congelamento", 0, nullptr, nullptr},
-    {&SAN::cpTMP, "cpTMP", T::Marca, 0, 0, "O critério de parada pelo tempo", "ChkBCPTMP", "Tempo máximo de processamento", 0, nullptr, nullptr},
+    {&SAN::nMI, "nMI", T::Inteiro, 1, 99999999, "O número máximo de iterações", "iterações por temperatura"},
+    {&SAN::tR, "tR", T::Decimal, 0, 1, "A taxa de resfriamento", ""},
+    {&SAN::tI, "tI", T::Decimal, 0, kInf, "A temperatura inicial", ""},
+    {&SAN::tC, "tC", T::Decimal, 0, kInf, "A temperatura de congelamento", ""},
+    {&SAN::tMP, "tMP", T::Tempo, 1, kTempoMax, "O tempo máximo de processamento", "minutos"},
+    {&SAN::cpTC, "cpTC", T::Marca, 0, 0, "O critério de parada pela temperatura", ""},
+    {&SAN::cpTMP, "cpTMP", T::Marca, 0, 0, "O critério de parada pelo tempo", ""},
 
-    {&QZT::cFTPrinc, "cFTPrinc", T::Cor, 0, 0, "O fundo da tela principal", "ClrBFTPrinc", "Fundo da tela principal.........:", 0, nullptr, nullptr},
-    {&QZT::cCCTab, "cCCTab", T::Cor, 0, 0, "As células comuns das tabelas", "ClrBCCTab", "Células comuns das tabelas..:", 0, nullptr, nullptr},
-    {&QZT::cCFTab, "cCFTab", T::Cor, 0, 0, "As células fixas das tabelas", "ClrBCFTab", "Células fixas das tabelas......:", 0, nullptr, nullptr},
-    {&QZT::cFTab, "cFTab", T::Cor, 0, 0, "A fonte das tabelas", "ClrBFTab", "Fonte das tabelas................:", 0, nullptr, nullptr},
+    {&QZT::cFTPrinc, "cFTPrinc", T::Cor, 0, 0, "O fundo da tela principal", ""},
+    {&QZT::cCCTab, "cCCTab", T::Cor, 0, 0, "As células comuns das tabelas", ""},
+    {&QZT::cCFTab, "cCFTab", T::Cor, 0, 0, "As células fixas das tabelas", ""},
+    {&QZT::cFTab, "cFTab", T::Cor, 0, 0, "A fonte das tabelas", ""},
 };
 
 // The run of kCampos that belongs to set C.
@@ -126,16 +121,6 @@ std::optional<std::string> ForaDaFaixa(const DescricaoCampo& c, double v) {
         return (aberta ? " deve ser menor que " : " deve ser no máximo ") + TextoDoLimite(c, c.maximo);
     }
     return std::nullopt;
-}
-
-// Whether the top of c's range is what its box can hold (two hour digits, or
-// tamanhoMax digits) rather than a rule of its own.
-bool LimiteDaCaixa(const DescricaoCampo& c) {
-    if (c.tipo == TipoCampo::Tempo) return c.maximo == kTempoMax;
-    if (c.tipo != TipoCampo::Inteiro) return false;
-    double maximo = 1;
-    for (int i = 0; i < c.tamanhoMax; ++i) maximo *= 10;
-    return c.maximo == maximo - 1;
 }
 
 // The sets' own rules beyond the ranges.
@@ -237,8 +222,7 @@ std::optional<RecusaParametros> ConjuntoParametros<Conj>::Recusa() const {
             using V = std::remove_cvref_t<decltype(v)>;
             if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, double>) {
                 if (auto motivo = ForaDaFaixa(c, static_cast<double>(v))) {
-                    r = RecusaParametros{c.nome, TextoDoValor(v), c.sujeito + *motivo + "!",
-                                         static_cast<double>(v) > c.maximo && LimiteDaCaixa(c)};
+                    r = RecusaParametros{c.nome, TextoDoValor(v), c.sujeito + *motivo + "!"};
                 }
             }
         });
@@ -285,6 +269,41 @@ bool ConjuntoParametros<Conj>::Ler(OrigemParametros origem, PortaMensagens& port
 }
 
 template <class Conj>
+Conj& ConjuntoParametros<Conj>::Atribuir(std::initializer_list<ValorNomeado> valores) {
+    Conj novo = static_cast<const Conj&>(*this);
+    for (const ValorNomeado& v : valores) {
+        const auto campos = Campos();
+        const auto c = std::find_if(campos.begin(), campos.end(),
+                                    [&](const DescricaoCampo& d) { return std::string_view(d.nome) == v.nome; });
+        if (c == campos.end()) {
+            throw std::invalid_argument(std::string("campo desconhecido em ") + Conj::kDescricao.tag + ": " + v.nome);
+        }
+        bool ok = false;
+        AcessarCampo(*c, novo, [&](auto& destino) {
+            using D = std::remove_reference_t<decltype(destino)>;
+            std::visit(
+                [&](auto valor) {
+                    using V = decltype(valor);
+                    if constexpr (std::is_same_v<D, V>) {
+                        destino = valor;
+                        ok = true;
+                    } else if constexpr (std::is_same_v<D, double> && std::is_same_v<V, int32_t>) {
+                        destino = valor;
+                        ok = true;
+                    } else if constexpr (std::is_same_v<D, TCor> && std::is_same_v<V, int32_t>) {
+                        destino = static_cast<TCor>(valor);
+                        ok = valor >= 0;
+                    }
+                },
+                v.valor);
+        });
+        if (!ok) throw std::invalid_argument(std::string("valor de outro tipo para ") + v.nome);
+    }
+    static_cast<Conj&>(*this) = novo;
+    return static_cast<Conj&>(*this);
+}
+
+template <class Conj>
 bool ConjuntoParametros<Conj>::Gravar(PortaMensagens& porta) const {
     const DescricaoConjunto& d = Conj::kDescricao;
     std::string registro = d.tag;
@@ -306,38 +325,6 @@ template class ConjuntoParametros<TParQztEM>;
 template class ConjuntoParametros<TSimAnn>;
 template class ConjuntoParametros<TSistema>;
 
-// ---- Atribuir ------------------------------------------------
-
-void TPesosED::Atribuir(int32_t pFTEJ_, int32_t pNTrip_, int32_t pTO_, int32_t pETTT_, int32_t pHE_, int32_t pTS_,
-                        int32_t pTPPro_, int32_t pTPPer_, int32_t pTLPro_, int32_t pTLPer_, int32_t pTVei_,
-                        int32_t pETDP_) {
-    pFTEJ = pFTEJ_; pNTrip = pNTrip_; pTO = pTO_; pETTT = pETTT_; pHE = pHE_; pTS = pTS_;
-    pTPPro = pTPPro_; pTPPer = pTPPer_; pTLPro = pTLPro_; pTLPer = pTLPer_; pTVei = pTVei_; pETDP = pETDP_;
-}
-
-
-void TPesosEM::Atribuir(int32_t pFTEJ_, int32_t pEDTMT_, int32_t pNJD_, int32_t pNTTP_, int32_t pNTPT_) {
-    pFTEJ = pFTEJ_; pEDTMT = pEDTMT_; pNJD = pNJD_; pNTTP = pNTTP_; pNTPT = pNTPT_;
-}
-
-
-void TParQztED::Atribuir(int32_t tMEJ_, int32_t nTrip_, int32_t tTTrip_, int32_t nMTDP_, int32_t iTRA_,
-                         int32_t sICRA_, int32_t tMT_, int32_t tNT_, int32_t tIDP_) {
-    tMEJ = tMEJ_; nTrip = nTrip_; tTTrip = tTTrip_; nMTDP = nMTDP_; iTRA = iTRA_; sICRA = sICRA_;
-    tMT = tMT_; tNT = tNT_; tIDP = tIDP_;
-}
-
-
-void TParQztEM::Atribuir(int32_t tMEJ_, int32_t dMTMT_, int32_t hLTPT_) {
-    tMEJ = tMEJ_; dMTMT = dMTMT_; hLTPT = hLTPT_;
-}
-
-
-void TSimAnn::Atribuir(int32_t nMI_, double tR_, double tI_, double tC_, int32_t tMP_, bool cpTC_, bool cpTMP_) {
-    nMI = nMI_; tR = tR_; tI = tI_; tC = tC_; tMP = tMP_; cpTC = cpTC_; cpTMP = cpTMP_;
-}
-
-
 void TSimAnn::Reiniciar() {
     tAtual = tI;
     tExec = 0;
@@ -346,10 +333,5 @@ void TSimAnn::Reiniciar() {
 
 TSistema::TSistema()
     : cFTPrinc(0xFF00000Cu), cCCTab(0xFF000005u), cCFTab(0xFF00000Fu), cFTab(0xFF000008u) {}
-
-void TSistema::Atribuir(TCor cFTPrinc_, TCor cCCTab_, TCor cCFTab_, TCor cFTab_) {
-    cFTPrinc = cFTPrinc_; cCCTab = cCCTab_; cCFTab = cCFTab_; cFTab = cFTab_;
-}
-
 
 }  // namespace qzt

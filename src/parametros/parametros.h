@@ -11,17 +11,18 @@
 // any white space between values.
 //
 // Every set is described once, field by field (DescricaoCampo: name, kind,
-// range, the sentence subject of its messages, and its boxes and labels on the
-// parameter forms), and that description drives the file reader and writer,
-// the range rules of Verificar and the forms. Every set offers the same
+// range, the sentence subject of its messages and unit), and that description
+// drives the file reader and writer, the range rules of Verificar and the
+// forms (whose boxes and labels are the forms' own, app/formularios.h). Every set offers the same
 // operations: Ler (its own .par file or its record of QZT.dft), LerPar, LerDft,
-// Gravar (its .par file), Atribuir (all values in field order), Verificar (the
+// Gravar (its .par file), Atribuir (values by field name), Verificar (the
 // dialogs' validity rule), Recusa (which field breaks it, and why) and
 // ParaCadaCampo, which visits the file values in field order with their names.
 // A read that fails (file missing, no record, a value that does not parse or
 // breaks the rule) shows one error message and leaves the set exactly as it
 // was.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -55,11 +56,11 @@ enum class OrigemParametros {
 };
 
 enum class TipoCampo {
-    Inteiro,  // integer; on a form, free text with optional sign
-    Tempo,    // minutes; on a form, a masked "HH:MM" box
-    Decimal,  // on a form, free text in the user's decimal separator
-    Marca,    // check box
-    Cor,      // colour picker
+    Inteiro,  // integer
+    Tempo,    // minutes, shown as HH:MM
+    Decimal,  // real number
+    Marca,    // yes or no
+    Cor,      // colour value
 };
 
 // The field of its set, and so the set: a value of one of these types.
@@ -68,28 +69,36 @@ using MembroCampo = std::variant<int32_t TPesosED::*, int32_t TPesosEM::*, int32
                                  TCor TSistema::*>;
 
 // One field of a set. Integers and times must lie in [minimo, maximo];
-// decimals strictly between them (and so be finite). Check boxes and colours
-// have no range. The maxima are what a box of the forms can hold.
+// decimals strictly between them (and so be finite). Yes-or-no fields and
+// colours have no range. Times reach at most 99:59 (two hour digits), weights
+// six digits, counts the digits the forms show.
 struct DescricaoCampo {
     MembroCampo membro;
     const char* nome;          // in the record and the messages: "nTrip"
     TipoCampo tipo;
     double minimo, maximo;
     const char* sujeito;       // the field in a sentence: "O número de tripulações"
-    const char* caixa;         // box of the parameter dialog ("EdtNTrip")
-    const char* rotulo;        // its label on the left; a check box's own caption
-    int tamanhoMax;            // characters a text box accepts (0: not a text box)
-    const char* caixaPadrao;   // box of the default values sheet; nullptr: as the dialog
-    const char* rotuloPadrao;  // its label; nullptr: as the dialog
+    const char* unidade;       // of the value ("minutos", "por troca"); "" for none
 };
+
+// A field inherited from a base class, as the member of the derived set `C`.
+template <class C, class B>
+constexpr int32_t C::*MembroDe(int32_t B::*m) {
+    return m;
+}
 
 // Why a set fails Verificar: the field (or fields), its value as a parameter
 // file writes it, and a sentence that names the field and its rule.
 struct RecusaParametros {
     std::string campo;
     std::string valor;
-    std::string motivo;        // "O número de tripulações deve ser no máximo 9999!"
-    bool alemDaCaixa = false;  // above what the field's box holds, which no dialog message states
+    std::string motivo;  // "O número de tripulações deve ser no máximo 9999!"
+};
+
+// A value for the field named `nome`, for Atribuir.
+struct ValorNomeado {
+    const char* nome;
+    std::variant<int32_t, double, bool, TCor> valor;
 };
 
 // Wraps a colour field so that visitors tell it from an integer.
@@ -133,6 +142,14 @@ public:
     bool LerDft(PortaMensagens& porta) { return Ler(OrigemParametros::Dft, porta); }
     bool Gravar(PortaMensagens& porta) const;
 
+    // Sets the named fields at once, by their names in the record:
+    // par.Atribuir({{"tMEJ", 660}, {"nTrip", 10}}); the fields not named keep
+    // their values. An integer is taken for a decimal field, and a
+    // non-negative one for a colour. A name the set lacks or a value of
+    // another kind is the caller's fault: std::invalid_argument, and nothing
+    // changes.
+    Conj& Atribuir(std::initializer_list<ValorNomeado> valores);
+
     // The dialogs' rule: every field in its range, plus the set's own rule
     // (a stop criterion for the annealing, three different table colours).
     bool Verificar() const { return !Recusa().has_value(); }
@@ -170,10 +187,6 @@ public:
 
     TPesosED() = default;                          // all zero, no file read
     explicit TPesosED(PortaMensagens& porta) { LerPar(porta); }
-
-    void Atribuir(int32_t pFTEJ_, int32_t pNTrip_, int32_t pTO_, int32_t pETTT_, int32_t pHE_, int32_t pTS_,
-                  int32_t pTPPro_, int32_t pTPPer_, int32_t pTLPro_, int32_t pTLPer_, int32_t pTVei_,
-                  int32_t pETDP_);
 };
 
 class TPesosEM : public TPesos, public ConjuntoParametros<TPesosEM> {
@@ -185,8 +198,6 @@ public:
 
     TPesosEM() = default;
     explicit TPesosEM(PortaMensagens& porta) { LerPar(porta); }
-
-    void Atribuir(int32_t pFTEJ_, int32_t pEDTMT_, int32_t pNJD_, int32_t pNTTP_, int32_t pNTPT_);
 };
 
 class TParQzt {
@@ -210,9 +221,6 @@ public:
 
     TParQztED() = default;
     explicit TParQztED(PortaMensagens& porta) { LerPar(porta); }
-
-    void Atribuir(int32_t tMEJ_, int32_t nTrip_, int32_t tTTrip_, int32_t nMTDP_, int32_t iTRA_, int32_t sICRA_,
-                  int32_t tMT_, int32_t tNT_, int32_t tIDP_);
 };
 
 class TParQztEM : public TParQzt, public ConjuntoParametros<TParQztEM> {
@@ -225,8 +233,6 @@ public:
 
     TParQztEM() = default;
     explicit TParQztEM(PortaMensagens& porta) { LerPar(porta); }
-
-    void Atribuir(int32_t tMEJ_, int32_t dMTMT_, int32_t hLTPT_);
 };
 
 // Annealing settings and the run state that the run windows and the annealing
@@ -254,7 +260,6 @@ public:
     TSimAnn() = default;
     explicit TSimAnn(PortaMensagens& porta) { LerPar(porta); }
 
-    void Atribuir(int32_t nMI_, double tR_, double tI_, double tC_, int32_t tMP_, bool cpTC_, bool cpTMP_);
 
     // tAtual := tI, tExec := 0, reaquecer := true (a run window opens).
     void Reiniciar();
@@ -277,8 +282,6 @@ public:
     // readable display; `TSistema(porta)` then loads the file over them.
     TSistema();
     explicit TSistema(PortaMensagens& porta) : TSistema() { LerPar(porta); }
-
-    void Atribuir(TCor cFTPrinc_, TCor cCCTab_, TCor cCFTab_, TCor cFTab_);
 
     // A colour field as visitors receive it.
     using Cor = CampoCor;

@@ -15,15 +15,6 @@ namespace {
 const std::string kE(59, '=');
 const std::string kH(59, '-');
 
-const char* NomeDoDia(TipoDia tipoDia) {
-    switch (tipoDia) {
-        case TipoDia::Util: return "Dias úteis";
-        case TipoDia::DomingoFeriado: return "Domingos e feriados";
-        case TipoDia::Sabado: break;
-    }
-    return "Sábados";
-}
-
 const char* Booleano(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
@@ -75,7 +66,7 @@ std::string TResultadoED::TextoRelatorio(const TEscDiaria& esc, const TParQztED&
                                          const TSimAnn& sa) const {
     const char sep = SeparadorDecimal();
     EscritorTexto e;
-    e << "\n\t\t" << "ESCALA DIÁRIA - " << NomeDoDia(esc.tipoDia) << "\n\n\n";
+    e << "\n\t\t" << "ESCALA DIÁRIA - " << NomeDoTipoDia(esc.tipoDia) << "\n\n\n";
 
     e << kE << "\n\t\t" << "Simulated Annealing" << "\n" << kE << "\n"
       << "N° máximo de iterações.......: " << sa.nMI << "\n"

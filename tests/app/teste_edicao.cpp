@@ -170,9 +170,9 @@ TEST(EdicaoDiaria, RemoverSoTripulacaoSemTarefas) {
 
 TEST(EdicaoMensal, SequenciasAleatoriasComDesfazerERefazer) {
     TParQztEM par;
-    par.Atribuir(660, 120, 720);
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
     TPesosEM pesos;
-    pesos.Atribuir(10, 2, 50, 100, 100);
+    pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     for (int32_t semente = 1; semente <= 12; ++semente) {
         SCOPED_TRACE("semente " + std::to_string(semente));
         std::mt19937 g(static_cast<uint32_t>(semente));

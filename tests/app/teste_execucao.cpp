@@ -42,7 +42,7 @@ struct Registro {
 
 TSimAnn SoTempo() {
     TSimAnn sa;
-    sa.Atribuir(200, 0.5, 10, 1, 1, false, true);  // only the time criterion
+    sa.Atribuir({{"nMI", 200}, {"tR", 0.5}, {"tI", 10}, {"tC", 1}, {"tMP", 1}, {"cpTC", false}, {"cpTMP", true}});  // only the time criterion
     sa.Reiniciar();
     return sa;
 }

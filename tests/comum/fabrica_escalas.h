@@ -13,15 +13,15 @@ namespace qzt::teste {
 // pETDP 200 added for schedule objectives).
 inline TParQztED ParExemplo() {
     TParQztED p;
-    p.Atribuir(/*tMEJ*/ 660, /*nTrip*/ 10, /*tTTrip*/ 5, /*nMTDP*/ 1, /*iTRA*/ 60, /*sICRA*/ 30, /*tMT*/ 600,
-               /*tNT*/ 420, /*tIDP*/ 120);
+    p.Atribuir({{"tMEJ", 660}, {"nTrip", 10}, {"tTTrip", 5}, {"nMTDP", 1}, {"iTRA", 60}, {"sICRA", 30}, {"tMT", 600},
+                {"tNT", 420}, {"tIDP", 120}});
     return p;
 }
 
 inline TPesosED PesosExemplo() {
     TPesosED w;
-    w.Atribuir(/*pFTEJ*/ 10, /*pNTrip*/ 400, /*pTO*/ 1, /*pETTT*/ 10, /*pHE*/ 2, /*pTS*/ 10, /*pTPPro*/ 100,
-               /*pTPPer*/ 1, /*pTLPro*/ 50, /*pTLPer*/ 2, /*pTVei*/ 5, /*pETDP*/ 200);
+    w.Atribuir({{"pFTEJ", 10}, {"pNTrip", 400}, {"pTO", 1}, {"pETTT", 10}, {"pHE", 2}, {"pTS", 10}, {"pTPPro", 100},
+                {"pTPPer", 1}, {"pTLPro", 50}, {"pTLPer", 2}, {"pTVei", 5}, {"pETDP", 200}});
     return w;
 }
 

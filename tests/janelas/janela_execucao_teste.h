@@ -85,7 +85,7 @@ struct JanelaDiaria : JanelaDeExecucao<TFrmEscDiaria> {
         : JanelaDeExecucao("BBtnAltED"), esc(std::move(e)) {
         SufixarGrupoZero(*esc);
         AvaliarEscala(*esc, par, pesos);
-        sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+        sa.Atribuir({{"nMI", 500}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true}, {"cpTMP", true}});
         janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
     }
@@ -101,8 +101,8 @@ struct Roster {
         est = MesVariado(3, 2003, feriados, nSab, nDF);
         PortaGravadora p;
         esc = CriarEscalaInicial(*est, p);
-        par.Atribuir(660, 120, 720);
-        pesos.Atribuir(10, 2, 50, 100, 100);
+        par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
+        pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
         Avaliar(*esc, *est, par, pesos);
     }
 };
@@ -113,7 +113,7 @@ struct JanelaMensal : JanelaDeExecucao<TFrmEscMensal> {
 
     explicit JanelaMensal(int32_t nSab = 6, int32_t nDF = 4)
         : JanelaDeExecucao("BBtnAltEM"), r(nSab, nDF, {12, 20, 21}) {
-        sa.Atribuir(2000, 0.95, 1000, 0.1, 30, true, true);
+        sa.Atribuir({{"nMI", 2000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 30}, {"cpTC", true}, {"cpTMP", true}});
         janela = std::make_unique<TFrmEscMensal>(nullptr, r.esc, *r.est, r.par, r.pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
     }

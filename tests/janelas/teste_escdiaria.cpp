@@ -383,7 +383,8 @@ TEST(EscDiaria, ParametrosDoSAInvalidosRecusamAExecucaoEOferecemODialogo) {
     EXPECT_TRUE(j.B("BBtnExecutarSA")->isEnabled());
     EXPECT_EQ(j.sa.tExec, 0);
 
-    j.janelas.aoAbrir = [&j] { j.sa.Atribuir(500, 0.95, 2000, 0.1, 20, true, true); };
+    j.janelas.aoAbrir = [&j] { j.sa.Atribuir({{"nMI", 500}, {"tR", 0.95}, {"tI", 2000}, {"tC", 0.1}, {"tMP", 20},
+                                              {"cpTC", true}, {"cpTMP", true}}); };
     j.sa.nMI = 0;
     Clicar(j.B("BBtnExecutarSA"));
     EXPECT_EQ(j.sa.tExec, 0);
@@ -397,7 +398,7 @@ TEST(EscDiaria, ParametrosDoSAInvalidosRecusamAExecucaoEOferecemODialogo) {
 // stays), Não closes without saving; once saved, nothing is asked.
 TEST(EscDiaria, FecharComAlteracaoPerguntaSeSalva) {
     JanelaDiaria j;
-    j.sa.Atribuir(20000, 0.5, 1000, 500, 1, true, false);  // a short run that changes the schedule
+    j.sa.Atribuir({{"nMI", 20000}, {"tR", 0.5}, {"tI", 1000}, {"tC", 500}, {"tMP", 1}, {"cpTC", true}, {"cpTMP", false}});  // a short run that changes the schedule
     const int64_t antes = j.esc->fObj;
     Clicar(j.B("BBtnExecutarSA"));
     ASSERT_NE(j.esc->fObj, antes);
@@ -422,7 +423,7 @@ TEST(EscDiaria, FecharComAlteracaoPerguntaSeSalva) {
     // Não closes at once.
     JanelaDiaria k;
     k.janela->Controle().Abrir();
-    k.sa.Atribuir(20000, 0.5, 1000, 500, 1, true, false);
+    k.sa.Atribuir({{"nMI", 20000}, {"tR", 0.5}, {"tI", 1000}, {"tC", 500}, {"tMP", 1}, {"cpTC", true}, {"cpTMP", false}});
     Clicar(k.B("BBtnExecutarSA"));
     k.janelas.respostasPerguntas = {Resposta::Nao};
     Clicar(k.B("BBtnFechar"));
@@ -436,7 +437,7 @@ TEST(EscDiaria, FecharComAlteracaoPerguntaSeSalva) {
 // further offer is made.
 TEST(EscDiaria, ReaquecimentoConfirmadoECancelado) {
     JanelaDiaria j;
-    j.sa.Atribuir(200, 0.5, 10, 1, 1, false, true);
+    j.sa.Atribuir({{"nMI", 200}, {"tR", 0.5}, {"tI", 10}, {"tC", 1}, {"tMP", 1}, {"cpTC", false}, {"cpTMP", true}});
     j.janela->Controle().Abrir();
     QPushButton* interromper = j.B("BBtnInterromperSA");
     int dialogos = 0;

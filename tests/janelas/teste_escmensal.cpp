@@ -369,7 +369,7 @@ TEST(EscMensal, SalvarVerificarEVisualizarPelaPortaDeJanelas) {
 // dialog, and when it closes the run starts again without a click.
 TEST(EscMensal, CongeladaComTempoRestanteOfereceReaquecer) {
     JanelaMensal j;
-    j.sa.Atribuir(200, 0.5, 10, 1, 1, false, true);
+    j.sa.Atribuir({{"nMI", 200}, {"tR", 0.5}, {"tI", 10}, {"tC", 1}, {"tMP", 1}, {"cpTC", false}, {"cpTMP", true}});
     j.janela->Controle().Abrir();
     int ofertas = 0;
     long double temperatura = 0;

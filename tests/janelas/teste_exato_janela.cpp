@@ -42,7 +42,7 @@ struct JanelaExata {
         esc = EscalaAleatoria(nTarefas, nTrip);
         SufixarGrupoZero(*esc);
         AvaliarEscala(*esc, par, pesos);
-        sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+        sa.Atribuir({{"nMI", 500}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true}, {"cpTMP", true}});
         janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas, op);
         Abrir(janela.get());
     }

@@ -125,7 +125,7 @@ TEST(EscDiaria, ExportarGravaAPlanilha) {
     TSistema sistema;
     auto esc = teste::EscalaFixture();
     AvaliarEscala(*esc, par, pesos);
-    sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+    sa.Atribuir({{"nMI", 500}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true}, {"cpTMP", true}});
     TFrmEscDiaria janela(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
     teste::Abrir(&janela);
     janelas.respostasSalvar.push_back({pasta.Raiz() / "dia", 2});

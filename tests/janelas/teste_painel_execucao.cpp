@@ -30,7 +30,8 @@ struct Diaria {
     static constexpr const char* kAlterar = "BBtnAltED";
     static constexpr const char* kProgresso = "PgBEscDiaria";
     // One move per temperature level, freezing only after a very long time.
-    static void Lento(TSimAnn& sa) { sa.Atribuir(1, 0.999999, 1000, 0.1, 10, true, false); }
+    static void Lento(TSimAnn& sa) { sa.Atribuir({{"nMI", 1}, {"tR", 0.999999}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10},
+                                                  {"cpTC", true}, {"cpTMP", false}}); }
     static int64_t FObj(const Janela& j) { return j.esc->fObj; }
     static std::string Coerente(Janela& j) {
         if (j.Rotulo("LblFOSC") != QString::number(j.esc->fObj)) return "LblFOSC difere da melhor";
@@ -46,7 +47,8 @@ struct Mensal {
     static constexpr const char* kMenu = "MItExJornadas";
     static constexpr const char* kAlterar = "BBtnAltEM";
     static constexpr const char* kProgresso = "PgBEscMensal";
-    static void Lento(TSimAnn& sa) { sa.Atribuir(2000, 0.99999, 1000, 0.1, 10, true, false); }
+    static void Lento(TSimAnn& sa) { sa.Atribuir({{"nMI", 2000}, {"tR", 0.99999}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10},
+                                                  {"cpTC", true}, {"cpTMP", false}}); }
     static int64_t FObj(const Janela& j) { return j.r.esc->fObj; }
     static std::string Coerente(Janela& j) {
         if (j.Grade()->Texto(1, 6) != QString::number(j.r.esc->tripulacoes[0]->custo)) return "custo na grade";

@@ -94,7 +94,7 @@ struct Diaria : JanelaDeExecucao<TFrmEscDiaria> {
     Diaria() : JanelaDeExecucao("BBtnAltED") {
         SufixarGrupoZero(*esc);
         AvaliarEscala(*esc, par, pesos);
-        sa.Atribuir(500, 0.95, 1000, 0.1, 10, true, true);
+        sa.Atribuir({{"nMI", 500}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true}, {"cpTMP", true}});
         janela = std::make_unique<TFrmEscDiaria>(nullptr, *esc, par, pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
     }
@@ -103,7 +103,7 @@ struct Diaria : JanelaDeExecucao<TFrmEscDiaria> {
 struct Mensal : JanelaDeExecucao<TFrmEscMensal> {
     MesComEscala m = MesDourado();
     Mensal() : JanelaDeExecucao("BBtnAltEM") {
-        sa.Atribuir(2000, 0.95, 1000, 0.1, 30, true, true);
+        sa.Atribuir({{"nMI", 2000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 30}, {"cpTC", true}, {"cpTMP", true}});
         janela = std::make_unique<TFrmEscMensal>(nullptr, m.esc, *m.est, m.par, m.pesos, sa, sistema, porta, janelas);
         Abrir(janela.get());
     }

@@ -329,7 +329,7 @@ TEST(Visoes, JanelaDiariaAcompanhaAConvergenciaEAbreALinhaDoTempo) {
     const TPesosED pesos = teste::PesosExemplo();
     TSistema sistema;
     TSimAnn sa;
-    sa.Atribuir(30000, 0.5, 1000, 1, 1, true, false);  // about 300 000 moves
+    sa.Atribuir({{"nMI", 30000}, {"tR", 0.5}, {"tI", 1000}, {"tC", 1}, {"tMP", 1}, {"cpTC", true}, {"cpTMP", false}});  // about 300 000 moves
     auto esc = teste::EscalaAleatoria(200, 30);
     SufixarGrupoZero(*esc);
     AvaliarEscala(*esc, par, pesos);

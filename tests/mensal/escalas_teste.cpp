@@ -152,8 +152,8 @@ MesComEscala MesDourado() {
                               {{{840, 1100, 8, 3, 3, 4, "310", "310"}, {1130, 1470, 8, 3, 1, 9, "310", "310"}}, 600, 160, 30, false, 0},
                           });
     MesComEscala m;
-    m.par.Atribuir(660, 120, 720);
-    m.pesos.Atribuir(10, 2, 50, 100, 100);
+    m.par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
+    m.pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     m.est = std::make_unique<TEstruturaMes>(11, 2003);
     std::vector<int32_t> sabados, domingos;
     SabadosEDomingos(2003, 11, sabados, domingos);

@@ -15,14 +15,14 @@ using teste::Plano;
 
 TParQztEM Parametros() {
     TParQztEM par;
-    par.Atribuir(660, 60, 720);  // tMEJ 11:00, dMTMT 1:00, hLTPT 12:00
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 60}, {"hLTPT", 720}});  // tMEJ 11:00, dMTMT 1:00, hLTPT 12:00
     return par;
 }
 
 TPesosEM Pesos(int32_t pFTEJ = 10, int32_t pEDTMT = 2, int32_t pNJD = 50, int32_t pNTTP = 100,
                int32_t pNTPT = 100) {
     TPesosEM p;
-    p.Atribuir(pFTEJ, pEDTMT, pNJD, pNTTP, pNTPT);
+    p.Atribuir({{"pFTEJ", pFTEJ}, {"pEDTMT", pEDTMT}, {"pNJD", pNJD}, {"pNTTP", pNTTP}, {"pNTPT", pNTPT}});
     return p;
 }
 

@@ -23,7 +23,7 @@ struct ObservadorMudo : ObservadorSA {
 
 TSimAnn Ajustes() {
     TSimAnn sa;
-    sa.Atribuir(1000, 0.9, 100, 1, 60, true, true);
+    sa.Atribuir({{"nMI", 1000}, {"tR", 0.9}, {"tI", 100}, {"tC", 1}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", true}});
     sa.Reiniciar();
     return sa;
 }
@@ -108,9 +108,10 @@ TEST(OtimoEM, LimiteEBuscaContraForcaBruta) {
         const std::string periodos = meses[semente % 5];
         auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
         TParQztEM par;
-        par.Atribuir(600 + Aleatorio(120), Aleatorio(200), 480 + Aleatorio(480));
+        par.Atribuir({{"tMEJ", 600 + Aleatorio(120)}, {"dMTMT", Aleatorio(200)}, {"hLTPT", 480 + Aleatorio(480)}});
         TPesosEM pesos;
-        pesos.Atribuir(Aleatorio(20), Aleatorio(5), Aleatorio(100), Aleatorio(200), Aleatorio(200));
+        pesos.Atribuir({{"pFTEJ", Aleatorio(20)}, {"pEDTMT", Aleatorio(5)}, {"pNJD", Aleatorio(100)},
+                        {"pNTTP", Aleatorio(200)}, {"pNTPT", Aleatorio(200)}});
         PortaGravadora porta;
         auto esc = CriarEscalaInicial(*est, porta);
         ASSERT_TRUE(esc);
@@ -152,9 +153,9 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         auto est = teste::MesVariado(1 + semente % 12, 2003, feriados[semente % 4], nSab, nDF, semente);
         ASSERT_TRUE(est);
         TParQztEM par;
-        par.Atribuir(660, 120, 720);
+        par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
         TPesosEM pesos;
-        pesos.Atribuir(10, 2, 50, 100, 100);
+        pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
         PortaGravadora porta;
         auto esc = CriarEscalaInicial(*est, porta);
         ASSERT_TRUE(esc);
@@ -203,9 +204,9 @@ TEST(OtimoEM, SemMovimentoEInterrupcao) {
     auto est = teste::MesVariado(3, 2003, {}, 1, 0);
     ASSERT_TRUE(est);
     TParQztEM par;
-    par.Atribuir(660, 120, 720);
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
     TPesosEM pesos;
-    pesos.Atribuir(10, 2, 50, 100, 100);
+    pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     PortaGravadora porta;
     auto esc = CriarEscalaInicial(*est, porta);
     ASSERT_TRUE(esc);

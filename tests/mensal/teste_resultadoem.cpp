@@ -25,9 +25,9 @@ TEST(ResultadoEM, TotaisMaiorDiferencaEViabilidade) {
     auto esc = CriarEscalaInicial(*est, porta);
     ASSERT_TRUE(esc);
     TParQztEM par;
-    par.Atribuir(660, 0, 720);
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 0}, {"hLTPT", 720}});
     TPesosEM pesos;
-    pesos.Atribuir(10, 2, 50, 100, 100);
+    pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
     Avaliar(*esc, *est, par, pesos);
     TSimAnn sa;
     sa.tExec = 90.0 / 86400;
@@ -69,7 +69,7 @@ TEST(ResultadoEM, DouradoResEM) {
     PastaTeste pasta;
     auto m = teste::MesDourado();
     TSimAnn sa;
-    sa.Atribuir(50000, 0.95, 1000, 0.1, 90, true, false);
+    sa.Atribuir({{"nMI", 50000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 90}, {"cpTC", true}, {"cpTMP", false}});
     sa.tExec = (3600 + 2 * 60 + 7.4) / 86400;  // 1:02:07
     TResultadoEM r;
     r.Calcular(*m.esc, sa);

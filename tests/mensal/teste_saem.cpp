@@ -15,20 +15,20 @@ namespace {
 
 TParQztEM Parametros() {
     TParQztEM par;
-    par.Atribuir(660, 60, 720);
+    par.Atribuir({{"tMEJ", 660}, {"dMTMT", 60}, {"hLTPT", 720}});
     return par;
 }
 
 TPesosEM Pesos(int32_t pFTEJ = 10, int32_t pEDTMT = 2, int32_t pNJD = 50, int32_t pNTTP = 100,
                int32_t pNTPT = 100) {
     TPesosEM p;
-    p.Atribuir(pFTEJ, pEDTMT, pNJD, pNTTP, pNTPT);
+    p.Atribuir({{"pFTEJ", pFTEJ}, {"pEDTMT", pEDTMT}, {"pNJD", pNJD}, {"pNTTP", pNTTP}, {"pNTPT", pNTPT}});
     return p;
 }
 
 TSimAnn Ajustes(int32_t nMI, double tR, double tI, double tC) {
     TSimAnn sa;
-    sa.Atribuir(nMI, tR, tI, tC, 60, true, false);
+    sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", false}});
     sa.Reiniciar();
     return sa;
 }

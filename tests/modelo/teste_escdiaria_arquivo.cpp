@@ -30,6 +30,35 @@ TEST(GravarEscDiaria, ArquivoDeReferencia) {
     EXPECT_EQ(teste::LerBytes(alvo), bytes);
 }
 
+// Each day type's heading: its title between two lines of as many '*' as the
+// title has characters (accented letters count once).
+TEST(GravarEscDiaria, TituloDeCadaTipoDeDia) {
+    struct Caso {
+        TipoDia tipo;
+        const char* arquivo;
+        const char* titulo;
+        size_t estrelas;
+    };
+    const Caso casos[] = {
+        {TipoDia::Util, "EsDU.txt", "*  ESCALA DIÁRIA - Dias úteis  *", 32},
+        {TipoDia::DomingoFeriado, "EsDF.txt", "*  ESCALA DIÁRIA - Domingos e feriados  *", 41},
+        {TipoDia::Sabado, "EsSab.txt", "*  ESCALA DIÁRIA - Sábados  *", 29},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        teste::PastaTeste pasta(false);
+        PortaGravadora porta;
+        TEscDiaria esc;
+        esc.tipoDia = c.tipo;
+        ASSERT_TRUE(GravarEscDiaria(esc, {}, porta));
+        const std::string estrelas(c.estrelas, '*');
+        const std::string cabecalho = "\r\n\t\t\t\t\t\t" + estrelas + "\r\n\t\t\t\t\t\t" + c.titulo +
+                                      "\r\n\t\t\t\t\t\t" + estrelas + "\r\n";
+        EXPECT_EQ(Windows1252ParaUtf8(teste::LerBytes(pasta.Resultados() / c.arquivo)).substr(0, cabecalho.size()),
+                  cabecalho);
+    }
+}
+
 // Read back and grouped the same way, a schedule has the objective it had.
 TEST(LerEscDiaria, IdaEVoltaMantemFObj) {
     struct Caso {

@@ -256,11 +256,14 @@ TEST(AvaliarTripulacao, ConcordaComAsRegrasPassoAPasso) {
     const char* const linhas[] = {"101.0", "101.1", "101.11", "102.1", "205.0", "7.2"};
     for (int caso = 0; caso < 20000; ++caso) {
         TParQztED par;
-        par.Atribuir(Aleatorio(900), 1, Aleatorio(16) - 5, 0, Aleatorio(90), Aleatorio(60), 300 + Aleatorio(400),
-                     200 + Aleatorio(300), Aleatorio(200) - 10);
+        par.Atribuir({{"tMEJ", Aleatorio(900)}, {"nTrip", 1}, {"tTTrip", Aleatorio(16) - 5}, {"nMTDP", 0},
+                      {"iTRA", Aleatorio(90)}, {"sICRA", Aleatorio(60)}, {"tMT", 300 + Aleatorio(400)},
+                      {"tNT", 200 + Aleatorio(300)}, {"tIDP", Aleatorio(200) - 10}});
         TPesosED pesos;
-        pesos.Atribuir(Aleatorio(100), 0, Aleatorio(10), Aleatorio(100), Aleatorio(10), Aleatorio(100), Aleatorio(500),
-                       Aleatorio(10), Aleatorio(300), Aleatorio(10), Aleatorio(50), 0);
+        pesos.Atribuir({{"pFTEJ", Aleatorio(100)}, {"pNTrip", 0}, {"pTO", Aleatorio(10)}, {"pETTT", Aleatorio(100)},
+                        {"pHE", Aleatorio(10)}, {"pTS", Aleatorio(100)}, {"pTPPro", Aleatorio(500)},
+                        {"pTPPer", Aleatorio(10)}, {"pTLPro", Aleatorio(300)}, {"pTLPer", Aleatorio(10)},
+                        {"pTVei", Aleatorio(50)}, {"pETDP", 0}});
         TTripED trip;
         int32_t h = 240 + Aleatorio(300);
         const int n = Aleatorio(10);

@@ -33,10 +33,13 @@ int32_t Sorteio(int32_t a, int32_t b) { return a + Aleatorio(b - a + 1); }
 // weight orders, split limits from 0.
 void SortearRegras(TParQztED& par, TPesosED& pesos) {
     const int32_t tNT = Sorteio(300, 420);
-    par.Atribuir(Sorteio(600, 700), 10, Sorteio(0, 10), Sorteio(0, 2), Sorteio(30, 60), Sorteio(15, 30),
-                 tNT + Sorteio(60, 180), tNT, Sorteio(60, 150));
-    pesos.Atribuir(Sorteio(0, 60), Sorteio(0, 800), Sorteio(0, 5), Sorteio(0, 60), Sorteio(0, 10), Sorteio(0, 100),
-                   Sorteio(0, 300), Sorteio(0, 300), Sorteio(0, 100), Sorteio(0, 10), Sorteio(0, 20), Sorteio(0, 300));
+    par.Atribuir({{"tMEJ", Sorteio(600, 700)}, {"nTrip", 10}, {"tTTrip", Sorteio(0, 10)}, {"nMTDP", Sorteio(0, 2)},
+                  {"iTRA", Sorteio(30, 60)}, {"sICRA", Sorteio(15, 30)}, {"tMT", tNT + Sorteio(60, 180)}, {"tNT", tNT},
+                  {"tIDP", Sorteio(60, 150)}});
+    pesos.Atribuir({{"pFTEJ", Sorteio(0, 60)}, {"pNTrip", Sorteio(0, 800)}, {"pTO", Sorteio(0, 5)},
+                    {"pETTT", Sorteio(0, 60)}, {"pHE", Sorteio(0, 10)}, {"pTS", Sorteio(0, 100)},
+                    {"pTPPro", Sorteio(0, 300)}, {"pTPPer", Sorteio(0, 300)}, {"pTLPro", Sorteio(0, 100)},
+                    {"pTLPer", Sorteio(0, 10)}, {"pTVei", Sorteio(0, 20)}, {"pETDP", Sorteio(0, 300)}});
 }
 
 // n tasks over the day, a few sharing their start time.

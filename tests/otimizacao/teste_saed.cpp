@@ -27,7 +27,7 @@ struct Observador : ObservadorSA {
 
 TSimAnn Ajustes(int32_t nMI, double tR, double tI, double tC) {
     TSimAnn sa;
-    sa.Atribuir(nMI, tR, tI, tC, 60, true, false);
+    sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", false}});
     sa.Reiniciar();
     return sa;
 }
@@ -267,7 +267,8 @@ TEST(ExecutarSAED, MelhorIntegroEmMuitasSementes) {
             DefinirSemente(semente);
             auto esc = CopiarEscala(*amostra);
             TSimAnn sa;
-            sa.Atribuir(20, 0.9, 1000, 0.1, 10, true, true);
+            sa.Atribuir({{"nMI", 20}, {"tR", 0.9}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10}, {"cpTC", true},
+                         {"cpTMP", true}});
             sa.Reiniciar();
             Interruptor obs;
             obs.sa = &sa;

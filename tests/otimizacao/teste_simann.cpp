@@ -86,7 +86,7 @@ struct ObservadorTeste : ObservadorSA {
 
 TSimAnn Ajustes(int32_t nMI, double tR, double tI, double tC) {
     TSimAnn sa;
-    sa.Atribuir(nMI, tR, tI, tC, 60, true, false);
+    sa.Atribuir({{"nMI", nMI}, {"tR", tR}, {"tI", tI}, {"tC", tC}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", false}});
     sa.Reiniciar();
     return sa;
 }
@@ -174,7 +174,7 @@ TEST(ContinuarSA, TabelaDosCriterios) {
     };
     for (const auto& c : casos) {
         TSimAnn sa;
-        sa.Atribuir(1, 0.5, 1, 1.0, 1, c.cpTC, c.cpTMP);
+        sa.Atribuir({{"nMI", 1}, {"tR", 0.5}, {"tI", 1}, {"tC", 1.0}, {"tMP", 1}, {"cpTC", c.cpTC}, {"cpTMP", c.cpTMP}});
         sa.reaquecer = c.reaquecer;
         const double agora = 10.0, prazo = c.noPrazo ? 11.0 : 10.0;
         const long double T = c.quente ? 2.0L : 1.0L;  // exactly tC is frozen
@@ -200,7 +200,7 @@ TEST(Aceitacao, AtalhoNaoMudaDecisoes) {
 
 TEST(Reaquecimento, Oferta) {
     TSimAnn sa;
-    sa.Atribuir(1, 0.5, 10, 1, 30, false, true);
+    sa.Atribuir({{"nMI", 1}, {"tR", 0.5}, {"tI", 10}, {"tC", 1}, {"tMP", 30}, {"cpTC", false}, {"cpTMP", true}});
     sa.tAtual = 0.5;
     sa.tExec = 20.0 / 1440;
     sa.reaquecer = true;

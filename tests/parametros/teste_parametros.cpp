@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace qzt {
@@ -88,7 +89,8 @@ TEST(Parametros, GravarEscreveUmaLinhaSemQuebraEReleIgual) {
     const char antes = SeparadorDecimal();
     DefinirSeparadorDecimal(',');
     TSimAnn sa;
-    sa.Atribuir(1234, 0.987654321012345, 1500.5, 0.01, 90, false, true);
+    sa.Atribuir({{"nMI", 1234}, {"tR", 0.987654321012345}, {"tI", 1500.5}, {"tC", 0.01}, {"tMP", 90}, {"cpTC", false},
+                 {"cpTMP", true}});
     ASSERT_TRUE(sa.Gravar(porta));
     EXPECT_EQ(LerBytes(pasta.Arquivos() / "SimAnn.par"),
               "SAN\t1234\t0,987654321012345\t1500,5\t0,01\t90\tfalse\ttrue");
@@ -101,18 +103,53 @@ TEST(Parametros, GravarEscreveUmaLinhaSemQuebraEReleIgual) {
     DefinirSeparadorDecimal(antes);
 
     TPesosED p;
-    p.Atribuir(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);
+    p.Atribuir({{"pFTEJ", 1}, {"pNTrip", 2}, {"pTO", 3}, {"pETTT", 4}, {"pHE", 5}, {"pTS", 6}, {"pTPPro", 7},
+                {"pTPPer", 8}, {"pTLPro", 9}, {"pTLPer", 10}, {"pTVei", 11}, {"pETDP", 12}});
     ASSERT_TRUE(p.Gravar(porta));
     EXPECT_EQ(LerBytes(pasta.Arquivos() / "Pesos_ED.par"), "PED\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12");
     TSistema s;
-    s.Atribuir(0x00123456u, 0xFF00000Fu, 0x1FFFFFFFu, 0x000000FFu);
+    s.Atribuir({{"cFTPrinc", 0x00123456u}, {"cCCTab", 0xFF00000Fu}, {"cCFTab", 0x1FFFFFFFu}, {"cFTab", 0x000000FFu}});
     ASSERT_TRUE(s.Gravar(porta));
     EXPECT_EQ(LerBytes(pasta.Arquivos() / "QZT.par"), "QZT\t$00123456\tclBtnFace\tclNone\tclRed");
     TParQztEM em;
-    em.Atribuir(1, 2, 3);
+    em.Atribuir({{"tMEJ", 1}, {"dMTMT", 2}, {"hLTPT", 3}});
     ASSERT_TRUE(em.Gravar(porta));
     EXPECT_EQ(LerBytes(pasta.Arquivos() / "QZT_EM.par"), "TEM\t1\t2\t3");
     EXPECT_TRUE(porta.registros.empty());
+}
+
+// Values set by name: the named ones at once, the others kept; an unknown name
+// or a value of another kind changes nothing.
+TEST(Parametros, AtribuirPeloNome) {
+    TSimAnn sa;
+    sa.tAtual = 5;
+    sa.Atribuir({{"nMI", 7}, {"tR", 0.5}, {"tI", 100}, {"cpTMP", true}});
+    EXPECT_EQ(sa.nMI, 7); EXPECT_DOUBLE_EQ(sa.tR, 0.5); EXPECT_DOUBLE_EQ(sa.tI, 100); EXPECT_TRUE(sa.cpTMP);
+    EXPECT_DOUBLE_EQ(sa.tC, 0); EXPECT_FALSE(sa.cpTC); EXPECT_EQ(sa.tAtual, 5);
+
+    TSistema sis;
+    sis.Atribuir({{"cFTab", 0xFF}, {"cCCTab", 0x1FFFFFFFu}});
+    EXPECT_EQ(CorParaTexto(sis.cFTab), "clRed");
+    EXPECT_EQ(CorParaTexto(sis.cCCTab), "clNone");
+
+    struct Caso {
+        const char* nome;
+        std::function<void(TSimAnn&)> atribuir;
+    };
+    const Caso recusados[] = {
+        {"nome desconhecido", [](TSimAnn& s) { s.Atribuir({{"nMI", 9}, {"tAtual", 1.0}}); }},
+        {"decimal num inteiro", [](TSimAnn& s) { s.Atribuir({{"nMI", 9}, {"tMP", 1.5}}); }},
+        {"inteiro numa marca", [](TSimAnn& s) { s.Atribuir({{"nMI", 9}, {"cpTC", 1}}); }},
+    };
+    for (const Caso& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        TSimAnn s = sa;
+        EXPECT_THROW(c.atribuir(s), std::invalid_argument);
+        EXPECT_EQ(s.nMI, 7);
+    }
+    TSistema s = sis;
+    EXPECT_THROW(s.Atribuir({{"cFTab", -1}}), std::invalid_argument);
+    EXPECT_EQ(s.cFTab, sis.cFTab);
 }
 
 TEST(Parametros, ArquivoAusenteDaMensagemExataEZeros) {
@@ -194,9 +231,11 @@ TEST(Parametros, RegistroAusenteOuValorRuimNaoMudaNada) {
 }
 
 TEST(Parametros, Verificar) {
-    auto ed = [] { TParQztED p; p.Atribuir(660, 150, 5, 20, 60, 30, 600, 420, 120); return p; };
-    auto em = [] { TParQztEM p; p.Atribuir(660, 120, 720); return p; };
-    auto sa = [] { TSimAnn p; p.Atribuir(50000, 0.95, 1000, 0.1, 10, true, true); return p; };
+    auto ed = [] { TParQztED p; p.Atribuir({{"tMEJ", 660}, {"nTrip", 150}, {"tTTrip", 5}, {"nMTDP", 20}, {"iTRA", 60},
+                                            {"sICRA", 30}, {"tMT", 600}, {"tNT", 420}, {"tIDP", 120}}); return p; };
+    auto em = [] { TParQztEM p; p.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}}); return p; };
+    auto sa = [] { TSimAnn p; p.Atribuir({{"nMI", 50000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 10},
+                                          {"cpTC", true}, {"cpTMP", true}}); return p; };
     EXPECT_TRUE(ed().Verificar());
     EXPECT_TRUE(em().Verificar());
     EXPECT_TRUE(sa().Verificar());
@@ -253,13 +292,13 @@ TEST(Parametros, Verificar) {
     EXPECT_FALSE(pem.Verificar());
 
     TSistema s;
-    s.Atribuir(0xFF000005u, 0xFF000005u, 0xFF00000Fu, 0xFF000008u);  // background equals a table colour
+    s.Atribuir({{"cFTPrinc", 0xFF000005u}, {"cCCTab", 0xFF000005u}, {"cCFTab", 0xFF00000Fu}, {"cFTab", 0xFF000008u}});  // background equals a table colour
     EXPECT_TRUE(s.Verificar());
-    s.Atribuir(0, 1, 1, 2);
+    s.Atribuir({{"cFTPrinc", 0}, {"cCCTab", 1}, {"cCFTab", 1}, {"cFTab", 2}});
     EXPECT_FALSE(s.Verificar());
-    s.Atribuir(0, 1, 2, 1);
+    s.Atribuir({{"cFTPrinc", 0}, {"cCCTab", 1}, {"cCFTab", 2}, {"cFTab", 1}});
     EXPECT_FALSE(s.Verificar());
-    s.Atribuir(0, 2, 1, 1);
+    s.Atribuir({{"cFTPrinc", 0}, {"cCCTab", 2}, {"cCFTab", 1}, {"cFTab", 1}});
     EXPECT_FALSE(s.Verificar());
 }
 
@@ -341,13 +380,17 @@ TEST(Parametros, ValorForaDasRegrasNoArquivoERecusadoENaoMudaNada) {
 // The upper ends of the ranges are what the forms' boxes hold.
 TEST(Parametros, VerificarAceitaOsExtremosDasFaixas) {
     TParQztED ed;
-    ed.Atribuir(5999, 9999, 5999, 9999, 5999, 5999, 5999, 5999, 5999);
+    ed.Atribuir({{"tMEJ", 5999}, {"nTrip", 9999}, {"tTTrip", 5999}, {"nMTDP", 9999}, {"iTRA", 5999}, {"sICRA", 5999},
+                 {"tMT", 5999}, {"tNT", 5999}, {"tIDP", 5999}});
     EXPECT_TRUE(ed.Verificar());
     TPesosED ped;
-    ped.Atribuir(999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999);
+    ped.Atribuir({{"pFTEJ", 999999}, {"pNTrip", 999999}, {"pTO", 999999}, {"pETTT", 999999}, {"pHE", 999999},
+                  {"pTS", 999999}, {"pTPPro", 999999}, {"pTPPer", 999999}, {"pTLPro", 999999}, {"pTLPer", 999999},
+                  {"pTVei", 999999}, {"pETDP", 999999}});
     EXPECT_TRUE(ped.Verificar());
     TSimAnn sa;
-    sa.Atribuir(99999999, 0.999999, 1e300, 1e-300, 5999, true, false);
+    sa.Atribuir({{"nMI", 99999999}, {"tR", 0.999999}, {"tI", 1e300}, {"tC", 1e-300}, {"tMP", 5999}, {"cpTC", true},
+                 {"cpTMP", false}});
     EXPECT_TRUE(sa.Verificar());
     const struct { const char* nome; std::function<void()> mudar; } acima[] = {
         {"nTrip", [&] { ed.nTrip = 10000; }},   {"tIDP", [&] { ed.tIDP = 6000; }},
@@ -360,7 +403,8 @@ TEST(Parametros, VerificarAceitaOsExtremosDasFaixas) {
         std::optional<RecusaParametros> r = ed.Recusa() ? ed.Recusa() : ped.Recusa() ? ped.Recusa() : sa.Recusa();
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->campo, c.nome);
-        ed.Atribuir(5999, 9999, 5999, 9999, 5999, 5999, 5999, 5999, 5999);
+        ed.Atribuir({{"tMEJ", 5999}, {"nTrip", 9999}, {"tTTrip", 5999}, {"nMTDP", 9999}, {"iTRA", 5999}, {"sICRA", 5999},
+                     {"tMT", 5999}, {"tNT", 5999}, {"tIDP", 5999}});
         ped.pTLPer = 0;
         sa.nMI = 1;
     }
@@ -368,7 +412,7 @@ TEST(Parametros, VerificarAceitaOsExtremosDasFaixas) {
 
 TEST(Parametros, ReiniciarEDefinirTemperatura) {
     TSimAnn sa;
-    sa.Atribuir(10, 0.9, 500, 1, 5, true, false);
+    sa.Atribuir({{"nMI", 10}, {"tR", 0.9}, {"tI", 500}, {"tC", 1}, {"tMP", 5}, {"cpTC", true}, {"cpTMP", false}});
     sa.tExec = 3;
     sa.reaquecer = false;
     sa.Reiniciar();

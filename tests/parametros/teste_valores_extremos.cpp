@@ -19,8 +19,9 @@ constexpr int32_t kM = kMinutosMaximoArquivo;
 
 TPesosED PesosMaximos() {
     TPesosED p;
-    p.Atribuir(kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax,
-               kPesoMax, kPesoMax);
+    p.Atribuir({{"pFTEJ", kPesoMax}, {"pNTrip", kPesoMax}, {"pTO", kPesoMax}, {"pETTT", kPesoMax}, {"pHE", kPesoMax},
+                {"pTS", kPesoMax}, {"pTPPro", kPesoMax}, {"pTPPer", kPesoMax}, {"pTLPro", kPesoMax},
+                {"pTLPer", kPesoMax}, {"pTVei", kPesoMax}, {"pETDP", kPesoMax}});
     return p;
 }
 
@@ -35,7 +36,8 @@ TEST(ValoresExtremos, AvaliacaoDiariaNaoTransbordaNosLimites) {
     ASSERT_TRUE(pesos.Verificar());
     for (const auto& v : variantes) {
         TParQztED par;
-        par.Atribuir(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+        par.Atribuir({{"tMEJ", v[0]}, {"nTrip", v[1]}, {"tTTrip", v[2]}, {"nMTDP", v[3]}, {"iTRA", v[4]},
+                      {"sICRA", v[5]}, {"tMT", v[6]}, {"tNT", v[7]}, {"tIDP", v[8]}});
         ASSERT_TRUE(par.Verificar());
         // One crew of as many tasks as a file may hold, swinging between the
         // earliest and the latest time a file may hold, each with the largest
@@ -69,11 +71,12 @@ TEST(ValoresExtremos, AvaliacaoMensalNaoTransbordaNosLimites) {
     auto esc = CriarEscalaInicial(*est, porta);
     ASSERT_TRUE(esc);
     TPesosEM pesos;
-    pesos.Atribuir(kPesoMax, kPesoMax, kPesoMax, kPesoMax, kPesoMax);
+    pesos.Atribuir({{"pFTEJ", kPesoMax}, {"pEDTMT", kPesoMax}, {"pNJD", kPesoMax}, {"pNTTP", kPesoMax},
+                    {"pNTPT", kPesoMax}});
     const int32_t variantes[][3] = {{kTempoMax, 0, 1}, {kTempoMax, kTempoMax, 23 * 60 + 59}, {0, 0, 1}};
     for (const auto& v : variantes) {
         TParQztEM par;
-        par.Atribuir(v[0], v[1], v[2]);
+        par.Atribuir({{"tMEJ", v[0]}, {"dMTMT", v[1]}, {"hLTPT", v[2]}});
         ASSERT_TRUE(par.Verificar() && pesos.Verificar());
         Avaliar(*esc, *est, par, pesos);
         int64_t soma = 0;

@@ -18,7 +18,7 @@ using teste::Tarefa;
 
 TSimAnn SimAnnExemplo() {
     TSimAnn sa;
-    sa.Atribuir(50000, 0.95, 1000, 0.1, 600, true, false);
+    sa.Atribuir({{"nMI", 50000}, {"tR", 0.95}, {"tI", 1000}, {"tC", 0.1}, {"tMP", 600}, {"cpTC", true}, {"cpTMP", false}});
     // A run of one day, one hour, three minutes and seven seconds.
     sa.tExec = (86400.0 + 3600 + 3 * 60 + 7) / 86400.0;
     return sa;

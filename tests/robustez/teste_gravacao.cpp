@@ -106,7 +106,7 @@ std::vector<Gravador> Gravadores() {
         {"parâmetros", "Arquivos/QZT_EM.par", "O arquivo 'QZT_EM.par' não pode ser aberto!",
          [](const fs::path&, PortaMensagens& p) {
              TParQztEM par;
-             par.Atribuir(660, 120, 720);
+             par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
              return par.Gravar(p);
          },
          false},

@@ -115,9 +115,12 @@ TEST(LimitesDosLeitores, MaiorEscalaAceitaAvaliaSemEstouro) {
     const int32_t n = static_cast<int32_t>(kTarefasMaximoArquivo);
     const int64_t L = kMinutosMaximoArquivo;
     TParQztED par;
-    par.Atribuir(5999, 9999, 5999, 9999, 5999, 5999, 5999, 5999, 5999);
+    par.Atribuir({{"tMEJ", 5999}, {"nTrip", 9999}, {"tTTrip", 5999}, {"nMTDP", 9999}, {"iTRA", 5999}, {"sICRA", 5999},
+                  {"tMT", 5999}, {"tNT", 5999}, {"tIDP", 5999}});
     TPesosED pesos;
-    pesos.Atribuir(999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999, 999999);
+    pesos.Atribuir({{"pFTEJ", 999999}, {"pNTrip", 999999}, {"pTO", 999999}, {"pETTT", 999999}, {"pHE", 999999},
+                    {"pTS", 999999}, {"pTPPro", 999999}, {"pTPPer", 999999}, {"pTLPro", 999999}, {"pTLPer", 999999},
+                    {"pTVei", 999999}, {"pETDP", 999999}});
 
     struct Caso {
         const char* nome;
