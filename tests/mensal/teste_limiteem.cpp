@@ -67,9 +67,10 @@ TEST(LimiteEM, LagrangianoContraForcaBruta) {
         const std::string periodos = meses[semente % 6];
         auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
         TParQztEM par;
-        par.Atribuir(600 + Aleatorio(120), Aleatorio(200), 480 + Aleatorio(480));
+        par.Atribuir({{"tMEJ", 600 + Aleatorio(120)}, {"dMTMT", Aleatorio(200)}, {"hLTPT", 480 + Aleatorio(480)}});
         TPesosEM pesos;
-        pesos.Atribuir(Aleatorio(20), Aleatorio(5), Aleatorio(100), Aleatorio(200), Aleatorio(200));
+        pesos.Atribuir({{"pFTEJ", Aleatorio(20)}, {"pEDTMT", Aleatorio(5)}, {"pNJD", Aleatorio(100)}, {"pNTTP", Aleatorio(200)},
+                        {"pNTPT", Aleatorio(200)}});
         PortaGravadora porta;
         auto esc = CriarEscalaInicial(*est, porta);
         ASSERT_TRUE(esc);
