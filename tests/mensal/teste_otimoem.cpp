@@ -46,6 +46,24 @@ TEST(Atribuicao, IgualAForcaBrutaEmMatrizesAleatorias) {
         int64_t total = 0;
         const std::vector<int32_t> col = ResolverAtribuicao(c, n, &total);
         ASSERT_EQ(total, melhor) << "semente " << semente;
+        // Started from the identity with arbitrary column potentials: the
+        // same least total.
+        {
+            AtribuicaoQuente quente;
+            std::vector<int64_t> v(static_cast<size_t>(n));
+            for (auto& x : v) x = semente % 2 ? 0 : Aleatorio(2000) - 1000;
+            int64_t totalQuente = 0;
+            const std::vector<int32_t> colQuente = quente.Resolver(c, n, v, &totalQuente);
+            ASSERT_EQ(totalQuente, melhor) << "semente " << semente;
+            int64_t sq = 0;
+            std::vector<int32_t> vistas = colQuente;
+            std::sort(vistas.begin(), vistas.end());
+            for (int32_t i = 0; i < n; ++i) {
+                ASSERT_EQ(vistas[static_cast<size_t>(i)], i);
+                sq += c[static_cast<size_t>(i * n + colQuente[static_cast<size_t>(i)])];
+            }
+            ASSERT_EQ(sq, melhor);
+        }
         std::vector<int32_t> ordenadas = col;
         std::sort(ordenadas.begin(), ordenadas.end());
         std::iota(p.begin(), p.end(), 0);
