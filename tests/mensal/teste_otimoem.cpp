@@ -74,6 +74,44 @@ TEST(Atribuicao, IgualAForcaBrutaEmMatrizesAleatorias) {
     }
 }
 
+// As the search uses it: one solver and one set of column potentials carried
+// through a sequence of problems whose rows change a few at a time, sizes
+// changing too, each answer equal to a solve from scratch.
+TEST(Atribuicao, QuenteAoLongoDeUmaSequencia) {
+    DefinirSemente(7);
+    AtribuicaoQuente quente;
+    std::vector<int64_t> v;
+    std::vector<int64_t> c;
+    int32_t n = 0;
+    for (int32_t passo = 0; passo < 400; ++passo) {
+        SCOPED_TRACE(passo);
+        if (passo % 50 == 0) {
+            n = 1 + Aleatorio(60);
+            c.assign(static_cast<size_t>(n * n), 0);
+            for (auto& x : c) x = Aleatorio(5000);
+        } else {
+            for (int32_t k = Aleatorio(4); k >= 0; --k) {
+                const int32_t i = Aleatorio(n);
+                for (int32_t j = 0; j < n; ++j) c[static_cast<size_t>(i * n + j)] = Aleatorio(passo % 3 ? 5000 : 4);
+            }
+        }
+        int64_t fria = 0, morna = 0;
+        ResolverAtribuicao(c, n, &fria);
+        const std::vector<int32_t>& col = quente.Resolver(c, n, v, &morna);
+        ASSERT_EQ(morna, fria);
+        int64_t soma = 0;
+        std::vector<char> usada(static_cast<size_t>(n), 0);
+        for (int32_t i = 0; i < n; ++i) {
+            const auto j = static_cast<size_t>(col[static_cast<size_t>(i)]);
+            ASSERT_LT(j, static_cast<size_t>(n));
+            ASSERT_FALSE(usada[j]);
+            usada[j] = 1;
+            soma += c[static_cast<size_t>(i) * static_cast<size_t>(n) + j];
+        }
+        ASSERT_EQ(soma, fria);
+    }
+}
+
 // Random duties for a tiny month: starts early and late, some split, worked
 // minutes spread widely so that the balance of worked time matters.
 std::vector<teste::DescJornada> Jornadas(int32_t n) {
