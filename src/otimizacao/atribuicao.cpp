@@ -66,4 +66,86 @@ std::vector<int32_t> ResolverAtribuicao(const std::vector<int64_t>& custo, int32
     return coluna;
 }
 
+// As above, with columns 1-based and column 0 the root of each search, but
+// starting from the rows that already hold a tight column of their own.
+const std::vector<int32_t>& AtribuicaoQuente::Resolver(const std::vector<int64_t>& custo, int32_t n,
+                                                       std::vector<int64_t>& v, int64_t* total, int64_t* passos) {
+    const auto m = static_cast<size_t>(n);
+    constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
+    v.resize(m, 0);
+    u_.assign(m + 1, 0);
+    vv_.assign(m + 1, 0);
+    minimo_.resize(m + 1);
+    linhaDa_.assign(m + 1, 0);
+    via_.assign(m + 1, 0);
+    usada_.resize(m + 1);
+    livres_.clear();
+    for (size_t j = 0; j < m; ++j) vv_[j + 1] = v[j];
+    int64_t varridas = 0;
+    // Feasible potentials, and the rows whose own column is tight keep it.
+    for (size_t i = 1; i <= m; ++i) {
+        const int64_t* linha = custo.data() + (i - 1) * m;
+        int64_t menor = kInf;
+        for (size_t j = 1; j <= m; ++j) menor = std::min(menor, linha[j - 1] - vv_[j]);
+        u_[i] = menor;
+        if (linha[i - 1] - vv_[i] == menor) {
+            linhaDa_[i] = i;
+        } else {
+            livres_.push_back(i);
+        }
+    }
+    varridas += static_cast<int64_t>(m);
+    // Paths re-route matched rows too, so the rows to route are listed first.
+    for (const size_t i : livres_) {
+        linhaDa_[0] = i;
+        size_t j0 = 0;
+        std::fill(minimo_.begin(), minimo_.end(), kInf);
+        std::fill(usada_.begin(), usada_.end(), 0);
+        do {
+            ++varridas;
+            usada_[j0] = 1;
+            const size_t i0 = linhaDa_[j0];
+            const int64_t* linha = custo.data() + (i0 - 1) * m;
+            int64_t delta = kInf;
+            size_t j1 = 0;
+            for (size_t j = 1; j <= m; ++j) {
+                if (usada_[j]) continue;
+                const int64_t c = linha[j - 1] - u_[i0] - vv_[j];
+                if (c < minimo_[j]) {
+                    minimo_[j] = c;
+                    via_[j] = j0;
+                }
+                if (minimo_[j] < delta) {
+                    delta = minimo_[j];
+                    j1 = j;
+                }
+            }
+            for (size_t j = 0; j <= m; ++j) {
+                if (usada_[j]) {
+                    u_[linhaDa_[j]] += delta;
+                    vv_[j] -= delta;
+                } else {
+                    minimo_[j] -= delta;
+                }
+            }
+            j0 = j1;
+        } while (linhaDa_[j0] != 0);
+        do {
+            const size_t j1 = via_[j0];
+            linhaDa_[j0] = linhaDa_[j1];
+            j0 = j1;
+        } while (j0 != 0);
+    }
+    coluna_.assign(m, -1);
+    int64_t soma = 0;
+    for (size_t j = 1; j <= m; ++j) {
+        coluna_[linhaDa_[j] - 1] = static_cast<int32_t>(j - 1);
+        soma += custo[(linhaDa_[j] - 1) * m + (j - 1)];
+        v[j - 1] = vv_[j];
+    }
+    if (total) *total = soma;
+    if (passos) *passos += varridas;
+    return coluna_;
+}
+
 }  // namespace qzt

@@ -26,6 +26,9 @@ double GapEM(int64_t fObj, int64_t limite) {
 }
 
 namespace {
+constexpr int64_t kTrabalhoUmPeriodo = 3;
+constexpr int64_t kTrabalhoConjunto = 25;
+constexpr int64_t kEscala = 4096;
 
 class BuscaEM {
 public:
@@ -60,6 +63,12 @@ public:
             const int gi = g == TipoDia::Util ? 0 : (g == TipoDia::DomingoFeriado ? 1 : 2);
             periodos_.push_back(Periodo{base[gi], gi, d.nDias, d.tipo == TipoDiaMes::Util, utilAnterior, -1});
             if (d.tipo == TipoDiaMes::Util) utilAnterior = static_cast<int32_t>(periodos_.size()) - 1;
+        }
+        vJornada_.resize(periodos_.size());
+        contagem_.assign(periodos_.size(), 0);
+        for (size_t k = 0; k < periodos_.size(); ++k) {
+            vJornada_[k].assign(static_cast<size_t>(listas[periodos_[k].grupo]->size()), 0);
+            for (size_t i = 0; i < n; ++i) contagem_[k] += esc_.tripulacoes[i]->dias[k].iJornada >= 0;
         }
         int32_t utilSeguinte = -1;
         for (size_t k = periodos_.size(); k-- > 0;) {
@@ -246,10 +255,10 @@ private:
         for (int32_t k = 0; k < nPeriodos_; ++k) {
             if ((S >> k) & 1) runs.push_back(k);
         }
-        // Work: the entries priced, and the assignment problem, whose cost
-        // grows about as m^3 (at 171 crews it costs about what its entries do).
-        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? 1 : 5) +
-                     static_cast<int64_t>(mm * mm * mm / 171);
+        // Work, in units of about the cost of one entry of an assignment
+        // problem's column scan: an entry priced on one run counts 3, an
+        // entry over several runs (the crew evaluated whole) 25.
+        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? kTrabalhoUmPeriodo : kTrabalhoConjunto);
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
@@ -259,10 +268,48 @@ private:
                 LinhaConjunto(r, runs);
             }
         }
-        int64_t total = 0;
-        const std::vector<int32_t> col = ResolverAtribuicao(custo_, m, &total);
+        // The assignment starts from column potentials per duty of a single
+        // run, kept from the last problem over all the crews of that run.
+        const bool umPeriodo = runs.size() == 1;
+        const bool completo = umPeriodo && mm == static_cast<size_t>(contagem_[static_cast<size_t>(runs[0])]);
+        v_.assign(mm, 0);
+        if (umPeriodo) {
+            const auto& vd = vJornada_[static_cast<size_t>(runs[0])];
+            for (size_t s = 0; s < mm; ++s) {
+                v_[s] = vd[static_cast<size_t>(esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(runs[0])].iJornada)];
+            }
+        }
+        // Ties are broken at random: each cost is scaled by kEscala and gets
+        // a small mark, less than kEscala summed over any hand-round, so the
+        // best hand-round for the marked costs is one of the best for the
+        // true costs, drawn among them; equal-cost hand-rounds then move the
+        // search along plateaus.
+        const uint64_t nonce = static_cast<uint64_t>(ProximoAleatorio31()) << 1 | 1;
+        const auto faixa = static_cast<uint64_t>(kEscala) / (mm + 1) + 1;
+        auto marca = [&](size_t r, size_t s) {
+            uint64_t h = (r * 0x9E3779B97F4A7C15ULL) ^ (s * 0xC2B2AE3D27D4EB4FULL) ^ nonce;
+            h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
+            return static_cast<int64_t>((h >> 32) % faixa);
+        };
+        for (size_t r = 0; r < mm; ++r) {
+            for (size_t s = 0; s < mm; ++s) custo_[r * mm + s] = custo_[r * mm + s] * kEscala + marca(r, s);
+        }
+        int64_t total = 0, passos = 0;
+        const std::vector<int32_t>& col = atribuicao_.Resolver(custo_, m, v_, &total, &passos);
+        trabalho_ += passos * static_cast<int64_t>(mm);
+        if (completo) {
+            auto& vd = vJornada_[static_cast<size_t>(runs[0])];
+            for (size_t s = 0; s < mm; ++s) {
+                vd[static_cast<size_t>(esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(runs[0])].iJornada)] = v_[s];
+            }
+        }
         // A different hand-round of the same cost is taken as well: it moves
         // the search along a plateau at no cost.
+        total = 0;
+        for (size_t r = 0; r < mm; ++r) {
+            const auto s = static_cast<size_t>(col[r]);
+            total += (custo_[r * mm + s] - marca(r, s)) / kEscala;
+        }
         if (total > atual) return false;
         if (total == atual) {
             bool igual = true;
@@ -301,6 +348,10 @@ private:
 
     TEscMensal& esc_;
     AvaliadorEM aval_;
+    AtribuicaoQuente atribuicao_;
+    std::vector<int64_t> v_;
+    std::vector<std::vector<int64_t>> vJornada_;  // per run: potential per duty
+    std::vector<int32_t> contagem_;               // per run: crews that work it
     int32_t nPeriodos_;
     int64_t tMEJ_, dMTMT_, pFTEJ_, pEDTMT_, pNJD_, pNTTP_, pNTPT_;
     std::vector<Jornada> jornadas_;

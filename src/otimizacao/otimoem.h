@@ -28,15 +28,16 @@ struct OpcoesOtimoEM {
     // nothing better, when its work reaches `trabalho`, at the annealing's
     // time limit tMP when its criterion cpTMP is on, or when interrupted.
     int64_t vizinhancasSemMelhora = 3000;
-    // Work in priced table entries (an entry over several runs counts 5),
-    // plus m^3 / 171 for each assignment problem over m crews. 0: about the
-    // processor time of the annealing with the same settings,
-    // MovimentosSA(sa) x kTrabalhoPorMovimento (calibrated on the bench month
-    // on the build machine).
+    // Work in units of about one entry of an assignment problem's column
+    // scan: each entry priced counts 3 on one run, 25 over several runs (the
+    // crew evaluated whole), and each column scan of an assignment problem
+    // over m crews counts m. 0: about the processor time of the annealing
+    // with the same settings, MovimentosSA(sa) x kTrabalhoPorMovimento
+    // (calibrated on the bench month on the build machine).
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 5;
+inline constexpr int64_t kTrabalhoPorMovimento = 29;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).

@@ -46,6 +46,24 @@ TEST(Atribuicao, IgualAForcaBrutaEmMatrizesAleatorias) {
         int64_t total = 0;
         const std::vector<int32_t> col = ResolverAtribuicao(c, n, &total);
         ASSERT_EQ(total, melhor) << "semente " << semente;
+        // Started from the identity with arbitrary column potentials: the
+        // same least total.
+        {
+            AtribuicaoQuente quente;
+            std::vector<int64_t> v(static_cast<size_t>(n));
+            for (auto& x : v) x = semente % 2 ? 0 : Aleatorio(2000) - 1000;
+            int64_t totalQuente = 0;
+            const std::vector<int32_t> colQuente = quente.Resolver(c, n, v, &totalQuente);
+            ASSERT_EQ(totalQuente, melhor) << "semente " << semente;
+            int64_t sq = 0;
+            std::vector<int32_t> vistas = colQuente;
+            std::sort(vistas.begin(), vistas.end());
+            for (int32_t i = 0; i < n; ++i) {
+                ASSERT_EQ(vistas[static_cast<size_t>(i)], i);
+                sq += c[static_cast<size_t>(i * n + colQuente[static_cast<size_t>(i)])];
+            }
+            ASSERT_EQ(sq, melhor);
+        }
         std::vector<int32_t> ordenadas = col;
         std::sort(ordenadas.begin(), ordenadas.end());
         std::iota(p.begin(), p.end(), 0);
@@ -53,6 +71,44 @@ TEST(Atribuicao, IgualAForcaBrutaEmMatrizesAleatorias) {
         int64_t s = 0;
         for (int32_t i = 0; i < n; ++i) s += c[static_cast<size_t>(i * n + col[static_cast<size_t>(i)])];
         EXPECT_EQ(s, total);
+    }
+}
+
+// As the search uses it: one solver and one set of column potentials carried
+// through a sequence of problems whose rows change a few at a time, sizes
+// changing too, each answer equal to a solve from scratch.
+TEST(Atribuicao, QuenteAoLongoDeUmaSequencia) {
+    DefinirSemente(7);
+    AtribuicaoQuente quente;
+    std::vector<int64_t> v;
+    std::vector<int64_t> c;
+    int32_t n = 0;
+    for (int32_t passo = 0; passo < 400; ++passo) {
+        SCOPED_TRACE(passo);
+        if (passo % 50 == 0) {
+            n = 1 + Aleatorio(60);
+            c.assign(static_cast<size_t>(n * n), 0);
+            for (auto& x : c) x = Aleatorio(5000);
+        } else {
+            for (int32_t k = Aleatorio(4); k >= 0; --k) {
+                const int32_t i = Aleatorio(n);
+                for (int32_t j = 0; j < n; ++j) c[static_cast<size_t>(i * n + j)] = Aleatorio(passo % 3 ? 5000 : 4);
+            }
+        }
+        int64_t fria = 0, morna = 0;
+        ResolverAtribuicao(c, n, &fria);
+        const std::vector<int32_t>& col = quente.Resolver(c, n, v, &morna);
+        ASSERT_EQ(morna, fria);
+        int64_t soma = 0;
+        std::vector<char> usada(static_cast<size_t>(n), 0);
+        for (int32_t i = 0; i < n; ++i) {
+            const auto j = static_cast<size_t>(col[static_cast<size_t>(i)]);
+            ASSERT_LT(j, static_cast<size_t>(n));
+            ASSERT_FALSE(usada[j]);
+            usada[j] = 1;
+            soma += c[static_cast<size_t>(i) * static_cast<size_t>(n) + j];
+        }
+        ASSERT_EQ(soma, fria);
     }
 }
 
