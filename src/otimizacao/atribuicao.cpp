@@ -5,69 +5,18 @@
 
 namespace qzt {
 
+std::vector<int32_t> ResolverAtribuicao(const std::vector<int64_t>& custo, int32_t n, int64_t* total) {
+    AtribuicaoQuente a;
+    std::vector<int64_t> v(static_cast<size_t>(std::max(n, 0)), 0);
+    return a.Resolver(custo, n, v, total);
+}
+
 // Rows enter one at a time; each entry grows a shortest-path tree over the
 // columns with the reduced costs custo - u - v (never negative), and the
 // augmenting path found re-routes the rows along it. u and v stay a feasible
-// dual, so the final matching is optimal.
-std::vector<int32_t> ResolverAtribuicao(const std::vector<int64_t>& custo, int32_t n, int64_t* total) {
-    const auto m = static_cast<size_t>(n);
-    constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
-    // 1-based columns; column 0 is the root of each search.
-    std::vector<int64_t> u(m + 1, 0), v(m + 1, 0), minimo(m + 1);
-    std::vector<size_t> linhaDa(m + 1, 0), via(m + 1, 0);
-    std::vector<char> usada(m + 1);
-    for (size_t i = 1; i <= m; ++i) {
-        linhaDa[0] = i;
-        size_t j0 = 0;
-        std::fill(minimo.begin(), minimo.end(), kInf);
-        std::fill(usada.begin(), usada.end(), 0);
-        do {
-            usada[j0] = 1;
-            const size_t i0 = linhaDa[j0];
-            const int64_t* linha = custo.data() + (i0 - 1) * m;
-            int64_t delta = kInf;
-            size_t j1 = 0;
-            for (size_t j = 1; j <= m; ++j) {
-                if (usada[j]) continue;
-                const int64_t c = linha[j - 1] - u[i0] - v[j];
-                if (c < minimo[j]) {
-                    minimo[j] = c;
-                    via[j] = j0;
-                }
-                if (minimo[j] < delta) {
-                    delta = minimo[j];
-                    j1 = j;
-                }
-            }
-            for (size_t j = 0; j <= m; ++j) {
-                if (usada[j]) {
-                    u[linhaDa[j]] += delta;
-                    v[j] -= delta;
-                } else {
-                    minimo[j] -= delta;
-                }
-            }
-            j0 = j1;
-        } while (linhaDa[j0] != 0);
-        do {
-            const size_t j1 = via[j0];
-            linhaDa[j0] = linhaDa[j1];
-            j0 = j1;
-        } while (j0 != 0);
-    }
-    std::vector<int32_t> coluna(m, -1);
-    int64_t soma = 0;
-    for (size_t j = 1; j <= m; ++j) {
-        if (linhaDa[j] == 0) continue;
-        coluna[linhaDa[j] - 1] = static_cast<int32_t>(j - 1);
-        soma += custo[(linhaDa[j] - 1) * m + (j - 1)];
-    }
-    if (total) *total = soma;
-    return coluna;
-}
-
-// As above, with columns 1-based and column 0 the root of each search, but
-// starting from the rows that already hold a tight column of their own.
+// dual, so the final matching is optimal. Columns are 1-based and column 0 is
+// the root of each search; the rows that already hold a tight column of their
+// own keep it and do not enter.
 const std::vector<int32_t>& AtribuicaoQuente::Resolver(const std::vector<int64_t>& custo, int32_t n,
                                                        std::vector<int64_t>& v, int64_t* total, int64_t* passos) {
     const auto m = static_cast<size_t>(n);

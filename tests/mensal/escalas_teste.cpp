@@ -1,7 +1,9 @@
 #include "mensal/escalas_teste.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "base/aleatorio.h"
 #include "base/mensagens.h"
 
 namespace qzt::teste {
@@ -165,6 +167,38 @@ MesComEscala MesDourado() {
     TrocarDias(t[1]->dias, 7, t[2]->dias);
     Avaliar(*m.esc, *m.est, m.par, m.pesos);
     return m;
+}
+
+std::vector<DescJornada> JornadasAleatorias(int32_t n) {
+    std::vector<DescJornada> js;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t ini = 240 + Aleatorio(16 * 60);
+        const int32_t dur = 300 + Aleatorio(600);
+        js.push_back({ini, ini + dur, Aleatorio(3) == 0 ? 'D' : 'S', 200 + Aleatorio(400)});
+    }
+    return js;
+}
+
+void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
+                    size_t k, const std::function<void(const TEscMensal&)>& visitar) {
+    if (k == est.dias.size()) {
+        Avaliar(esc, est, par, pesos);
+        visitar(esc);
+        return;
+    }
+    std::vector<TDias*> entradas;
+    std::vector<int32_t> duties;
+    for (auto& t : esc.tripulacoes) {
+        if (t->dias[k].iJornada >= 0) {
+            entradas.push_back(&t->dias[k]);
+            duties.push_back(t->dias[k].iJornada);
+        }
+    }
+    std::sort(duties.begin(), duties.end());
+    do {
+        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
+        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
+    } while (std::next_permutation(duties.begin(), duties.end()));
 }
 
 }  // namespace qzt::teste

@@ -2,6 +2,7 @@
 // Daily schedules and month structures built in code for the monthly tests.
 // Only the data and the crew figures that the monthly side reads are set; no
 // daily evaluation is involved.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct DescJornada {
     int32_t tTrab;
 };
 
+// Random duties for a tiny month (from the one random generator): starts
+// early and late, some split, worked minutes spread widely so that the
+// balance of worked time matters.
+std::vector<DescJornada> JornadasAleatorias(int32_t n);
+
 // A month structure written by hand: runs as in TextoDias ("U5 S1 D1"), no
 // task copies, and the duties of the three groups.
 std::unique_ptr<TEstruturaMes> MesManual(const std::string& periodos, const std::vector<DescJornada>& du,
@@ -68,5 +74,11 @@ struct MesComEscala {
     TPesosEM pesos;
 };
 MesComEscala MesDourado();
+
+// Every roster with the days off of `esc`, from run k on: on each run, every
+// way of handing its duties to the crews that work it; `visitar` gets each
+// one evaluated. For the brute-force checks on tiny months.
+void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
+                    size_t k, const std::function<void(const TEscMensal&)>& visitar);
 
 }  // namespace qzt::teste

@@ -13,40 +13,7 @@
 namespace qzt {
 namespace {
 
-std::vector<teste::DescJornada> Jornadas(int32_t n) {
-    std::vector<teste::DescJornada> js;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t ini = 240 + Aleatorio(16 * 60);
-        const int32_t dur = 300 + Aleatorio(600);
-        js.push_back({ini, ini + dur, Aleatorio(3) == 0 ? 'D' : 'S', 200 + Aleatorio(400)});
-    }
-    return js;
-}
-
-// Every roster with the days off of `esc`: on each run, every way of handing
-// its duties to the crews that work it; `visitar` gets each one evaluated.
-template <class F>
-void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
-                    size_t k, F&& visitar) {
-    if (k == est.dias.size()) {
-        Avaliar(esc, est, par, pesos);
-        visitar(esc);
-        return;
-    }
-    std::vector<TDias*> entradas;
-    std::vector<int32_t> duties;
-    for (auto& t : esc.tripulacoes) {
-        if (t->dias[k].iJornada >= 0) {
-            entradas.push_back(&t->dias[k]);
-            duties.push_back(t->dias[k].iJornada);
-        }
-    }
-    std::sort(duties.begin(), duties.end());
-    do {
-        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
-        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
-    } while (std::next_permutation(duties.begin(), duties.end()));
-}
+using teste::TodasAsEscalas;
 
 // Tiny months (2 to 4 crews, up to about a week), random duties, parameters
 // and weights, holidays among the runs: the Lagrangian bound never exceeds
@@ -65,7 +32,8 @@ TEST(LimiteEM, LagrangianoContraForcaBruta) {
         const int32_t nSab = Aleatorio(3);
         const int32_t nDF = std::max(2 - nSab, 0) + Aleatorio(2);
         const std::string periodos = meses[semente % 6];
-        auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
+        auto est = teste::MesManual(periodos, teste::JornadasAleatorias(nSab + nDF), teste::JornadasAleatorias(nDF),
+                                    teste::JornadasAleatorias(nSab));
         TParQztEM par;
         par.Atribuir({{"tMEJ", 600 + Aleatorio(120)}, {"dMTMT", Aleatorio(200)}, {"hLTPT", 480 + Aleatorio(480)}});
         TPesosEM pesos;

@@ -112,43 +112,7 @@ TEST(Atribuicao, QuenteAoLongoDeUmaSequencia) {
     }
 }
 
-// Random duties for a tiny month: starts early and late, some split, worked
-// minutes spread widely so that the balance of worked time matters.
-std::vector<teste::DescJornada> Jornadas(int32_t n) {
-    std::vector<teste::DescJornada> js;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t ini = 240 + Aleatorio(16 * 60);
-        const int32_t dur = 300 + Aleatorio(600);
-        js.push_back({ini, ini + dur, Aleatorio(3) == 0 ? 'D' : 'S', 200 + Aleatorio(400)});
-    }
-    return js;
-}
-
-// Every roster with the initial roster's days off: on each run, every way of
-// handing the run's duties to the crews that work it. Calls `visitar` with
-// each roster, evaluated.
-template <class F>
-void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
-                    size_t k, F&& visitar) {
-    if (k == est.dias.size()) {
-        Avaliar(esc, est, par, pesos);
-        visitar(esc);
-        return;
-    }
-    std::vector<TDias*> entradas;
-    std::vector<int32_t> duties;
-    for (auto& t : esc.tripulacoes) {
-        if (t->dias[k].iJornada >= 0) {
-            entradas.push_back(&t->dias[k]);
-            duties.push_back(t->dias[k].iJornada);
-        }
-    }
-    std::sort(duties.begin(), duties.end());
-    do {
-        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
-        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
-    } while (std::next_permutation(duties.begin(), duties.end()));
-}
+using teste::TodasAsEscalas;
 
 // On tiny months (2 to 4 crews, about a week) the bound never exceeds the
 // best roster found by enumeration, and the search never ends below it; the
@@ -162,7 +126,8 @@ TEST(OtimoEM, LimiteEBuscaContraForcaBruta) {
         const int32_t nSab = Aleatorio(3);
         const int32_t nDF = std::max(2 - nSab, 0) + Aleatorio(2);
         const std::string periodos = meses[semente % 5];
-        auto est = teste::MesManual(periodos, Jornadas(nSab + nDF), Jornadas(nDF), Jornadas(nSab));
+        auto est = teste::MesManual(periodos, teste::JornadasAleatorias(nSab + nDF), teste::JornadasAleatorias(nDF),
+                                    teste::JornadasAleatorias(nSab));
         TParQztEM par;
         par.Atribuir({{"tMEJ", 600 + Aleatorio(120)}, {"dMTMT", Aleatorio(200)}, {"hLTPT", 480 + Aleatorio(480)}});
         TPesosEM pesos;
