@@ -15,6 +15,41 @@
 
 namespace qzt::fuzz {
 
+// The least fObj over every partition of the tasks, each part at the least
+// cost its subset has as an unsplit (custo[0]) or split (custo[1]) duty
+// (kInf: none), the split-duty term exact: a dynamic program over (tasks
+// covered, split duties).
+int64_t MelhorParticao(const InstanciaJornadas& inst, const std::vector<int64_t> (&custo)[2]) {
+    constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
+    const int n = inst.Tamanho();
+    const uint32_t total = (1u << n) - 1;
+    std::vector<std::vector<int64_t>> f(size_t{1} << n, std::vector<int64_t>(static_cast<size_t>(n) + 1, kInf));
+    f[0][0] = 0;
+    for (uint32_t m = 0; m < total; ++m) {
+        const uint32_t resto = total & ~m;
+        const uint32_t menor = resto & (~resto + 1);
+        for (uint32_t sub = resto; sub != 0; sub = (sub - 1) & resto) {
+            if (!(sub & menor)) continue;
+            for (int dp = 0; dp < 2; ++dp) {
+                const int64_t c = custo[dp][sub];
+                if (c >= kInf) continue;
+                for (int k = 0; k + dp <= n; ++k) {
+                    if (f[m][static_cast<size_t>(k)] >= kInf) continue;
+                    int64_t& alvo = f[m | sub][static_cast<size_t>(k + dp)];
+                    alvo = std::min(alvo, f[m][static_cast<size_t>(k)] + c + inst.pesos.pNTrip);
+                }
+            }
+        }
+    }
+    int64_t melhor = kInf;
+    for (int k = 0; k <= n; ++k) {
+        if (f[total][static_cast<size_t>(k)] >= kInf) continue;
+        melhor = std::min(melhor, f[total][static_cast<size_t>(k)] +
+                                      int64_t{inst.pesos.pETDP} * std::max(0, k - inst.par.nMTDP));
+    }
+    return melhor;
+}
+
 namespace {
 
 constexpr int64_t kInf = std::numeric_limits<int64_t>::max() / 4;
@@ -83,10 +118,9 @@ std::vector<JornadaEnumerada> TodasAsJornadas(const InstanciaJornadas& inst) {
 // The least fObj over every partition whose parts are duties of `d` (valid
 // ones with `validas`; a task with no valid duty of its own may stand alone
 // anyway, as the method keeps it): a dynamic program over (tasks covered,
-// split duties).
+// split duties: MelhorParticao).
 int64_t OtimoPorForcaBruta(const InstanciaJornadas& inst, const std::vector<JornadaEnumerada>& d, bool validas) {
     const int n = inst.Tamanho();
-    const uint32_t total = (1u << n) - 1;
     std::vector<int64_t> custo[2];
     custo[0].assign(size_t{1} << n, kInf);
     custo[1].assign(size_t{1} << n, kInf);
@@ -100,31 +134,7 @@ int64_t OtimoPorForcaBruta(const InstanciaJornadas& inst, const std::vector<Jorn
             if (sozinha && !x.valida) custo[x.dp][x.mascara] = std::min(custo[x.dp][x.mascara], x.custo);
         }
     }
-    std::vector<std::vector<int64_t>> f(size_t{1} << n, std::vector<int64_t>(static_cast<size_t>(n) + 1, kInf));
-    f[0][0] = 0;
-    for (uint32_t m = 0; m < total; ++m) {
-        const uint32_t resto = total & ~m;
-        const uint32_t menor = resto & (~resto + 1);
-        for (uint32_t sub = resto; sub != 0; sub = (sub - 1) & resto) {
-            if (!(sub & menor)) continue;
-            for (int dp = 0; dp < 2; ++dp) {
-                const int64_t c = custo[dp][sub];
-                if (c >= kInf) continue;
-                for (int k = 0; k + dp <= n; ++k) {
-                    if (f[m][static_cast<size_t>(k)] >= kInf) continue;
-                    int64_t& alvo = f[m | sub][static_cast<size_t>(k + dp)];
-                    alvo = std::min(alvo, f[m][static_cast<size_t>(k)] + c + inst.pesos.pNTrip);
-                }
-            }
-        }
-    }
-    int64_t melhor = kInf;
-    for (int k = 0; k <= n; ++k) {
-        if (f[total][static_cast<size_t>(k)] >= kInf) continue;
-        melhor = std::min(melhor, f[total][static_cast<size_t>(k)] +
-                                      int64_t{inst.pesos.pETDP} * std::max(0, k - inst.par.nMTDP));
-    }
-    return melhor;
+    return MelhorParticao(inst, custo);
 }
 
 double CustoReduzido(const JornadaEnumerada& x, const TPesosED& pesos, const std::vector<double>& duais, double nu) {

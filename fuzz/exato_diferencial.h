@@ -19,10 +19,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "otimizacao/precificacao.h"
 
 namespace qzt::fuzz {
 
 // The first disagreement found, in words; empty when none.
 std::string VerificarExato(const uint8_t* dados, size_t n);
+
+// The least fObj over every partition of the tasks of `inst`, each part at
+// the least cost its subset has as an unsplit (custo[0]) or split (custo[1])
+// duty (>= max/4: no such duty), the split-duty term exact.
+int64_t MelhorParticao(const InstanciaJornadas& inst, const std::vector<int64_t> (&custo)[2]);
 
 }  // namespace qzt::fuzz

@@ -94,37 +94,15 @@ Subconjuntos Enumerar(const InstanciaJornadas& inst, bool validas) {
 // split-duty term exact): a dynamic program over (tasks covered, split duties).
 // `sozinhas`: a task with no valid duty of its own may stand alone anyway.
 int64_t OtimoPorForcaBruta(const InstanciaJornadas& inst, const Subconjuntos& s, const Subconjuntos* sozinhas) {
-    const int n = inst.Tamanho();
-    const uint32_t total = (1u << n) - 1;
-    std::vector<std::vector<int64_t>> f(size_t{1} << n, std::vector<int64_t>(static_cast<size_t>(n) + 1, kInf));
-    f[0][0] = 0;
-    for (uint32_t m = 0; m < total; ++m) {
-        const uint32_t resto = total & ~m;
-        const uint32_t menor = resto & (~resto + 1);
-        for (uint32_t sub = resto; sub != 0; sub = (sub - 1) & resto) {
-            if (!(sub & menor)) continue;
-            for (int dp = 0; dp < 2; ++dp) {
-                int64_t c = s.custo[dp][sub];
-                if (c >= kInf && sozinhas != nullptr && (sub & (sub - 1)) == 0 && s.custo[0][sub] >= kInf &&
-                    s.custo[1][sub] >= kInf) {
-                    c = sozinhas->custo[dp][sub];
-                }
-                if (c >= kInf) continue;
-                for (int k = 0; k + dp <= n; ++k) {
-                    if (f[m][static_cast<size_t>(k)] >= kInf) continue;
-                    int64_t& alvo = f[m | sub][static_cast<size_t>(k + dp)];
-                    alvo = std::min(alvo, f[m][static_cast<size_t>(k)] + c + inst.pesos.pNTrip);
-                }
-            }
+    std::vector<int64_t> custo[2] = {s.custo[0], s.custo[1]};
+    for (int i = 0; sozinhas != nullptr && i < inst.Tamanho(); ++i) {
+        const size_t sub = size_t{1} << i;
+        if (custo[0][sub] >= kInf && custo[1][sub] >= kInf) {
+            custo[0][sub] = sozinhas->custo[0][sub];
+            custo[1][sub] = sozinhas->custo[1][sub];
         }
     }
-    int64_t melhor = kInf;
-    for (int k = 0; k <= n; ++k) {
-        if (f[total][static_cast<size_t>(k)] >= kInf) continue;
-        melhor = std::min(melhor, f[total][static_cast<size_t>(k)] +
-                                      int64_t{inst.pesos.pETDP} * std::max(0, k - inst.par.nMTDP));
-    }
-    return melhor;
+    return fuzz::MelhorParticao(inst, custo);
 }
 
 // A schedule holding the tasks, dealt to crews at random.
