@@ -1,6 +1,7 @@
 #include "otimizacao/limiteem_lagrange.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -73,6 +74,8 @@ struct Classe {
     std::vector<int> gruposUsados;
     std::vector<std::vector<int32_t>> candidatos;
     std::vector<int64_t> custoConstante;
+    std::vector<int32_t> runsPorGrupo;  // per group worked: its runs in the class
+    std::vector<bool> blocoUtil;        // per group worked: some of its runs are working days
 };
 
 class Lagrange {
@@ -127,6 +130,12 @@ public:
                 ++c.grupos;
                 c.podeVariar = c.podeVariar || porGrupo[g] >= 2;
                 c.gruposUsados.push_back(g);
+                c.runsPorGrupo.push_back(porGrupo[g]);
+                bool util = false;
+                for (int32_t k : c.periodos) {
+                    util = util || (grupo_[static_cast<size_t>(k)] == g && util_[static_cast<size_t>(k)]);
+                }
+                c.blocoUtil.push_back(util);
                 // Duties worked on every run of group g of the class.
                 std::vector<int32_t> comuns;
                 bool primeiro = true;
@@ -389,30 +398,118 @@ private:
             }
         }
         // Every other plan (or every plan, when the constant ones were not
-        // tabulated): the dynamic programme.
+        // tabulated): the dynamic programme. A plan that is not constant
+        // varies in v >= 1 groups of two runs or more and pays pNJD at least
+        // v times beyond part 1. With two such groups or more, the plans are
+        // split: those that vary in one group g only, the others constant
+        // (each constant group a block: one duty chosen for all its runs,
+        // its work period and shift type tried in turn), pay one extra pNJD;
+        // those that vary in two groups or more pay two. Every plan is in one
+        // of these, priced at most at its cost.
         const bool todos = c.custoConstante.empty();
         if (todos || c.podeVariar) {
-            melhor = std::min(melhor, Programa(c, int64_t{pesos_.pNJD} * (1 + c.grupos + (todos ? 0 : 1)) * kEscala,
-                                               planos));
+            const int64_t pNJD = int64_t{pesos_.pNJD} * kEscala;
+            const int64_t base = pNJD * (1 + c.grupos);
+            std::vector<size_t> variaveis;  // indices in gruposUsados of groups of two runs or more
+            for (size_t gi = 0; gi < c.gruposUsados.size(); ++gi) {
+                if (c.runsPorGrupo[gi] >= 2) variaveis.push_back(gi);
+            }
+            std::vector<Plano> dp;
+            int64_t menorDP = kInf;
+            if (todos || variaveis.size() < 2) {
+                menorDP = Programa(c, base + (todos ? 0 : pNJD), {-1, -1, -1}, &dp);
+            } else {
+                menorDP = Programa(c, base + 2 * pNJD, {-1, -1, -1}, &dp);
+                for (size_t gv : variaveis) {
+                    // The other groups of two runs or more are blocks; their
+                    // types (work period x shift type) in turn.
+                    std::vector<size_t> blocos;
+                    for (size_t gi : variaveis) {
+                        if (gi != gv) blocos.push_back(gi);
+                    }
+                    bool vazio = false;
+                    for (size_t gi : blocos) vazio = vazio || c.candidatos[gi].empty();
+                    if (vazio) continue;
+                    std::vector<int> tipo(blocos.size(), 0);
+                    for (;;) {
+                        std::array<int, 3> bloco = {-1, -1, -1};
+                        for (size_t b = 0; b < blocos.size(); ++b) {
+                            bloco[static_cast<size_t>(c.gruposUsados[blocos[b]])] = tipo[b];
+                        }
+                        menorDP = std::min(menorDP, Programa(c, base + pNJD, bloco, &dp));
+                        size_t b = 0;
+                        for (; b < blocos.size(); ++b) {
+                            tipo[b] += c.blocoUtil[blocos[b]] ? 1 : 2;
+                            if (tipo[b] < 4) break;
+                            tipo[b] = 0;
+                        }
+                        if (b == blocos.size()) break;
+                    }
+                }
+            }
+            melhor = std::min(melhor, menorDP);
+            const size_t nMelhores = std::min(kPlanosPorClasse, dp.size());
+            std::partial_sort(dp.begin(), dp.begin() + static_cast<std::ptrdiff_t>(nMelhores), dp.end(),
+                              [](const Plano& a, const Plano& b) { return a.valor < b.valor; });
+            for (size_t m = 0; m < nMelhores; ++m) planos->push_back(std::move(dp[m]));
         }
         return melhor;
     }
 
     // The dynamic programme over the runs of class c; `fixo` is what every
-    // plan it prices pays for nJD.
-    int64_t Programa(const Classe& c, int64_t fixo, std::vector<Plano>* planos) {
+    // plan it prices pays for nJD. bloco[g] >= 0 makes group g a block: one
+    // duty on all its runs of the class, of work period bloco[g] / 2 and (on
+    // working days) shift type bloco[g] % 2, chosen at its first run, which
+    // also takes the multipliers and the worked time of the others; the
+    // others then only carry the type.
+    int64_t Programa(const Classe& c, int64_t fixo, const std::array<int, 3>& bloco, std::vector<Plano>* planos) {
         const size_t nr = c.periodos.size();
+        // Per run: the duties it may take (with the runs and days they stand
+        // for); an empty list for a block's later runs.
+        std::vector<std::vector<int32_t>> opcoes(nr);
+        std::vector<int64_t> diasOpcao(nr, 0);
+        std::vector<int32_t> primeiroDoBloco(nr, -1);  // a block's later run: the block's first run
+        int32_t primeiro[3] = {-1, -1, -1};
+        int64_t diasBloco[3] = {0, 0, 0};
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            diasBloco[grupo_[k]] += est_.dias[k].nDias;
+        }
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            const int g = grupo_[k];
+            const int b = bloco[static_cast<size_t>(g)];
+            if (b < 0) {
+                opcoes[i] = trabalhadas_[k];
+                diasOpcao[i] = est_.dias[k].nDias;
+                continue;
+            }
+            if (primeiro[g] >= 0) {
+                primeiroDoBloco[i] = primeiro[g];
+                continue;
+            }
+            primeiro[g] = static_cast<int32_t>(i);
+            diasOpcao[i] = diasBloco[g];
+            size_t gi = 0;
+            while (c.gruposUsados[gi] != g) ++gi;
+            for (int32_t d : c.candidatos[gi]) {
+                const Duty& x = duties_[g][static_cast<size_t>(d)];
+                if (x.periodo == b / 2 && (!c.blocoUtil[gi] || x.pegada == b % 2)) opcoes[i].push_back(d);
+            }
+            if (opcoes[i].empty()) return kInf;
+        }
         // Minutes per cell: 1 (exact) while the cells are few, else enough
         // to keep them under kMaxCelulas.
         int64_t faixa = 0;
         for (size_t i = 0; i < nr; ++i) {
+            if (opcoes[i].empty()) continue;
             const auto k = static_cast<size_t>(c.periodos[i]);
             int32_t lo = std::numeric_limits<int32_t>::max(), hi = 0;
-            for (int32_t d : trabalhadas_[k]) {
+            for (int32_t d : opcoes[i]) {
                 lo = std::min(lo, duties_[grupo_[k]][static_cast<size_t>(d)].tTrab);
                 hi = std::max(hi, duties_[grupo_[k]][static_cast<size_t>(d)].tTrab);
             }
-            faixa += int64_t{est_.dias[k].nDias} * (hi - lo);
+            faixa += diasOpcao[i] * (hi - lo);
         }
         const auto q = static_cast<int32_t>(std::max<int64_t>(1, (faixa + kMaxCelulas - 1) / kMaxCelulas));
         std::vector<std::vector<Chave>> chaves(nr);
@@ -421,14 +518,31 @@ private:
         int64_t celulas = 1;
         for (size_t i = 0; i < nr; ++i) {
             const auto k = static_cast<size_t>(c.periodos[i]);
-            const auto& ds = duties_[grupo_[k]];
-            int32_t tMin = std::numeric_limits<int32_t>::max();
-            for (int32_t d : trabalhadas_[k]) tMin = std::min(tMin, ds[static_cast<size_t>(d)].tTrab);
+            const int g = grupo_[k];
+            const auto& ds = duties_[g];
             auto& ch = chaves[i];
-            for (int32_t d : trabalhadas_[k]) {
+            if (opcoes[i].empty()) {
+                // A block's later run: its type only.
+                const int b = bloco[static_cast<size_t>(g)];
+                ch.push_back(Chave{b / 2, util_[k] ? b % 2 : 0, 0, 0, -1});
+                passoCelula[i] = 0;
+                continue;
+            }
+            int32_t tMin = std::numeric_limits<int32_t>::max();
+            for (int32_t d : opcoes[i]) tMin = std::min(tMin, ds[static_cast<size_t>(d)].tTrab);
+            const bool eBloco = bloco[static_cast<size_t>(g)] >= 0;
+            for (int32_t d : opcoes[i]) {
                 const Duty& x = ds[static_cast<size_t>(d)];
-                ch.push_back(Chave{x.periodo, util_[k] ? x.pegada : 0, (x.tTrab - tMin) / q,
-                                   piInt_[k][static_cast<size_t>(d)], d});
+                int64_t valor = piInt_[k][static_cast<size_t>(d)];
+                if (eBloco) {
+                    valor = 0;
+                    for (int32_t kb : c.periodos) {
+                        if (grupo_[static_cast<size_t>(kb)] == g) {
+                            valor += piInt_[static_cast<size_t>(kb)][static_cast<size_t>(d)];
+                        }
+                    }
+                }
+                ch.push_back(Chave{x.periodo, util_[k] ? x.pegada : 0, (x.tTrab - tMin) / q, valor, d});
             }
             std::sort(ch.begin(), ch.end(), [](const Chave& a, const Chave& b) {
                 if (a.periodo != b.periodo) return a.periodo < b.periodo;
@@ -442,7 +556,7 @@ private:
                                      return a.periodo == b.periodo && a.pegada == b.pegada && a.celula == b.celula;
                                  }),
                      ch.end());
-            const int64_t nd = est_.dias[k].nDias;
+            const int64_t nd = diasOpcao[i];
             int32_t maxCel = 0;
             for (const Chave& x : ch) maxCel = std::max(maxCel, x.celula);
             t0 += nd * tMin;
@@ -528,6 +642,9 @@ private:
                 p.jornadas[i] = x.jornada;
                 t -= passoCelula[i] * x.celula;
                 s = marca % 16;
+            }
+            for (size_t i = 0; i < nr; ++i) {
+                if (primeiroDoBloco[i] >= 0) p.jornadas[i] = p.jornadas[static_cast<size_t>(primeiroDoBloco[i])];
             }
             planos->push_back(std::move(p));
         }

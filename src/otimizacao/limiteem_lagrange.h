@@ -24,16 +24,23 @@
 //
 // The lower bound of m_c: a plan that works one duty per group it works
 // ("constant") is priced exactly, each such plan being evaluated whole. Any
-// other plan works two different duties in some group, so its nJD is at least
-// 2 + the groups it works; for the other terms it is priced by a dynamic
-// programme over its runs that lets every run take any duty of the run, with
-// the work period of the last duty, the shift type of the last working-day
-// duty and the worked time so far as state: changes of work period and of
-// shift type are counted exactly, the excess of worked time is exact (or, on
-// a coarse grid of worked minutes, the least over the interval each cell
-// stands for), and rest lacking counts 0. Every plan is covered by one of the
-// two, each is priced at most at its cost, so the least of the two is a lower
-// bound of m_c.
+// other plan works two different duties in v >= 1 of its groups (those with
+// two runs or more in the class), so its nJD is at least 1 + the groups it
+// works + v; for the other terms it is priced by a dynamic programme over its
+// runs that lets every run take any duty of the run, with the work period of
+// the last duty, the shift type of the last working-day duty and the worked
+// time so far as state: changes of work period and of shift type are counted
+// exactly, the excess of worked time is exact (or, on a coarse grid of worked
+// minutes, the least over the interval each cell stands for), and rest
+// lacking counts 0. When the class has two groups or more of two runs or
+// more, the non-constant plans are split by v: for each such group g, the
+// plans that vary in g only (v = 1) are priced by the programme with every
+// other such group a block (one duty on all its runs, chosen at its first run
+// with the multipliers and worked time of all of them, its work period and
+// shift type tried in turn and carried to its later runs); the plans with
+// v >= 2 by the free programme with nJD at least 3 + the groups. Every plan is
+// covered by one of these, each prices it at most at its cost, so the least
+// of them is a lower bound of m_c.
 #include <cstdint>
 #include <functional>
 
@@ -50,7 +57,7 @@ struct ResultadoLagrangianoEM {
 
 // Work of the default run: enough for the 171-crew bench month to converge
 // (a few seconds); small months converge much sooner.
-inline constexpr int64_t kTrabalhoLagrangianoEM = 1'500'000'000;
+inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives ""). Deterministic: the

@@ -16,22 +16,23 @@ namespace {
 using teste::TodasAsEscalas;
 
 // Tiny months (2 to 4 crews, up to about a week), random duties, parameters
-// and weights, holidays among the runs: the Lagrangian bound never exceeds
-// the best roster found by enumeration, it is the same from any roster with
-// those days off (it reads only the days off and the duties of each run),
-// and it is stronger than the other parts in a fair share of the cases (a
-// pricing that lost its grip on the worked time or on the changes would
-// never be).
+// and weights, holidays among the runs, crews with two runs or more in two
+// groups (their plans priced by how many groups they vary in): the
+// Lagrangian bound never exceeds the best roster found by enumeration, it is
+// the same from any roster with those days off (it reads only the days off
+// and the duties of each run), and it is stronger than the other parts in a
+// fair share of the cases (a pricing that lost its grip on the worked time or
+// on the changes would never be).
 TEST(LimiteEM, LagrangianoContraForcaBruta) {
     const char* const meses[] = {"U5 S1 D1", "S1 D1 U5 S1 D1", "U2 F1 U2 S1 D1", "D1 U3 B1 D1 U2", "U1 S1 D1 U1",
-                                 "U3 S1 M1 U2"};
+                                 "U3 S1 M1 U2", "S1 D1 U2 S1 D1 U1", "U2 S1 D1 U1 S1 D1"};
     int casos = 0, maisForte = 0;
     for (int32_t semente = 1; semente <= 150; ++semente) {
         SCOPED_TRACE(semente);
         DefinirSemente(static_cast<uint64_t>(1000 + semente));
         const int32_t nSab = Aleatorio(3);
         const int32_t nDF = std::max(2 - nSab, 0) + Aleatorio(2);
-        const std::string periodos = meses[semente % 6];
+        const std::string periodos = meses[semente % 8];
         auto est = teste::MesManual(periodos, teste::JornadasAleatorias(nSab + nDF), teste::JornadasAleatorias(nDF),
                                     teste::JornadasAleatorias(nSab));
         TParQztEM par;
