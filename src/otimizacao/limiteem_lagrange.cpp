@@ -243,6 +243,66 @@ public:
             const double um = 1.0;
             lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * diasMes);
         }
+        // Rosters to start from: on each run, the crews of the classes in
+        // order take the run's duties in order (by index, and by worked time
+        // rising and falling on alternate runs, which evens out the worked
+        // time). They read only the days off and the duties per run, so the
+        // bound stays independent of the roster given; their crews' plans,
+        // at their costs, make the programme feasible from the first round,
+        // and its first duals are those of real rosters rather than of the
+        // slack columns.
+        {
+            AvaliadorEM aval(est_, par_, pesos_);
+            std::vector<size_t> classeDe;
+            for (size_t c = 0; c < classes_.size(); ++c) classeDe.insert(classeDe.end(), static_cast<size_t>(classes_[c].n), c);
+            TTripEM linha;
+            linha.dias = est_.dias;
+            std::vector<std::vector<int32_t>> planos(classeDe.size());
+            for (int ordem = 0; ordem < 2; ++ordem) {
+                for (auto& p : planos) p.clear();
+                for (size_t k = 0; k < nPer; ++k) {
+                    std::vector<int32_t> ds = trabalhadas_[k];
+                    if (ordem == 1) {
+                        const auto& dg = duties_[grupo_[k]];
+                        const bool sobe = k % 2 == 0;
+                        std::stable_sort(ds.begin(), ds.end(), [&](int32_t a, int32_t b) {
+                            const int32_t ta = dg[static_cast<size_t>(a)].tTrab, tb = dg[static_cast<size_t>(b)].tTrab;
+                            return sobe ? ta < tb : ta > tb;
+                        });
+                    }
+                    size_t prox = 0;
+                    for (size_t t = 0; t < classeDe.size(); ++t) {
+                        if ((classes_[classeDe[t]].mascara >> k) & 1) planos[t].push_back(ds[prox++]);
+                    }
+                }
+                for (size_t t = 0; t < classeDe.size(); ++t) {
+                    const Classe& cl = classes_[classeDe[t]];
+                    for (auto& d : linha.dias) d.iJornada = -1;
+                    idxIni_.clear();
+                    valIni_.clear();
+                    coefIni_.clear();
+                    for (size_t i = 0; i < cl.periodos.size(); ++i) {
+                        const auto k = static_cast<size_t>(cl.periodos[i]);
+                        linha.dias[k].iJornada = planos[t][i];
+                        coefIni_.emplace_back(linhaDe(k, planos[t][i]), est_.dias[k].nDias);
+                    }
+                    aval.Avaliar(linha, tMedio_);
+                    std::sort(coefIni_.begin(), coefIni_.end());
+                    for (const auto& [l, v] : coefIni_) {
+                        if (!idxIni_.empty() && idxIni_.back() == l) {
+                            valIni_.back() += v;
+                        } else {
+                            idxIni_.push_back(l);
+                            valIni_.push_back(v);
+                        }
+                    }
+                    idxIni_.push_back(linhaClasse0 + static_cast<int32_t>(classeDe[t]));
+                    valIni_.push_back(1.0);
+                    lp.addColumn(static_cast<int>(idxIni_.size()), idxIni_.data(), valIni_.data(), 0.0, COIN_DBL_MAX,
+                                 static_cast<double>(linha.custo));
+                }
+            }
+        }
         std::vector<std::vector<double>> centro(nPer);
         for (size_t k = 0; k < nPer; ++k) centro[k].assign(pi_[k].size(), 0.0);
         r.limite = Avaliar(nullptr);
@@ -664,6 +724,9 @@ private:
     std::vector<std::vector<int64_t>> piInt_;
     int64_t trabalho_ = 0;
     std::vector<int64_t> atual_, prox_;
+    std::vector<std::pair<int, double>> coefIni_;
+    std::vector<int> idxIni_;
+    std::vector<double> valIni_;
     std::vector<std::vector<int32_t>> volta_;
 };
 
