@@ -44,6 +44,7 @@ struct Duty {
     int32_t tTrab;
     int32_t periodo;  // 1 when it starts at or after hLTPT
     int32_t pegada;   // 1 for a split duty
+    int32_t hIni, hFim;
 };
 
 // A choice on one run for the dynamic programme: a work period, a shift
@@ -53,7 +54,12 @@ struct Chave {
     int32_t periodo, pegada, celula;
     int64_t valor;
     int32_t jornada;
+    int32_t fim = 0;                                        // class of its end (see Programa)
+    int32_t hIni = std::numeric_limits<int32_t>::max() / 2;  // latest start among the duties it stands for
 };
+// Classes of the end of a run's duty, for the rest lacking before the next
+// run when that one is the next day.
+constexpr int kClassesFim = 4;
 
 // A plan of a class (a duty per worked run) and its price, cost - pi, in
 // 1/kEscala units.
@@ -88,7 +94,7 @@ public:
         for (int g = 0; g < 3; ++g) {
             for (const auto& j : *listas[g]) {
                 duties_[g].push_back(Duty{j->tTrab, j->hIni >= par.hLTPT ? 1 : 0,
-                                          j->pegada == TipoPegada::Simples ? 0 : 1});
+                                          j->pegada == TipoPegada::Simples ? 0 : 1, j->hIni, j->hFim});
             }
         }
         grupo_.resize(static_cast<size_t>(nPer));
@@ -406,6 +412,21 @@ public:
     }
 
 private:
+    // The class of an end hFim among the earliest ends of classes 1, 2, ...
+    static int32_t ClasseFim(const std::vector<int32_t>& limites, int32_t hFim) {
+        int32_t b = 0;
+        while (static_cast<size_t>(b) < limites.size() && hFim >= limites[static_cast<size_t>(b)]) ++b;
+        return b;
+    }
+    // Rest lacking between a duty ending at hFim and one starting at hIni
+    // the next day, as the crew evaluation counts it (it grows with hFim
+    // and falls with hIni).
+    int64_t Falta(int32_t hFim, int32_t hIni) const {
+        const int64_t r = 1440 - int64_t{hFim} + hIni;
+        if (r <= 0) return par_.tMEJ;
+        return par_.tMEJ - r > 0 ? par_.tMEJ - r : 0;
+    }
+
     // A lower bound of the least cost - pi over the plans of class c; the
     // cheapest plans met on the way go to `planos` (their price, cost - pi,
     // is the one the bound gives them, at most their cost - pi).
@@ -572,6 +593,34 @@ private:
             faixa += diasOpcao[i] * (hi - lo);
         }
         const auto q = static_cast<int32_t>(std::max<int64_t>(1, (faixa + kMaxCelulas - 1) / kMaxCelulas));
+        // Rest lacking between run i and run i + 1 when that is the next day
+        // (both worked): the end of run i's duty goes into the state as a
+        // class; class 0 ends early enough that no duty of run i + 1 lacks
+        // rest after it, the others split the later ends; each class counts
+        // its earliest end, so the rest lacking charged is at most the true
+        // one.
+        std::vector<std::vector<int32_t>> limitesFim(nr);  // per run: the earliest end of classes 1, 2, ...
+        for (size_t i = 0; i + 1 < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            if (static_cast<size_t>(c.periodos[i + 1]) != k + 1 || opcoes[i].empty() || opcoes[i + 1].empty()) continue;
+            const auto k1 = k + 1;
+            int32_t hMin = std::numeric_limits<int32_t>::max();
+            for (int32_t d : opcoes[i + 1]) hMin = std::min(hMin, duties_[grupo_[k1]][static_cast<size_t>(d)].hIni);
+            const int64_t limiar = 1440 + int64_t{hMin} - par_.tMEJ;
+            std::vector<int32_t> fins;
+            for (int32_t d : opcoes[i]) {
+                const int32_t h = duties_[grupo_[k]][static_cast<size_t>(d)].hFim;
+                if (h > limiar) fins.push_back(h);
+            }
+            std::sort(fins.begin(), fins.end());
+            fins.erase(std::unique(fins.begin(), fins.end()), fins.end());
+            for (int b = 0; b < kClassesFim - 1; ++b) {
+                const size_t pos = fins.size() * static_cast<size_t>(b) / (kClassesFim - 1);
+                if (pos < fins.size() && (limitesFim[i].empty() || fins[pos] > limitesFim[i].back())) {
+                    limitesFim[i].push_back(fins[pos]);
+                }
+            }
+        }
         std::vector<std::vector<Chave>> chaves(nr);
         int64_t t0 = 0, nDiasTotal = 0;
         std::vector<int64_t> passoCelula(nr);
@@ -604,18 +653,31 @@ private:
                 }
                 ch.push_back(Chave{x.periodo, util_[k] ? x.pegada : 0, (x.tTrab - tMin) / q, valor, d});
             }
+            for (Chave& x : ch) {
+                const Duty& dx = ds[static_cast<size_t>(x.jornada)];
+                x.hIni = dx.hIni;
+                x.fim = ClasseFim(limitesFim[i], dx.hFim);
+            }
             std::sort(ch.begin(), ch.end(), [](const Chave& a, const Chave& b) {
                 if (a.periodo != b.periodo) return a.periodo < b.periodo;
                 if (a.pegada != b.pegada) return a.pegada < b.pegada;
                 if (a.celula != b.celula) return a.celula < b.celula;
+                if (a.fim != b.fim) return a.fim < b.fim;
                 if (a.valor != b.valor) return a.valor > b.valor;
                 return a.jornada < b.jornada;
             });
-            ch.erase(std::unique(ch.begin(), ch.end(),
-                                 [](const Chave& a, const Chave& b) {
-                                     return a.periodo == b.periodo && a.pegada == b.pegada && a.celula == b.celula;
-                                 }),
-                     ch.end());
+            // One choice per key, the best multiplier; it starts at the
+            // latest start among the duties of its key (the least rest
+            // lacking of any of them).
+            auto mesma = [](const Chave& a, const Chave& b) {
+                return a.periodo == b.periodo && a.pegada == b.pegada && a.celula == b.celula && a.fim == b.fim;
+            };
+            for (size_t a = 0, b = 0; a < ch.size(); a = b) {
+                int32_t h = ch[a].hIni;
+                for (b = a + 1; b < ch.size() && mesma(ch[a], ch[b]); ++b) h = std::max(h, ch[b].hIni);
+                ch[a].hIni = h;
+            }
+            ch.erase(std::unique(ch.begin(), ch.end(), mesma), ch.end());
             const int64_t nd = diasOpcao[i];
             int32_t maxCel = 0;
             for (const Chave& x : ch) maxCel = std::max(maxCel, x.celula);
@@ -625,8 +687,9 @@ private:
             celulas += nd * maxCel;
         }
         // States: work period of the last duty (0, 1, 2 none) x shift type of
-        // the last working-day duty (0, 1, 2 none).
-        constexpr int kEstados = 9;
+        // the last working-day duty (0, 1, 2 none) x class of the end of the
+        // last duty (0 when the next run is not the next day).
+        constexpr int kEstados = 9 * kClassesFim;
         const int64_t pNTPT = int64_t{pesos_.pNTPT} * kEscala, pNTTP = int64_t{pesos_.pNTTP} * kEscala;
         const auto nc = static_cast<size_t>(celulas);
         // Tables kept between calls (their storage is reused).
@@ -637,7 +700,8 @@ private:
         if (volta_.size() < nr) volta_.resize(nr);
         auto& volta = volta_;
         for (size_t i = 0; i < nr; ++i) volta[i].assign(kEstados * nc, -1);
-        atual[8 * nc + 0] = 0;
+        atual[8 * kClassesFim * nc + 0] = 0;
+        const int64_t pFTEJ = int64_t{pesos_.pFTEJ} * kEscala;
         int64_t alcance = 1;  // cells reached so far
         for (size_t i = 0; i < nr; ++i) {
             const auto k = static_cast<size_t>(c.periodos[i]);
@@ -645,19 +709,27 @@ private:
             const int64_t nd = passoCelula[i];
             std::fill(prox.begin(), prox.end(), kInf);
             int64_t novoAlcance = alcance;
+            const std::vector<int32_t>* fimAnterior = i > 0 ? &limitesFim[i - 1] : nullptr;
             for (int s = 0; s < kEstados; ++s) {
-                const int pP = s / 3, pS = s % 3;
+                const int pP = s / (3 * kClassesFim), pS = (s / kClassesFim) % 3, pF = s % kClassesFim;
                 const int64_t* a = &atual[static_cast<size_t>(s) * nc];
+                bool vivo = false;
+                for (int64_t t = 0; t < alcance && !vivo; ++t) vivo = a[t] < kInf;
+                if (!vivo) continue;
                 for (size_t ci = 0; ci < chaves[i].size(); ++ci) {
                     const Chave& x = chaves[i][ci];
                     const int nS = u ? x.pegada : pS;
-                    const int ns = x.periodo * 3 + nS;
+                    const int ns = (x.periodo * 3 + nS) * kClassesFim + x.fim;
+                    int64_t falta = 0;
+                    if (pF > 0 && fimAnterior != nullptr) {
+                        falta = Falta((*fimAnterior)[static_cast<size_t>(pF - 1)], x.hIni) * pFTEJ;
+                    }
                     const int64_t custo = -x.valor + (pP != 2 && pP != x.periodo ? pNTPT : 0) +
-                                          (u && pS != 2 && pS != x.pegada ? pNTTP : 0);
+                                          (u && pS != 2 && pS != x.pegada ? pNTTP : 0) + falta;
                     const int64_t desl = nd * x.celula;
                     int64_t* b = &prox[static_cast<size_t>(ns) * nc + static_cast<size_t>(desl)];
                     int32_t* vb = &volta[i][static_cast<size_t>(ns) * nc + static_cast<size_t>(desl)];
-                    const int32_t marca = static_cast<int32_t>(ci) * 16 + s;
+                    const int32_t marca = static_cast<int32_t>(ci) * 64 + s;
                     for (int64_t t = 0; t < alcance; ++t) {
                         if (a[t] >= kInf) continue;
                         const int64_t v = a[t] + custo;
@@ -698,10 +770,10 @@ private:
             int64_t t = finais[m].second % static_cast<int64_t>(nc);
             for (size_t i = nr; i-- > 0;) {
                 const int32_t marca = volta[i][static_cast<size_t>(s) * nc + static_cast<size_t>(t)];
-                const Chave& x = chaves[i][static_cast<size_t>(marca / 16)];
+                const Chave& x = chaves[i][static_cast<size_t>(marca / 64)];
                 p.jornadas[i] = x.jornada;
                 t -= passoCelula[i] * x.celula;
-                s = marca % 16;
+                s = marca % 64;
             }
             for (size_t i = 0; i < nr; ++i) {
                 if (primeiroDoBloco[i] >= 0) p.jornadas[i] = p.jornadas[static_cast<size_t>(primeiroDoBloco[i])];

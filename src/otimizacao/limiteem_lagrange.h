@@ -31,8 +31,13 @@
 // the last duty, the shift type of the last working-day duty and the worked
 // time so far as state: changes of work period and of shift type are counted
 // exactly, the excess of worked time is exact (or, on a coarse grid of worked
-// minutes, the least over the interval each cell stands for), and rest
-// lacking counts 0. When the class has two groups or more of two runs or
+// minutes, the least over the interval each cell stands for). Rest lacking
+// between a run and the next day's run: the state also holds a class of the
+// end of the last duty (each class stands for the ends from its earliest on),
+// and the next duty pays the rest lacking of that earliest end against the
+// latest start among the duties priced as one choice with it; rest lacking
+// grows with the end and falls with the start, so this is at most the true
+// one. When the class has two groups or more of two runs or
 // more, the non-constant plans are split by v: for each such group g, the
 // plans that vary in g only (v = 1) are priced by the programme with every
 // other such group a block (one duty on all its runs, chosen at its first run
