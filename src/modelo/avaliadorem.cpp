@@ -46,17 +46,14 @@ AvaliadorEM::AvaliadorEM(const TEstruturaMes& estMes, const TParQztEM& par, cons
         }
     }
     marca_.assign(jornadas_.size(), 0);
+    marcaDentro_.assign(jornadas_.size(), 0);
 }
 
 // One pass over the plan without data-dependent branches: every term is
 // added under a mask, so the cost does not depend on where the days off and
 // the changes fall.
 void AvaliadorEM::Avaliar(TTripEM& trip, int32_t tMedio) {
-    if (++geracao_ == 0) {
-        std::fill(marca_.begin(), marca_.end(), 0u);
-        geracao_ = 1;
-    }
-    const uint32_t geracao = geracao_;
+    const uint32_t geracao = ProximaGeracao();
     const TDias* dias = trip.dias.data();
     const size_t n = trip.dias.size();
     const Jornada* jornadas = jornadas_.data();
@@ -191,6 +188,159 @@ void AvaliadorEM::Trocar(TEscMensal& esc, int32_t a, int32_t b, int32_t k) {
     }
     esc.somaCustos += ta.custo + tb.custo - antes;
     esc.fObj = esc.somaCustos;
+}
+
+int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<int32_t>& trips, uint64_t S) {
+    const size_t m = trips.size();
+    const size_t n = periodos_.size();
+    tMedioConjunto_ = esc.tMedio;
+    partes_.resize(m);
+    juncoes_.clear();
+    distintas_.clear();
+    dentro_.clear();
+    // Position of each run of S among them (a month has at most 31 runs).
+    int32_t pos[64];
+    int32_t nS = 0;
+    for (size_t k = 0; k < n; ++k) pos[k] = (S >> k) & 1 ? nS++ : -1;
+    int64_t trabalho = static_cast<int64_t>(m * n) + static_cast<int64_t>(m * m);
+    int64_t somaJuncoes = 0, somaDentro = 0;
+    for (size_t c = 0; c < m; ++c) {
+        const TTripEM& t = *esc.tripulacoes[static_cast<size_t>(trips[c])];
+        const TDias* dias = t.dias.data();
+        ParteConjunto& pc = partes_[c];
+        pc.custo = t.custo;
+        pc.iJuncao = static_cast<int32_t>(juncoes_.size());
+        pc.iRuns = static_cast<int32_t>(dentro_.size());
+        dentro_.resize(dentro_.size() + static_cast<size_t>(nS), 0);
+        const uint32_t geracao = ProximaGeracao();
+        // Per term kind: outside S, in S for every plan.
+        int64_t descanso[2] = {0, 0}, periodo[2] = {0, 0}, pegada[2] = {0, 0};
+        int64_t trab[2] = {0, 0};
+        std::vector<int32_t>& fora = fora_;
+        std::vector<int32_t>& dentroD = dentroDistintas_;
+        fora.clear();
+        dentroD.clear();
+        int32_t ultimo = -1, ultimoUtil = -1;  // last worked run, last worked working-day run
+        bool foraEntre = false, foraUtilEntre = false;  // a run outside S lies between it and the current run
+        auto ponta = [&](size_t k, int32_t idx) { return pos[k] >= 0 ? ~pos[k] : idx; };
+        for (size_t k = 0; k < n; ++k) {
+            const Periodo& p = periodos_[k];
+            const bool emS = pos[k] >= 0;
+            const int32_t i = dias[k].iJornada;
+            if (i < 0) {
+                if (!emS) {
+                    foraEntre = true;
+                    foraUtilEntre |= p.util;
+                }
+                continue;
+            }
+            const int32_t idx = p.base + i;
+            const Jornada& J = jornadas_[static_cast<size_t>(idx)];
+            trab[emS] += int64_t{J.tTrab} * p.nDias;
+            if (emS) {
+                dentro_[static_cast<size_t>(pc.iRuns + pos[k])] = idx;
+                if (marcaDentro_[static_cast<size_t>(idx)] != geracao) dentroD.push_back(idx);
+                marcaDentro_[static_cast<size_t>(idx)] = geracao;
+            } else {
+                if (marca_[static_cast<size_t>(idx)] != geracao) fora.push_back(idx);
+                marca_[static_cast<size_t>(idx)] = geracao;
+            }
+            const int32_t eu = ponta(k, idx);
+            // Rest between the run before and this one.
+            if (ultimo >= 0 && static_cast<size_t>(ultimo) + 1 == k) {
+                const auto a = static_cast<size_t>(ultimo);
+                const int32_t ia = periodos_[a].base + dias[a].iJornada;
+                if ((pos[a] >= 0) == emS) {
+                    descanso[emS] += Falta(jornadas_[static_cast<size_t>(ia)].hFim, J.hIni);
+                } else {
+                    juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Descanso});
+                }
+            }
+            // Work period against the last duty worked.
+            if (ultimo >= 0) {
+                const auto a = static_cast<size_t>(ultimo);
+                const int32_t ia = periodos_[a].base + dias[a].iJornada;
+                const bool aEmS = pos[a] >= 0;
+                if (!aEmS && !emS) {
+                    periodo[0] += jornadas_[static_cast<size_t>(ia)].segundoPeriodo != J.segundoPeriodo;
+                } else if (aEmS && emS && !foraEntre) {
+                    periodo[1] += jornadas_[static_cast<size_t>(ia)].segundoPeriodo != J.segundoPeriodo;
+                } else {
+                    juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Periodo});
+                }
+            }
+            // Shift type against the last working-day duty worked.
+            if (p.util) {
+                if (ultimoUtil >= 0) {
+                    const auto a = static_cast<size_t>(ultimoUtil);
+                    const int32_t ia = periodos_[a].base + dias[a].iJornada;
+                    const bool aEmS = pos[a] >= 0;
+                    if (!aEmS && !emS) {
+                        pegada[0] += jornadas_[static_cast<size_t>(ia)].pegada != J.pegada;
+                    } else if (aEmS && emS && !foraUtilEntre) {
+                        pegada[1] += jornadas_[static_cast<size_t>(ia)].pegada != J.pegada;
+                    } else {
+                        juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Pegada});
+                    }
+                }
+                ultimoUtil = static_cast<int32_t>(k);
+                foraUtilEntre = false;
+            }
+            ultimo = static_cast<int32_t>(k);
+            foraEntre = false;
+        }
+        pc.nJuncao = static_cast<int32_t>(juncoes_.size()) - pc.iJuncao;
+        pc.iFora = static_cast<int32_t>(distintas_.size());
+        pc.nFora = static_cast<int32_t>(fora.size());
+        distintas_.insert(distintas_.end(), fora.begin(), fora.end());
+        pc.iDentro = static_cast<int32_t>(distintas_.size());
+        pc.nDentro = static_cast<int32_t>(dentroD.size());
+        distintas_.insert(distintas_.end(), dentroD.begin(), dentroD.end());
+        pc.fixoFora = pFTEJ_ * descanso[0] + pNTPT_ * periodo[0] + pNTTP_ * pegada[0] + pNJD_ * (1 + pc.nFora);
+        pc.fixoDentro = pFTEJ_ * descanso[1] + pNTPT_ * periodo[1] + pNTTP_ * pegada[1] + pNJD_ * pc.nDentro;
+        pc.trabFora = trab[0];
+        pc.trabDentro = trab[1];
+        somaJuncoes += pc.nJuncao;
+        somaDentro += pc.nDentro;
+    }
+    return trabalho + static_cast<int64_t>(m) * (somaJuncoes + somaDentro);
+}
+
+void AvaliadorEM::LinhaConjunto(size_t r, int64_t* custos) {
+    const size_t m = partes_.size();
+    const ParteConjunto& pr = partes_[r];
+    // The duties crew r works outside S.
+    const uint32_t geracao = ProximaGeracao();
+    for (int32_t i = 0; i < pr.nFora; ++i) marca_[static_cast<size_t>(distintas_[static_cast<size_t>(pr.iFora + i)])] = geracao;
+    const Juncao* juncoes = juncoes_.data() + pr.iJuncao;
+    const Jornada* jornadas = jornadas_.data();
+    for (size_t s = 0; s < m; ++s) {
+        if (s == r) {
+            custos[s] = pr.custo;
+            continue;
+        }
+        const ParteConjunto& ps = partes_[s];
+        const int32_t* dentro = dentro_.data() + ps.iRuns;
+        int64_t c = pr.fixoFora + ps.fixoDentro;
+        int32_t repetidas = 0;
+        for (int32_t i = 0; i < ps.nDentro; ++i) {
+            repetidas += marca_[static_cast<size_t>(distintas_[static_cast<size_t>(ps.iDentro + i)])] == geracao;
+        }
+        c -= pNJD_ * repetidas;
+        for (int32_t i = 0; i < pr.nJuncao; ++i) {
+            const Juncao& j = juncoes[i];
+            const Jornada& A = jornadas[j.a >= 0 ? j.a : dentro[~j.a]];
+            const Jornada& B = jornadas[j.b >= 0 ? j.b : dentro[~j.b]];
+            switch (j.tipo) {
+                case TipoJuncao::Descanso: c += pFTEJ_ * Falta(A.hFim, B.hIni); break;
+                case TipoJuncao::Periodo: c += pNTPT_ * (A.segundoPeriodo != B.segundoPeriodo); break;
+                case TipoJuncao::Pegada: c += pNTTP_ * (A.pegada != B.pegada); break;
+            }
+        }
+        const int64_t tTrab = pr.trabFora + ps.trabDentro;
+        const int64_t d = tTrab > tMedioConjunto_ ? tTrab - tMedioConjunto_ : tMedioConjunto_ - tTrab;
+        custos[s] = c + (d > dMTMT_ ? pEDTMT_ * (d - dMTMT_) : 0);
+    }
 }
 
 void AvaliadorEM::Avaliar(TEscMensal& esc) {

@@ -27,7 +27,7 @@ double GapEM(int64_t fObj, int64_t limite) {
 
 namespace {
 constexpr int64_t kTrabalhoUmPeriodo = 3;
-constexpr int64_t kTrabalhoConjunto = 25;
+constexpr int64_t kTrabalhoConjunto = 2;
 constexpr int64_t kEscala = 4096;
 
 class BuscaEM {
@@ -45,7 +45,6 @@ public:
                 if (dias[k].iJornada != -1) mascara_[i] |= uint64_t{1} << k;
             }
         }
-        rascunho_.dias.resize(static_cast<size_t>(nPeriodos_));
         // The duties of the three groups one after the other, and each run's
         // place among them.
         int32_t base[3];
@@ -228,24 +227,6 @@ private:
         }
     }
 
-    // Row r for a set of runs: the crew's whole plan evaluated with the
-    // entries of crew P[s] on S.
-    void LinhaConjunto(size_t r, const std::vector<int32_t>& runs) {
-        const TTripEM& tr = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
-        const size_t m = P_.size();
-        rascunho_.dias = tr.dias;
-        for (size_t s = 0; s < m; ++s) {
-            if (s == r) {
-                custo_[r * m + s] = tr.custo;
-                continue;
-            }
-            const TTripEM& ts = *esc_.tripulacoes[static_cast<size_t>(P_[s])];
-            for (int32_t k : runs) rascunho_.dias[static_cast<size_t>(k)] = ts.dias[static_cast<size_t>(k)];
-            aval_.Avaliar(rascunho_, esc_.tMedio);
-            custo_[r * m + s] = rascunho_.custo;
-        }
-    }
-
     // The best hand-round of the entries on S among the crews of P.
     bool Resolver(uint64_t S) {
         const auto m = static_cast<int32_t>(P_.size());
@@ -256,16 +237,21 @@ private:
             if ((S >> k) & 1) runs.push_back(k);
         }
         // Work, in units of about the cost of one entry of an assignment
-        // problem's column scan: an entry priced on one run counts 3, an
-        // entry over several runs (the crew evaluated whole) 25.
-        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? kTrabalhoUmPeriodo : kTrabalhoConjunto);
+        // problem's column scan: an entry priced on one run counts 3; over
+        // several runs, each step of the evaluator's table (PrepararConjunto)
+        // counts kTrabalhoConjunto.
+        if (runs.size() == 1) {
+            trabalho_ += static_cast<int64_t>(mm * mm) * kTrabalhoUmPeriodo;
+        } else {
+            trabalho_ += aval_.PrepararConjunto(esc_, P_, S) * kTrabalhoConjunto;
+        }
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
             if (runs.size() == 1) {
                 LinhaUmPeriodo(r, runs[0]);
             } else {
-                LinhaConjunto(r, runs);
+                aval_.LinhaConjunto(r, custo_.data() + r * mm);
             }
         }
         // The assignment starts from column potentials per duty of a single
@@ -359,7 +345,6 @@ private:
     std::vector<uint32_t> marca_;  // per duty: the last row that saw it on another run
     uint32_t geracao_ = 0;
     std::vector<uint64_t> mascara_;  // per crew: bit k set when it works on run k
-    TTripEM rascunho_;
     std::vector<int32_t> P_;
     std::vector<int64_t> custo_;
     std::vector<std::vector<TDias>> antigos_;
