@@ -1,6 +1,7 @@
 #include "modelo/avaliadorem.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qzt {
 
@@ -195,6 +196,7 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
     const size_t n = periodos_.size();
     tMedioConjunto_ = esc.tMedio;
     partes_.resize(m);
+    descansos_.clear();
     juncoes_.clear();
     distintas_.clear();
     dentro_.clear();
@@ -202,16 +204,18 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
     int32_t pos[64];
     int32_t nS = 0;
     for (size_t k = 0; k < n; ++k) pos[k] = (S >> k) & 1 ? nS++ : -1;
-    int64_t trabalho = static_cast<int64_t>(m * n) + static_cast<int64_t>(m * m);
+    int64_t trabalho = static_cast<int64_t>(m * n) + 2 * static_cast<int64_t>(m * m);
     int64_t somaJuncoes = 0, somaDentro = 0;
     for (size_t c = 0; c < m; ++c) {
         const TTripEM& t = *esc.tripulacoes[static_cast<size_t>(trips[c])];
         const TDias* dias = t.dias.data();
         ParteConjunto& pc = partes_[c];
+        pc = ParteConjunto{};
         pc.custo = t.custo;
+        pc.iDescanso = static_cast<int32_t>(descansos_.size());
         pc.iJuncao = static_cast<int32_t>(juncoes_.size());
         pc.iRuns = static_cast<int32_t>(dentro_.size());
-        dentro_.resize(dentro_.size() + static_cast<size_t>(nS), 0);
+        dentro_.resize(dentro_.size() + static_cast<size_t>(nS), Horario{0, 0});
         const uint32_t geracao = ProximaGeracao();
         // Per term kind: outside S, in S for every plan.
         int64_t descanso[2] = {0, 0}, periodo[2] = {0, 0}, pegada[2] = {0, 0};
@@ -222,7 +226,34 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
         dentroD.clear();
         int32_t ultimo = -1, ultimoUtil = -1;  // last worked run, last worked working-day run
         bool foraEntre = false, foraUtilEntre = false;  // a run outside S lies between it and the current run
-        auto ponta = [&](size_t k, int32_t idx) { return pos[k] >= 0 ? ~pos[k] : idx; };
+        // A pair of runs a < k with crew c's duties A and J there: outside S,
+        // in S for every plan, a join with one end in S (a bit of the masks
+        // for work period and shift type), or one with both (listed).
+        auto par = [&](int32_t a, const Jornada& A, size_t k, const Jornada& J, bool paraTodos, TipoJuncao tipo) {
+            const bool aEmS = pos[a] >= 0, kEmS = pos[k] >= 0;
+            const bool difere = tipo == TipoJuncao::Periodo ? A.segundoPeriodo != J.segundoPeriodo : A.pegada != J.pegada;
+            int64_t* soma = tipo == TipoJuncao::Periodo ? periodo : pegada;
+            if (!aEmS && !kEmS) {
+                soma[0] += difere;
+            } else if (aEmS && kEmS) {
+                if (paraTodos) {
+                    soma[1] += difere;
+                } else {
+                    juncoes_.push_back(Juncao{pos[a], pos[k], tipo});
+                }
+            } else {
+                // The end outside S is the crew's own: the bit of the other
+                // end's position says which value it holds.
+                const int32_t p = aEmS ? pos[a] : pos[k];
+                const Jornada& F = aEmS ? J : A;
+                const bool valor = tipo == TipoJuncao::Periodo ? F.segundoPeriodo : F.pegada == TipoPegada::Dupla;
+                uint32_t* mascara = tipo == TipoJuncao::Periodo ? pc.mPeriodo : pc.mPegada;
+                uint32_t* fixo = tipo == TipoJuncao::Periodo ? pc.fPeriodo : pc.fPegada;
+                const int lado = aEmS ? 1 : 0;  // 0: the fixed end comes first
+                mascara[lado] |= uint32_t{1} << p;
+                fixo[lado] |= static_cast<uint32_t>(valor) << p;
+            }
+        };
         for (size_t k = 0; k < n; ++k) {
             const Periodo& p = periodos_[k];
             const bool emS = pos[k] >= 0;
@@ -238,50 +269,40 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
             const Jornada& J = jornadas_[static_cast<size_t>(idx)];
             trab[emS] += int64_t{J.tTrab} * p.nDias;
             if (emS) {
-                dentro_[static_cast<size_t>(pc.iRuns + pos[k])] = idx;
+                dentro_[static_cast<size_t>(pc.iRuns + pos[k])] = Horario{J.hIni, J.hFim};
+                pc.periodo |= static_cast<uint32_t>(J.segundoPeriodo) << pos[k];
+                pc.pegada |= static_cast<uint32_t>(J.pegada == TipoPegada::Dupla) << pos[k];
                 if (marcaDentro_[static_cast<size_t>(idx)] != geracao) dentroD.push_back(idx);
                 marcaDentro_[static_cast<size_t>(idx)] = geracao;
             } else {
                 if (marca_[static_cast<size_t>(idx)] != geracao) fora.push_back(idx);
                 marca_[static_cast<size_t>(idx)] = geracao;
             }
-            const int32_t eu = ponta(k, idx);
-            // Rest between the run before and this one.
+            // Rest between the run before and this one: adjacent runs are
+            // next to each other in every plan.
             if (ultimo >= 0 && static_cast<size_t>(ultimo) + 1 == k) {
                 const auto a = static_cast<size_t>(ultimo);
-                const int32_t ia = periodos_[a].base + dias[a].iJornada;
+                const Jornada& A = jornadas_[static_cast<size_t>(periodos_[a].base + dias[a].iJornada)];
                 if ((pos[a] >= 0) == emS) {
-                    descanso[emS] += Falta(jornadas_[static_cast<size_t>(ia)].hFim, J.hIni);
+                    descanso[emS] += Falta(A.hFim, J.hIni);
+                } else if (emS) {
+                    descansos_.push_back(Descanso{pos[k], A.hFim, true});
                 } else {
-                    juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Descanso});
+                    descansos_.push_back(Descanso{pos[a], J.hIni, false});
                 }
             }
             // Work period against the last duty worked.
             if (ultimo >= 0) {
                 const auto a = static_cast<size_t>(ultimo);
-                const int32_t ia = periodos_[a].base + dias[a].iJornada;
-                const bool aEmS = pos[a] >= 0;
-                if (!aEmS && !emS) {
-                    periodo[0] += jornadas_[static_cast<size_t>(ia)].segundoPeriodo != J.segundoPeriodo;
-                } else if (aEmS && emS && !foraEntre) {
-                    periodo[1] += jornadas_[static_cast<size_t>(ia)].segundoPeriodo != J.segundoPeriodo;
-                } else {
-                    juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Periodo});
-                }
+                par(ultimo, jornadas_[static_cast<size_t>(periodos_[a].base + dias[a].iJornada)], k, J, !foraEntre,
+                    TipoJuncao::Periodo);
             }
             // Shift type against the last working-day duty worked.
             if (p.util) {
                 if (ultimoUtil >= 0) {
                     const auto a = static_cast<size_t>(ultimoUtil);
-                    const int32_t ia = periodos_[a].base + dias[a].iJornada;
-                    const bool aEmS = pos[a] >= 0;
-                    if (!aEmS && !emS) {
-                        pegada[0] += jornadas_[static_cast<size_t>(ia)].pegada != J.pegada;
-                    } else if (aEmS && emS && !foraUtilEntre) {
-                        pegada[1] += jornadas_[static_cast<size_t>(ia)].pegada != J.pegada;
-                    } else {
-                        juncoes_.push_back(Juncao{ponta(a, ia), eu, TipoJuncao::Pegada});
-                    }
+                    par(ultimoUtil, jornadas_[static_cast<size_t>(periodos_[a].base + dias[a].iJornada)], k, J,
+                        !foraUtilEntre, TipoJuncao::Pegada);
                 }
                 ultimoUtil = static_cast<int32_t>(k);
                 foraUtilEntre = false;
@@ -289,6 +310,7 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
             ultimo = static_cast<int32_t>(k);
             foraEntre = false;
         }
+        pc.nDescanso = static_cast<int32_t>(descansos_.size()) - pc.iDescanso;
         pc.nJuncao = static_cast<int32_t>(juncoes_.size()) - pc.iJuncao;
         pc.iFora = static_cast<int32_t>(distintas_.size());
         pc.nFora = static_cast<int32_t>(fora.size());
@@ -300,7 +322,7 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
         pc.fixoDentro = pFTEJ_ * descanso[1] + pNTPT_ * periodo[1] + pNTTP_ * pegada[1] + pNJD_ * pc.nDentro;
         pc.trabFora = trab[0];
         pc.trabDentro = trab[1];
-        somaJuncoes += pc.nJuncao;
+        somaJuncoes += pc.nDescanso + pc.nJuncao;
         somaDentro += pc.nDentro;
     }
     return trabalho + static_cast<int64_t>(m) * (somaJuncoes + somaDentro);
@@ -312,34 +334,40 @@ void AvaliadorEM::LinhaConjunto(size_t r, int64_t* custos) {
     // The duties crew r works outside S.
     const uint32_t geracao = ProximaGeracao();
     for (int32_t i = 0; i < pr.nFora; ++i) marca_[static_cast<size_t>(distintas_[static_cast<size_t>(pr.iFora + i)])] = geracao;
+    const Descanso* descansos = descansos_.data() + pr.iDescanso;
     const Juncao* juncoes = juncoes_.data() + pr.iJuncao;
-    const Jornada* jornadas = jornadas_.data();
     for (size_t s = 0; s < m; ++s) {
         if (s == r) {
             custos[s] = pr.custo;
             continue;
         }
         const ParteConjunto& ps = partes_[s];
-        const int32_t* dentro = dentro_.data() + ps.iRuns;
-        int64_t c = pr.fixoFora + ps.fixoDentro;
+        const Horario* dentro = dentro_.data() + ps.iRuns;
         int32_t repetidas = 0;
         for (int32_t i = 0; i < ps.nDentro; ++i) {
             repetidas += marca_[static_cast<size_t>(distintas_[static_cast<size_t>(ps.iDentro + i)])] == geracao;
         }
-        c -= pNJD_ * repetidas;
+        int64_t falta = 0;
+        for (int32_t i = 0; i < pr.nDescanso; ++i) {
+            const Descanso& d = descansos[i];
+            const Horario& h = dentro[d.pos];
+            falta += d.antes ? Falta(d.hora, h.hIni) : Falta(h.hFim, d.hora);
+        }
+        auto trocas = [&](const uint32_t* mascara, const uint32_t* fixo, uint32_t valores) {
+            return std::popcount((valores ^ fixo[0]) & mascara[0]) + std::popcount((valores ^ fixo[1]) & mascara[1]);
+        };
+        int64_t nTPT = trocas(pr.mPeriodo, pr.fPeriodo, ps.periodo);
+        int64_t nTTP = trocas(pr.mPegada, pr.fPegada, ps.pegada);
         for (int32_t i = 0; i < pr.nJuncao; ++i) {
             const Juncao& j = juncoes[i];
-            const Jornada& A = jornadas[j.a >= 0 ? j.a : dentro[~j.a]];
-            const Jornada& B = jornadas[j.b >= 0 ? j.b : dentro[~j.b]];
-            switch (j.tipo) {
-                case TipoJuncao::Descanso: c += pFTEJ_ * Falta(A.hFim, B.hIni); break;
-                case TipoJuncao::Periodo: c += pNTPT_ * (A.segundoPeriodo != B.segundoPeriodo); break;
-                case TipoJuncao::Pegada: c += pNTTP_ * (A.pegada != B.pegada); break;
-            }
+            const uint32_t v = j.tipo == TipoJuncao::Periodo ? ps.periodo : ps.pegada;
+            const int64_t difere = ((v >> j.a) ^ (v >> j.b)) & 1;
+            (j.tipo == TipoJuncao::Periodo ? nTPT : nTTP) += difere;
         }
         const int64_t tTrab = pr.trabFora + ps.trabDentro;
         const int64_t d = tTrab > tMedioConjunto_ ? tTrab - tMedioConjunto_ : tMedioConjunto_ - tTrab;
-        custos[s] = c + (d > dMTMT_ ? pEDTMT_ * (d - dMTMT_) : 0);
+        custos[s] = pr.fixoFora + ps.fixoDentro - pNJD_ * repetidas + pFTEJ_ * falta + pNTPT_ * nTPT +
+                    pNTTP_ * nTTP + (d > dMTMT_ ? pEDTMT_ * (d - dMTMT_) : 0);
     }
 }
 

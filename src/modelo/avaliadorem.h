@@ -115,28 +115,46 @@ private:
         return geracao_;
     }
 
-    // What PrepararConjunto tabulates per crew.
-    enum class TipoJuncao : uint8_t { Descanso, Periodo, Pegada };
-    struct Juncao {
-        int32_t a, b;  // the duties at both ends: a table entry, or ~i for the other crew's i-th run of S
+    // What PrepararConjunto tabulates per crew. Positions are those of the
+    // runs of S, in order.
+    enum class TipoJuncao : uint8_t { Periodo, Pegada };
+    struct Juncao {      // a pair of runs of S that runs outside S may separate
+        int32_t a, b;    // positions
         TipoJuncao tipo;
+    };
+    struct Descanso {    // rest between a run of S and an adjacent run outside it
+        int32_t pos;
+        int32_t hora;    // the crew's own duty: its end when before the run of S, else its start
+        bool antes;
+    };
+    struct Horario {
+        int32_t hIni, hFim;
     };
     struct ParteConjunto {
         int64_t custo;        // the crew's own cost
         int64_t fixoFora;     // weighted terms of the pairs outside S, and pNJD x (1 + distinct duties outside S)
         int64_t fixoDentro;   // weighted terms of the pairs in S that hold for every plan, pNJD x distinct duties in S
         int64_t trabFora, trabDentro;  // worked minutes outside S and in S
+        // Its duties on S: second work period, split shift (bit per position).
+        uint32_t periodo, pegada;
+        // Pairs with one end on S and the other its own, per kind and per
+        // side ([0]: its own end first): the positions (mascara) and its own
+        // end's value there (bit of fixo).
+        uint32_t mPeriodo[2], fPeriodo[2], mPegada[2], fPegada[2];
+        int32_t iDescanso, nDescanso;  // in descansos_
         int32_t iJuncao, nJuncao;      // in juncoes_
         int32_t iFora, nFora;          // distinct duties outside S, in distintas_
         int32_t iDentro, nDentro;      // distinct duties in S, in distintas_
-        int32_t iRuns;                 // its duties on the runs of S, in dentro_
+        int32_t iRuns;                 // its duties' times on S, in dentro_
     };
     std::vector<ParteConjunto> partes_;
+    std::vector<Descanso> descansos_;
     std::vector<Juncao> juncoes_;
-    std::vector<int32_t> distintas_, dentro_;
-    std::vector<int32_t> fora_, dentroDistintas_;  // one crew's, while tabulating
+    std::vector<int32_t> distintas_;
+    std::vector<Horario> dentro_;
     std::vector<uint32_t> marcaDentro_;
     int32_t tMedioConjunto_ = 0;
+    std::vector<int32_t> fora_, dentroDistintas_;  // one crew's, while tabulating
     int64_t tMEJ_, dMTMT_;
     int64_t pFTEJ_, pEDTMT_, pNJD_, pNTTP_, pNTPT_;
 };

@@ -275,7 +275,7 @@ private:
         auto marca = [&](size_t r, size_t s) {
             uint64_t h = (r * 0x9E3779B97F4A7C15ULL) ^ (s * 0xC2B2AE3D27D4EB4FULL) ^ nonce;
             h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
-            return static_cast<int64_t>((h >> 32) % faixa);
+            return static_cast<int64_t>(((h >> 32) * faixa) >> 32);  // in [0, faixa)
         };
         for (size_t r = 0; r < mm; ++r) {
             for (size_t s = 0; s < mm; ++s) custo_[r * mm + s] = custo_[r * mm + s] * kEscala + marca(r, s);
