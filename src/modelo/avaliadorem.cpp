@@ -1,7 +1,6 @@
 #include "modelo/avaliadorem.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace qzt {
 
@@ -353,8 +352,14 @@ void AvaliadorEM::LinhaConjunto(size_t r, int64_t* custos) {
             const Horario& h = dentro[d.pos];
             falta += d.antes ? Falta(d.hora, h.hIni) : Falta(h.hFim, d.hora);
         }
+        // Both sides in one word, counted without the popcount instruction
+        // (not in the baseline instruction set).
         auto trocas = [&](const uint32_t* mascara, const uint32_t* fixo, uint32_t valores) {
-            return std::popcount((valores ^ fixo[0]) & mascara[0]) + std::popcount((valores ^ fixo[1]) & mascara[1]);
+            uint64_t x = uint64_t{(valores ^ fixo[0]) & mascara[0]} | uint64_t{(valores ^ fixo[1]) & mascara[1]} << 32;
+            x -= (x >> 1) & 0x5555555555555555ULL;
+            x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+            x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+            return static_cast<int64_t>((x * 0x0101010101010101ULL) >> 56);
         };
         int64_t nTPT = trocas(pr.mPeriodo, pr.fPeriodo, ps.periodo);
         int64_t nTTP = trocas(pr.mPegada, pr.fPegada, ps.pegada);

@@ -217,8 +217,7 @@ private:
                 custo_[r * m + s] = t.custo;
                 continue;
             }
-            const int32_t y = esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(k)].iJornada;
-            const size_t iy = static_cast<size_t>(p.base + y);
+            const auto iy = static_cast<size_t>(jornadaDe_[s]);
             const Jornada& Y = jornadas_[iy];
             int64_t falta, tpt, ttp;
             local(Y, falta, tpt, ttp);
@@ -244,6 +243,14 @@ private:
             trabalho_ += static_cast<int64_t>(mm * mm) * kTrabalhoUmPeriodo;
         } else {
             trabalho_ += aval_.PrepararConjunto(esc_, P_, S) * kTrabalhoConjunto;
+        }
+        if (runs.size() == 1) {
+            // Each crew's duty on the run, read once.
+            const Periodo& p = periodos_[static_cast<size_t>(runs[0])];
+            jornadaDe_.resize(mm);
+            for (size_t s = 0; s < mm; ++s) {
+                jornadaDe_[s] = p.base + esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(runs[0])].iJornada;
+            }
         }
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
@@ -346,6 +353,7 @@ private:
     uint32_t geracao_ = 0;
     std::vector<uint64_t> mascara_;  // per crew: bit k set when it works on run k
     std::vector<int32_t> P_;
+    std::vector<int32_t> jornadaDe_;  // per crew of P: its duty on the one run, in jornadas_
     std::vector<int64_t> custo_;
     std::vector<std::vector<TDias>> antigos_;
     std::vector<FigurasEM> figuras_;

@@ -29,15 +29,17 @@ struct OpcoesOtimoEM {
     // time limit tMP when its criterion cpTMP is on, or when interrupted.
     int64_t vizinhancasSemMelhora = 3000;
     // Work in units of about one entry of an assignment problem's column
-    // scan: each entry priced counts 3 on one run, 25 over several runs (the
-    // crew evaluated whole), and each column scan of an assignment problem
-    // over m crews counts m. 0: about the processor time of the annealing
+    // scan: each entry priced on one run counts 3; over several runs, each
+    // step of the evaluator's table (AvaliadorEM::PrepararConjunto: one per
+    // crew and run, two per entry, one per join and distinct duty of an
+    // entry) counts 2; each column scan of an assignment problem over m
+    // crews counts m. 0: about the processor time of the annealing
     // with the same settings, MovimentosSA(sa) x kTrabalhoPorMovimento
     // (calibrated on the bench month on the build machine).
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 29;
+inline constexpr int64_t kTrabalhoPorMovimento = 60;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
