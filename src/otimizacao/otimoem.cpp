@@ -84,7 +84,7 @@ public:
         uint64_t S = 0;
         const int32_t c0 = Aleatorio(n);
         const uint64_t m0 = mascara_[static_cast<size_t>(c0)];
-        if (tipo < 4) {
+        if (tipo < 2) {
             // One run.
             for (int32_t t = 0; t < 64 && S == 0; ++t) {
                 const int32_t k = Aleatorio(nPeriodos_);
@@ -288,6 +288,15 @@ private:
             for (size_t s = 0; s < mm; ++s) custo_[r * mm + s] = custo_[r * mm + s] * kEscala + marca(r, s);
         }
         int64_t total = 0, passos = 0;
+        // Over many runs no potentials are kept: start from each column's
+        // least cost (what is worth one scan of the table here).
+        if (runs.size() > 4) {
+            for (size_t s = 0; s < mm; ++s) v_[s] = custo_[s];
+            for (size_t r = 1; r < mm; ++r) {
+                for (size_t s = 0; s < mm; ++s) v_[s] = std::min(v_[s], custo_[r * mm + s]);
+            }
+            passos += static_cast<int64_t>(mm);
+        }
         const std::vector<int32_t>& col = atribuicao_.Resolver(custo_, m, v_, &total, &passos);
         trabalho_ += passos * static_cast<int64_t>(mm);
         if (completo) {

@@ -39,7 +39,7 @@ struct OpcoesOtimoEM {
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 60;
+inline constexpr int64_t kTrabalhoPorMovimento = 72;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
