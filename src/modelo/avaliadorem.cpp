@@ -214,7 +214,7 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
         pc.iDescanso = static_cast<int32_t>(descansos_.size());
         pc.iJuncao = static_cast<int32_t>(juncoes_.size());
         pc.iRuns = static_cast<int32_t>(dentro_.size());
-        dentro_.resize(dentro_.size() + static_cast<size_t>(nS), Horario{0, 0});
+        dentro_.resize(dentro_.size() + 2 * static_cast<size_t>(nS), 0);
         const uint32_t geracao = ProximaGeracao();
         // Per term kind: outside S, in S for every plan.
         int64_t descanso[2] = {0, 0}, periodo[2] = {0, 0}, pegada[2] = {0, 0};
@@ -268,7 +268,8 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
             const Jornada& J = jornadas_[static_cast<size_t>(idx)];
             trab[emS] += int64_t{J.tTrab} * p.nDias;
             if (emS) {
-                dentro_[static_cast<size_t>(pc.iRuns + pos[k])] = Horario{J.hIni, J.hFim};
+                dentro_[static_cast<size_t>(pc.iRuns + 2 * pos[k])] = J.hIni;
+                dentro_[static_cast<size_t>(pc.iRuns + 2 * pos[k] + 1)] = -J.hFim;
                 pc.periodo |= static_cast<uint32_t>(J.segundoPeriodo) << pos[k];
                 pc.pegada |= static_cast<uint32_t>(J.pegada == TipoPegada::Dupla) << pos[k];
                 if (marcaDentro_[static_cast<size_t>(idx)] != geracao) dentroD.push_back(idx);
@@ -285,9 +286,9 @@ int64_t AvaliadorEM::PrepararConjunto(const TEscMensal& esc, const std::vector<i
                 if ((pos[a] >= 0) == emS) {
                     descanso[emS] += Falta(A.hFim, J.hIni);
                 } else if (emS) {
-                    descansos_.push_back(Descanso{pos[k], A.hFim, true});
+                    descansos_.push_back(Descanso{2 * pos[k], 1440 - A.hFim});
                 } else {
-                    descansos_.push_back(Descanso{pos[a], J.hIni, false});
+                    descansos_.push_back(Descanso{2 * pos[a] + 1, 1440 + J.hIni});
                 }
             }
             // Work period against the last duty worked.
@@ -341,16 +342,16 @@ void AvaliadorEM::LinhaConjunto(size_t r, int64_t* custos) {
             continue;
         }
         const ParteConjunto& ps = partes_[s];
-        const Horario* dentro = dentro_.data() + ps.iRuns;
+        const int32_t* horas = dentro_.data() + ps.iRuns;
         int32_t repetidas = 0;
         for (int32_t i = 0; i < ps.nDentro; ++i) {
             repetidas += marca_[static_cast<size_t>(distintas_[static_cast<size_t>(ps.iDentro + i)])] == geracao;
         }
         int64_t falta = 0;
         for (int32_t i = 0; i < pr.nDescanso; ++i) {
-            const Descanso& d = descansos[i];
-            const Horario& h = dentro[d.pos];
-            falta += d.antes ? Falta(d.hora, h.hIni) : Falta(h.hFim, d.hora);
+            // As Falta: the whole minimum when the rest is not positive.
+            const int64_t resto = std::max<int64_t>(descansos[i].base + horas[descansos[i].celula], 0);
+            falta += std::max<int64_t>(tMEJ_ - resto, 0);
         }
         // Both sides in one word, counted without the popcount instruction
         // (not in the baseline instruction set).

@@ -122,13 +122,11 @@ private:
         int32_t a, b;    // positions
         TipoJuncao tipo;
     };
-    struct Descanso {    // rest between a run of S and an adjacent run outside it
-        int32_t pos;
-        int32_t hora;    // the crew's own duty: its end when before the run of S, else its start
-        bool antes;
-    };
-    struct Horario {
-        int32_t hIni, hFim;
+    // Rest between a run of S and an adjacent run outside it: the rest is
+    // base + the other crew's entry `celula` of its times on S.
+    struct Descanso {
+        int32_t celula;  // 2 x position, + 1 when the run of S comes first
+        int32_t base;    // 1440 - the crew's own end before it, or 1440 + its own start after it
     };
     struct ParteConjunto {
         int64_t custo;        // the crew's own cost
@@ -145,13 +143,13 @@ private:
         int32_t iJuncao, nJuncao;      // in juncoes_
         int32_t iFora, nFora;          // distinct duties outside S, in distintas_
         int32_t iDentro, nDentro;      // distinct duties in S, in distintas_
-        int32_t iRuns;                 // its duties' times on S, in dentro_
+        int32_t iRuns;                 // its duties' times on S in dentro_: start, minus end, per position
     };
     std::vector<ParteConjunto> partes_;
     std::vector<Descanso> descansos_;
     std::vector<Juncao> juncoes_;
     std::vector<int32_t> distintas_;
-    std::vector<Horario> dentro_;
+    std::vector<int32_t> dentro_;
     std::vector<uint32_t> marcaDentro_;
     int32_t tMedioConjunto_ = 0;
     std::vector<int32_t> fora_, dentroDistintas_;  // one crew's, while tabulating
