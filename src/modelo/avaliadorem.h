@@ -63,7 +63,7 @@ public:
     // first two are tabulated once per crew, so an entry costs one step per
     // join and per distinct duty of the other crew on S, not a pass over the
     // month. Returns the work of the preparation and of the whole table in
-    // those steps (one per crew and run, one per entry, one per join or
+    // those steps (one per crew and run, two per entry, one per join or
     // distinct duty of an entry): a count, the same for the same roster.
     int64_t PrepararConjunto(const TEscMensal& esc, const std::vector<int32_t>& trips, uint64_t S);
     void LinhaConjunto(size_t r, int64_t* custos);

@@ -91,8 +91,8 @@ public:
                 if ((m0 >> k) & 1) S |= uint64_t{1} << k;
             }
         } else if (tipo < 6) {
-            // A few runs.
-            const int32_t nRuns = 2 + Aleatorio(3);
+            // Two runs (more at once gained less per unit of work).
+            const int32_t nRuns = 2;
             for (int32_t t = 0; t < 8 * nRuns && std::popcount(S) < nRuns; ++t) {
                 const int32_t k = Aleatorio(nPeriodos_);
                 if ((m0 >> k) & 1) S |= uint64_t{1} << k;

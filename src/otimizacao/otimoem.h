@@ -9,9 +9,10 @@
 // that crew s holds on S is known exactly (its whole plan is then known), so
 // the best hand-round is a linear assignment problem over P. Each duty stays
 // worked once on each run and no day off moves; the roster never gets worse.
-// S is one run (every crew that works it), a random few runs, or the runs
-// before a cut (a crossover of whole stretches of the month), over all the
-// crews that qualify or over a random part of them.
+// S is one run (every crew that works it), two random runs, the runs before
+// a cut (a crossover of whole stretches of the month), a stretch, or every
+// run of one group, over all the crews that qualify or over a random part of
+// them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ struct OpcoesOtimoEM {
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 72;
+inline constexpr int64_t kTrabalhoPorMovimento = 70;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
