@@ -28,7 +28,7 @@ struct OpcoesOtimoEM {
     // The search ends after this many neighbourhoods in a row that found
     // nothing better, when its work reaches `trabalho`, at the annealing's
     // time limit tMP when its criterion cpTMP is on, or when interrupted.
-    int64_t vizinhancasSemMelhora = 3000;
+    int64_t vizinhancasSemMelhora = 10000;
     // Work in units of about one entry of an assignment problem's column
     // scan: each entry priced on one run counts 3; over several runs, each
     // step of the evaluator's table (AvaliadorEM::PrepararConjunto: one per
