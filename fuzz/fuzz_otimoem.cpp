@@ -8,7 +8,11 @@
 // - the optimiser's roster keeps every day off and works every duty once on
 //   each run, evaluates afresh to the objective it reported, is no better
 //   than that least objective and no worse than where it started, and no
-//   hand-round was priced otherwise than the evaluation found.
+//   hand-round was priced otherwise than the evaluation found;
+// - on the initial roster and the optimiser's, for every set of runs and
+//   every group of crews that work the same runs of it, the evaluator's
+//   hand-round table gives each crew's cost with another's entries exactly
+//   as a full evaluation of that plan.
 //
 // Any disagreement aborts.
 #include <algorithm>
@@ -22,6 +26,7 @@
 
 #include "base/aleatorio.h"
 #include "base/mensagens.h"
+#include "modelo/avaliadorem.h"
 #include "modelo/escmensal.h"
 #include "otimizacao/limiteem.h"
 #include "otimizacao/otimoem.h"
@@ -78,6 +83,44 @@ void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& 
 
 int64_t Fatorial(int64_t n) { return n <= 1 ? 1 : n * Fatorial(n - 1); }
 
+void ConferirTabelas(const TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos) {
+    AvaliadorEM aval(est, par, pesos);
+    const size_t nPer = est.dias.size();
+    const size_t n = esc.tripulacoes.size();
+    auto mascara = [&](size_t i) {
+        uint64_t x = 0;
+        for (size_t k = 0; k < nPer; ++k) x |= uint64_t{esc.tripulacoes[i]->dias[k].iJornada >= 0} << k;
+        return x;
+    };
+    std::vector<int64_t> linha(n);
+    for (uint64_t S = 1; S < (uint64_t{1} << nPer); ++S) {
+        std::vector<char> visto(n, 0);
+        for (size_t c0 = 0; c0 < n; ++c0) {
+            if (visto[c0]) continue;
+            std::vector<int32_t> trips;
+            for (size_t i = 0; i < n; ++i) {
+                if ((mascara(i) & S) == (mascara(c0) & S)) {
+                    trips.push_back(static_cast<int32_t>(i));
+                    visto[i] = 1;
+                }
+            }
+            aval.PrepararConjunto(esc, trips, S);
+            for (size_t r = 0; r < trips.size(); ++r) {
+                aval.LinhaConjunto(r, linha.data());
+                for (size_t s = 0; s < trips.size(); ++s) {
+                    TTripEM plano = *esc.tripulacoes[static_cast<size_t>(trips[r])];
+                    for (size_t k = 0; k < nPer; ++k) {
+                        if ((S >> k) & 1) plano.dias[k] = esc.tripulacoes[static_cast<size_t>(trips[s])]->dias[k];
+                    }
+                    plano.tTrab = TempoTrabalhado(plano, est);
+                    Avaliar(plano, esc.tMedio, est, par, pesos);
+                    EXIGIR(linha[s] == plano.custo);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
@@ -116,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     if (!esc) return 0;
     Avaliar(*esc, est, par, pesos);
     const auto inicial = CopiarEscala(*esc);
+    ConferirTabelas(*esc, est, par, pesos);
 
     // Few enough rosters to enumerate.
     int64_t rosters = 1;
@@ -163,5 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     auto reavaliada = CopiarEscala(*esc);
     Avaliar(*reavaliada, est, par, pesos);
     EXIGIR(reavaliada->fObj == r.fObj);
+    ConferirTabelas(*reavaliada, est, par, pesos);
     return 0;
 }

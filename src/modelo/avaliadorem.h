@@ -10,6 +10,7 @@
 // parameters and weights must not change while the evaluator is in use, and
 // the rosters it evaluates must fit the structure (InconsistenciaEscala gives
 // "").
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,28 @@ public:
     // roster's tMedio (which an exchange does not change). The figures of a
     // and b must be current before the call.
     void Trocar(TEscMensal& esc, int32_t a, int32_t b, int32_t k);
+
+    // Hand-rounds over a set of runs S (bit k for run k) among `trips`, crews
+    // of `esc` that work the same runs of S, with current figures. After
+    // PrepararConjunto, LinhaConjunto(r, custos) gives custos[s] = the cost
+    // crew trips[r] would have with the entries that crew trips[s] holds on S
+    // and its own elsewhere (its days off are then its own), exactly as
+    // Avaliar gives it with the roster's tMedio; custos[r] is its own cost.
+    //
+    // The crew with another's entries on S works the same runs, so its cost
+    // splits into what depends on its own runs outside S (pairs of runs both
+    // outside S, the duties and worked time outside S), what depends on the
+    // other crew's entries on S alone (pairs of runs both in S that are next
+    // to each other in every plan with these runs of S worked: none of the
+    // runs between them lies outside S), and the joins: pairs with one run on
+    // each side, and pairs in S that other runs outside S may separate. The
+    // first two are tabulated once per crew, so an entry costs one step per
+    // join and per distinct duty of the other crew on S, not a pass over the
+    // month. Returns the work of the preparation and of the whole table in
+    // those steps (one per crew and run, two per entry, one per join or
+    // distinct duty of an entry): a count, the same for the same roster.
+    int64_t PrepararConjunto(const TEscMensal& esc, const std::vector<int32_t>& trips, uint64_t S);
+    void LinhaConjunto(size_t r, int64_t* custos);
 
 private:
     // What an exchange changes in a crew's figures.
@@ -83,6 +106,53 @@ private:
     std::vector<int32_t> fimGrupo_;    // ... and ends
     std::vector<uint32_t> marca_;    // per duty: last evaluation that saw it
     uint32_t geracao_ = 0;
+    uint32_t ProximaGeracao() {
+        if (++geracao_ == 0) {
+            std::fill(marca_.begin(), marca_.end(), 0u);
+            std::fill(marcaDentro_.begin(), marcaDentro_.end(), 0u);
+            geracao_ = 1;
+        }
+        return geracao_;
+    }
+
+    // What PrepararConjunto tabulates per crew. Positions are those of the
+    // runs of S, in order.
+    enum class TipoJuncao : uint8_t { Periodo, Pegada };
+    struct Juncao {      // a pair of runs of S that runs outside S may separate
+        int32_t a, b;    // positions
+        TipoJuncao tipo;
+    };
+    // Rest between a run of S and an adjacent run outside it: the rest is
+    // base + the other crew's entry `celula` of its times on S.
+    struct Descanso {
+        int32_t celula;  // 2 x position, + 1 when the run of S comes first
+        int32_t base;    // 1440 - the crew's own end before it, or 1440 + its own start after it
+    };
+    struct ParteConjunto {
+        int64_t custo;        // the crew's own cost
+        int64_t fixoFora;     // weighted terms of the pairs outside S, and pNJD x (1 + distinct duties outside S)
+        int64_t fixoDentro;   // weighted terms of the pairs in S that hold for every plan, pNJD x distinct duties in S
+        int64_t trabFora, trabDentro;  // worked minutes outside S and in S
+        // Its duties on S: second work period, split shift (bit per position).
+        uint32_t periodo, pegada;
+        // Pairs with one end on S and the other its own, per kind and per
+        // side ([0]: its own end first): the positions (mascara) and its own
+        // end's value there (bit of fixo).
+        uint32_t mPeriodo[2], fPeriodo[2], mPegada[2], fPegada[2];
+        int32_t iDescanso, nDescanso;  // in descansos_
+        int32_t iJuncao, nJuncao;      // in juncoes_
+        int32_t iFora, nFora;          // distinct duties outside S, in distintas_
+        int32_t iDentro, nDentro;      // distinct duties in S, in distintas_
+        int32_t iRuns;                 // its duties' times on S in dentro_: start, minus end, per position
+    };
+    std::vector<ParteConjunto> partes_;
+    std::vector<Descanso> descansos_;
+    std::vector<Juncao> juncoes_;
+    std::vector<int32_t> distintas_;
+    std::vector<int32_t> dentro_;
+    std::vector<uint32_t> marcaDentro_;
+    int32_t tMedioConjunto_ = 0;
+    std::vector<int32_t> fora_, dentroDistintas_;  // one crew's, while tabulating
     int64_t tMEJ_, dMTMT_;
     int64_t pFTEJ_, pEDTMT_, pNJD_, pNTTP_, pNTPT_;
 };

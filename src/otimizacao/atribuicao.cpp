@@ -14,9 +14,9 @@ std::vector<int32_t> ResolverAtribuicao(const std::vector<int64_t>& custo, int32
 // Rows enter one at a time; each entry grows a shortest-path tree over the
 // columns with the reduced costs custo - u - v (never negative), and the
 // augmenting path found re-routes the rows along it. u and v stay a feasible
-// dual, so the final matching is optimal. Columns are 1-based and column 0 is
-// the root of each search; the rows that already hold a tight column of their
-// own keep it and do not enter.
+// dual, so the final matching is optimal. Columns are 1-based (0: none); the
+// rows that already hold a tight column of their own keep it and do not
+// enter.
 const std::vector<int32_t>& AtribuicaoQuente::Resolver(const std::vector<int64_t>& custo, int32_t n,
                                                        std::vector<int64_t>& v, int64_t* total, int64_t* passos) {
     const auto m = static_cast<size_t>(n);
@@ -45,45 +45,66 @@ const std::vector<int32_t>& AtribuicaoQuente::Resolver(const std::vector<int64_t
     }
     varridas += static_cast<int64_t>(m);
     // Paths re-route matched rows too, so the rows to route are listed first.
-    for (const size_t i : livres_) {
-        linhaDa_[0] = i;
-        size_t j0 = 0;
-        std::fill(minimo_.begin(), minimo_.end(), kInf);
+    // Each search is Dijkstra's over the columns: minimo_[j] is the length of
+    // the shortest alternating path from the entering row f to column j (via_
+    // the column before it, 0 for f itself); the potentials change once, when
+    // a free column is reached at length delta: every column j settled on the
+    // way gives up delta - minimo_[j] and the row it holds gains as much, so
+    // no reduced cost turns negative and the path found becomes tight.
+    for (const size_t f : livres_) {
         std::fill(usada_.begin(), usada_.end(), 0);
-        do {
-            ++varridas;
-            usada_[j0] = 1;
-            const size_t i0 = linhaDa_[j0];
-            const int64_t* linha = custo.data() + (i0 - 1) * m;
-            int64_t delta = kInf;
-            size_t j1 = 0;
+        escaneadas_.clear();
+        const int64_t* linha = custo.data() + (f - 1) * m;
+        int64_t delta = kInf;
+        size_t j1 = 0;
+        for (size_t j = 1; j <= m; ++j) {
+            const int64_t c = linha[j - 1] - u_[f] - vv_[j];
+            minimo_[j] = c;
+            via_[j] = 0;
+            if (c < delta) {
+                delta = c;
+                j1 = j;
+            }
+        }
+        ++varridas;
+        while (linhaDa_[j1] != 0) {
+            usada_[j1] = 1;
+            escaneadas_.push_back(j1);
+            const size_t i0 = linhaDa_[j1];
+            const int64_t base = delta - u_[i0];
+            linha = custo.data() + (i0 - 1) * m;
+            int64_t proximo = kInf;
+            size_t jp = 0;
             for (size_t j = 1; j <= m; ++j) {
                 if (usada_[j]) continue;
-                const int64_t c = linha[j - 1] - u_[i0] - vv_[j];
+                const int64_t c = linha[j - 1] + base - vv_[j];
                 if (c < minimo_[j]) {
                     minimo_[j] = c;
-                    via_[j] = j0;
+                    via_[j] = j1;
                 }
-                if (minimo_[j] < delta) {
-                    delta = minimo_[j];
-                    j1 = j;
-                }
-            }
-            for (size_t j = 0; j <= m; ++j) {
-                if (usada_[j]) {
-                    u_[linhaDa_[j]] += delta;
-                    vv_[j] -= delta;
-                } else {
-                    minimo_[j] -= delta;
+                if (minimo_[j] < proximo) {
+                    proximo = minimo_[j];
+                    jp = j;
                 }
             }
-            j0 = j1;
-        } while (linhaDa_[j0] != 0);
-        do {
-            const size_t j1 = via_[j0];
-            linhaDa_[j0] = linhaDa_[j1];
-            j0 = j1;
-        } while (j0 != 0);
+            delta = proximo;
+            j1 = jp;
+            ++varridas;
+        }
+        for (const size_t j : escaneadas_) {
+            vv_[j] -= delta - minimo_[j];
+            u_[linhaDa_[j]] += delta - minimo_[j];
+        }
+        u_[f] += delta;
+        for (size_t j = j1;;) {
+            const size_t anterior = via_[j];
+            if (anterior == 0) {
+                linhaDa_[j] = f;
+                break;
+            }
+            linhaDa_[j] = linhaDa_[anterior];
+            j = anterior;
+        }
     }
     coluna_.assign(m, -1);
     int64_t soma = 0;

@@ -36,7 +36,7 @@ public:
 
 private:
     std::vector<int64_t> u_, vv_, minimo_;
-    std::vector<size_t> linhaDa_, via_, livres_;
+    std::vector<size_t> linhaDa_, via_, livres_, escaneadas_;
     std::vector<char> usada_;
     std::vector<int32_t> coluna_;
 };

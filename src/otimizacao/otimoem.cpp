@@ -27,7 +27,7 @@ double GapEM(int64_t fObj, int64_t limite) {
 
 namespace {
 constexpr int64_t kTrabalhoUmPeriodo = 3;
-constexpr int64_t kTrabalhoConjunto = 25;
+constexpr int64_t kTrabalhoConjunto = 2;
 constexpr int64_t kEscala = 4096;
 
 class BuscaEM {
@@ -45,7 +45,6 @@ public:
                 if (dias[k].iJornada != -1) mascara_[i] |= uint64_t{1} << k;
             }
         }
-        rascunho_.dias.resize(static_cast<size_t>(nPeriodos_));
         // The duties of the three groups one after the other, and each run's
         // place among them.
         int32_t base[3];
@@ -85,15 +84,15 @@ public:
         uint64_t S = 0;
         const int32_t c0 = Aleatorio(n);
         const uint64_t m0 = mascara_[static_cast<size_t>(c0)];
-        if (tipo < 4) {
+        if (tipo < 2) {
             // One run.
             for (int32_t t = 0; t < 64 && S == 0; ++t) {
                 const int32_t k = Aleatorio(nPeriodos_);
                 if ((m0 >> k) & 1) S |= uint64_t{1} << k;
             }
         } else if (tipo < 6) {
-            // A few runs.
-            const int32_t nRuns = 2 + Aleatorio(3);
+            // Two runs (more at once gained less per unit of work).
+            const int32_t nRuns = 2;
             for (int32_t t = 0; t < 8 * nRuns && std::popcount(S) < nRuns; ++t) {
                 const int32_t k = Aleatorio(nPeriodos_);
                 if ((m0 >> k) & 1) S |= uint64_t{1} << k;
@@ -218,31 +217,12 @@ private:
                 custo_[r * m + s] = t.custo;
                 continue;
             }
-            const int32_t y = esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(k)].iJornada;
-            const size_t iy = static_cast<size_t>(p.base + y);
+            const auto iy = static_cast<size_t>(jornadaDe_[s]);
             const Jornada& Y = jornadas_[iy];
             int64_t falta, tpt, ttp;
             local(Y, falta, tpt, ttp);
             custo_[r * m + s] = Custo(nJD0 + (marca_[iy] != geracao_), nTTP0 + ttp, tEJ0 + falta,
                                       tTrab0 + int64_t{Y.tTrab} * p.nDias, nTPT0 + tpt);
-        }
-    }
-
-    // Row r for a set of runs: the crew's whole plan evaluated with the
-    // entries of crew P[s] on S.
-    void LinhaConjunto(size_t r, const std::vector<int32_t>& runs) {
-        const TTripEM& tr = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
-        const size_t m = P_.size();
-        rascunho_.dias = tr.dias;
-        for (size_t s = 0; s < m; ++s) {
-            if (s == r) {
-                custo_[r * m + s] = tr.custo;
-                continue;
-            }
-            const TTripEM& ts = *esc_.tripulacoes[static_cast<size_t>(P_[s])];
-            for (int32_t k : runs) rascunho_.dias[static_cast<size_t>(k)] = ts.dias[static_cast<size_t>(k)];
-            aval_.Avaliar(rascunho_, esc_.tMedio);
-            custo_[r * m + s] = rascunho_.custo;
         }
     }
 
@@ -256,16 +236,29 @@ private:
             if ((S >> k) & 1) runs.push_back(k);
         }
         // Work, in units of about the cost of one entry of an assignment
-        // problem's column scan: an entry priced on one run counts 3, an
-        // entry over several runs (the crew evaluated whole) 25.
-        trabalho_ += static_cast<int64_t>(mm * mm) * (runs.size() == 1 ? kTrabalhoUmPeriodo : kTrabalhoConjunto);
+        // problem's column scan: an entry priced on one run counts 3; over
+        // several runs, each step of the evaluator's table (PrepararConjunto)
+        // counts kTrabalhoConjunto.
+        if (runs.size() == 1) {
+            trabalho_ += static_cast<int64_t>(mm * mm) * kTrabalhoUmPeriodo;
+        } else {
+            trabalho_ += aval_.PrepararConjunto(esc_, P_, S) * kTrabalhoConjunto;
+        }
+        if (runs.size() == 1) {
+            // Each crew's duty on the run, read once.
+            const Periodo& p = periodos_[static_cast<size_t>(runs[0])];
+            jornadaDe_.resize(mm);
+            for (size_t s = 0; s < mm; ++s) {
+                jornadaDe_[s] = p.base + esc_.tripulacoes[static_cast<size_t>(P_[s])]->dias[static_cast<size_t>(runs[0])].iJornada;
+            }
+        }
         int64_t atual = 0;
         for (size_t r = 0; r < mm; ++r) {
             atual += esc_.tripulacoes[static_cast<size_t>(P_[r])]->custo;
             if (runs.size() == 1) {
                 LinhaUmPeriodo(r, runs[0]);
             } else {
-                LinhaConjunto(r, runs);
+                aval_.LinhaConjunto(r, custo_.data() + r * mm);
             }
         }
         // The assignment starts from column potentials per duty of a single
@@ -289,12 +282,21 @@ private:
         auto marca = [&](size_t r, size_t s) {
             uint64_t h = (r * 0x9E3779B97F4A7C15ULL) ^ (s * 0xC2B2AE3D27D4EB4FULL) ^ nonce;
             h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
-            return static_cast<int64_t>((h >> 32) % faixa);
+            return static_cast<int64_t>(((h >> 32) * faixa) >> 32);  // in [0, faixa)
         };
         for (size_t r = 0; r < mm; ++r) {
             for (size_t s = 0; s < mm; ++s) custo_[r * mm + s] = custo_[r * mm + s] * kEscala + marca(r, s);
         }
         int64_t total = 0, passos = 0;
+        // Over many runs no potentials are kept: start from each column's
+        // least cost (what is worth one scan of the table here).
+        if (runs.size() > 4) {
+            for (size_t s = 0; s < mm; ++s) v_[s] = custo_[s];
+            for (size_t r = 1; r < mm; ++r) {
+                for (size_t s = 0; s < mm; ++s) v_[s] = std::min(v_[s], custo_[r * mm + s]);
+            }
+            passos += static_cast<int64_t>(mm);
+        }
         const std::vector<int32_t>& col = atribuicao_.Resolver(custo_, m, v_, &total, &passos);
         trabalho_ += passos * static_cast<int64_t>(mm);
         if (completo) {
@@ -359,8 +361,8 @@ private:
     std::vector<uint32_t> marca_;  // per duty: the last row that saw it on another run
     uint32_t geracao_ = 0;
     std::vector<uint64_t> mascara_;  // per crew: bit k set when it works on run k
-    TTripEM rascunho_;
     std::vector<int32_t> P_;
+    std::vector<int32_t> jornadaDe_;  // per crew of P: its duty on the one run, in jornadas_
     std::vector<int64_t> custo_;
     std::vector<std::vector<TDias>> antigos_;
     std::vector<FigurasEM> figuras_;

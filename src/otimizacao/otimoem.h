@@ -9,9 +9,10 @@
 // that crew s holds on S is known exactly (its whole plan is then known), so
 // the best hand-round is a linear assignment problem over P. Each duty stays
 // worked once on each run and no day off moves; the roster never gets worse.
-// S is one run (every crew that works it), a random few runs, or the runs
-// before a cut (a crossover of whole stretches of the month), over all the
-// crews that qualify or over a random part of them.
+// S is one run (every crew that works it), two random runs, the runs before
+// a cut (a crossover of whole stretches of the month), a stretch, or every
+// run of one group, over all the crews that qualify or over a random part of
+// them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,17 +28,19 @@ struct OpcoesOtimoEM {
     // The search ends after this many neighbourhoods in a row that found
     // nothing better, when its work reaches `trabalho`, at the annealing's
     // time limit tMP when its criterion cpTMP is on, or when interrupted.
-    int64_t vizinhancasSemMelhora = 3000;
+    int64_t vizinhancasSemMelhora = 10000;
     // Work in units of about one entry of an assignment problem's column
-    // scan: each entry priced counts 3 on one run, 25 over several runs (the
-    // crew evaluated whole), and each column scan of an assignment problem
-    // over m crews counts m. 0: about the processor time of the annealing
+    // scan: each entry priced on one run counts 3; over several runs, each
+    // step of the evaluator's table (AvaliadorEM::PrepararConjunto: one per
+    // crew and run, two per entry, one per join and distinct duty of an
+    // entry) counts 2; each column scan of an assignment problem over m
+    // crews counts m. 0: about the processor time of the annealing
     // with the same settings, MovimentosSA(sa) x kTrabalhoPorMovimento
     // (calibrated on the bench month on the build machine).
     int64_t trabalho = 0;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 29;
+inline constexpr int64_t kTrabalhoPorMovimento = 70;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).

@@ -202,5 +202,105 @@ TEST(ReavaliarDuas, IgualAAvaliacaoCompletaAposMuitasTrocas) {
     }
 }
 
+// Hand-rounds over sets of runs: on random months, weights and rosters, every
+// entry of the table (a crew with another's entries on S) equals the full
+// evaluation of that plan, for every kind of set the search draws (one run,
+// scattered runs that days off outside S may separate or not, stretches,
+// whole groups, the whole month) and for crews that differ outside S; the
+// roster then takes a random hand-round and the next set is priced from it.
+TEST(LinhaConjunto, IgualAAvaliacaoCompletaEmSequenciasAleatorias) {
+    const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}, {15, 28}, {2, 3, 4}};
+    const TParQztEM par = Parametros();
+    for (int32_t semente = 1; semente <= 30; ++semente) {
+        SCOPED_TRACE(semente);
+        DefinirSemente(static_cast<uint64_t>(semente));
+        const TPesosEM pesos = semente % 3 == 0 ? Pesos(999999, 77777, 123456, 999999, 5)
+                                                : Pesos(1 + Aleatorio(20), Aleatorio(5), Aleatorio(100),
+                                                        Aleatorio(200), Aleatorio(200));
+        auto est = teste::MesVariado(1 + semente % 12, 2003 + semente % 5, feriados[semente % 5], 1 + Aleatorio(9),
+                                     1 + Aleatorio(9), semente);
+        ASSERT_TRUE(est);
+        PortaGravadora porta;
+        auto esc = CriarEscalaInicial(*est, porta);
+        ASSERT_TRUE(esc);
+        Avaliar(*esc, *est, par, pesos);
+        AvaliadorEM aval(*est, par, pesos);
+        const auto n = static_cast<int32_t>(esc->tripulacoes.size());
+        const auto nPer = static_cast<int32_t>(est->dias.size());
+        std::vector<int32_t> trips;
+        std::vector<int64_t> linha;
+        for (int passo = 0; passo < 80; ++passo) {
+            const int32_t c0 = Aleatorio(n);
+            uint64_t S = 0;
+            switch (passo % 5) {
+                case 0: S = uint64_t{1} << Aleatorio(nPer); break;
+                case 1:
+                    for (int i = 1 + Aleatorio(4); i > 0; --i) S |= uint64_t{1} << Aleatorio(nPer);
+                    break;
+                case 2: {
+                    int32_t a = Aleatorio(nPer), b = Aleatorio(nPer);
+                    if (a > b) std::swap(a, b);
+                    for (int32_t k = a; k <= b; ++k) S |= uint64_t{1} << k;
+                    break;
+                }
+                case 3: {
+                    const TipoDia g = GrupoDoTipo(est->dias[static_cast<size_t>(Aleatorio(nPer))].tipo);
+                    for (int32_t k = 0; k < nPer; ++k) {
+                        if (GrupoDoTipo(est->dias[static_cast<size_t>(k)].tipo) == g) S |= uint64_t{1} << k;
+                    }
+                    break;
+                }
+                default: S = (uint64_t{1} << nPer) - 1;
+            }
+            auto mascara = [&](int32_t i) {
+                uint64_t x = 0;
+                for (int32_t k = 0; k < nPer; ++k) {
+                    if (esc->tripulacoes[static_cast<size_t>(i)]->dias[static_cast<size_t>(k)].iJornada >= 0) {
+                        x |= uint64_t{1} << k;
+                    }
+                }
+                return x & S;
+            };
+            trips.clear();
+            for (int32_t i = 0; i < n; ++i) {
+                if (mascara(i) == mascara(c0)) trips.push_back(i);
+            }
+            const size_t m = trips.size();
+            EXPECT_GT(aval.PrepararConjunto(*esc, trips, S), 0);
+            linha.resize(m);
+            for (size_t r = 0; r < m; ++r) {
+                aval.LinhaConjunto(r, linha.data());
+                for (size_t s = 0; s < m; ++s) {
+                    TTripEM plano = *esc->tripulacoes[static_cast<size_t>(trips[r])];
+                    for (int32_t k = 0; k < nPer; ++k) {
+                        if ((S >> k) & 1) {
+                            plano.dias[static_cast<size_t>(k)] =
+                                esc->tripulacoes[static_cast<size_t>(trips[s])]->dias[static_cast<size_t>(k)];
+                        }
+                    }
+                    plano.tTrab = TempoTrabalhado(plano, *est);
+                    Avaliar(plano, esc->tMedio, *est, par, pesos);
+                    ASSERT_EQ(linha[s], plano.custo) << "passo " << passo << ", S " << S << ", " << r << " com " << s;
+                }
+            }
+            // A random hand-round among them (a shuffle of their plans,
+            // taken on S only).
+            std::vector<std::vector<TDias>> antigos;
+            for (int32_t t : trips) antigos.push_back(esc->tripulacoes[static_cast<size_t>(t)]->dias);
+            for (size_t r = 0; r < m; ++r) {
+                const size_t s = r + static_cast<size_t>(Aleatorio(static_cast<int32_t>(m - r)));
+                std::swap(antigos[r], antigos[s]);
+                TTripEM& tr = *esc->tripulacoes[static_cast<size_t>(trips[r])];
+                for (int32_t k = 0; k < nPer; ++k) {
+                    if ((S >> k) & 1) tr.dias[static_cast<size_t>(k)] = antigos[r][static_cast<size_t>(k)];
+                }
+            }
+            // Each run keeps its entries, so tMedio stays.
+            for (size_t r = 0; r < m; ++r) aval.Avaliar(*esc->tripulacoes[static_cast<size_t>(trips[r])], esc->tMedio);
+            ASSERT_EQ(InconsistenciaEscala(*esc, *est), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qzt
