@@ -149,6 +149,17 @@ std::string Texto(const std::vector<int32_t>& v) {
     return o.str();
 }
 
+// The reduced costs of the columns of each first task, least first, in
+// millionths (the searches compare them up to rounding).
+std::vector<std::vector<int64_t>> MelhoresPorInicio(const ResultadoPrecificacao& r, int n) {
+    std::vector<std::vector<int64_t>> v(static_cast<size_t>(n));
+    for (const auto& c : r.colunas) {
+        v[static_cast<size_t>(c.tarefas.front())].push_back(std::llround(c.custoReduzido * 1e6));
+    }
+    for (auto& x : v) std::sort(x.begin(), x.end());
+    return v;
+}
+
 std::vector<const TTarefa*> Ponteiros(const TEscDiaria& esc) {
     std::vector<const TTarefa*> v;
     for (const auto& trip : esc.tripulacoes) {
@@ -245,6 +256,18 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
             if (!admitida(x)) continue;
             double& alvo = porInicio[static_cast<size_t>(x.seq.front())];
             alvo = std::min(alvo, CustoReduzido(x, pesos, duais, nu));
+        }
+        // A first task's search cut at the largest of its best k columns so
+        // far keeps the same k best (their reduced costs) as the search that
+        // keeps every label.
+        OpcoesPrecificacao ok = op;
+        ok.maxPorInicio = 1 + rodada;
+        OpcoesPrecificacao okSem = ok;
+        okSem.podarPorInicio = false;
+        const ResultadoPrecificacao rk = Precificar(inst, duais, nu, ok);
+        const ResultadoPrecificacao rkSem = Precificar(inst, duais, nu, okSem);
+        if (MelhoresPorInicio(rk, n) != MelhoresPorInicio(rkSem, n) || rk.menorPorInicio != rkSem.menorPorInicio) {
+            falha << "rodada " << rodada << ": melhores " << ok.maxPorInicio << " por tarefa diferentes com o corte; ";
         }
         OpcoesPrecificacao op1 = op;
         op1.parcial = true;

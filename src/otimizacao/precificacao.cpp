@@ -665,11 +665,30 @@ private:
         return r.A + static_cast<double>(c) + static_cast<double>(inst_.pesos.pNTrip) - (r.D > 0 ? dualDP_ : 0.0);
     }
 
-    bool Podar(const Rotulo& r) const {
-        return LimiteCompletar(r.v, r.A, r.I, r.D) >= Limiar() - 1e-9;
-    }
+    bool Podar(const Rotulo& r) const { return LimiteCompletar(r.v, r.A, r.I, r.D) >= Corte(); }
     // Reduced costs below this lead somewhere: 0, or the enumeration's threshold.
     double Limiar() const { return op_.enumerar ? op_.limiar + 1e-6 : 0.0; }
+    // A label whose completion bound reaches this leads to no duty that
+    // matters: the threshold, or, once the search of the current first task
+    // holds maxPorInicio columns, the largest reduced cost among them. Only
+    // those columns are kept of that first task, and a duty priced at or above
+    // the largest of them would not displace it; the least of the first task
+    // is among them, so it stays exact.
+    double Corte() const { return std::min(Limiar() - 1e-9, corteInicio_); }
+    // A column of reduced cost rc joins the current first task's best.
+    void AnotarMelhor(double rc) {
+        if (op_.enumerar || !op_.podarPorInicio || op_.maxPorInicio <= 0) return;
+        const size_t k = static_cast<size_t>(op_.maxPorInicio);
+        if (melhoresInicio_.size() < k) {
+            melhoresInicio_.push_back(rc);
+            std::push_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+        } else if (rc < melhoresInicio_.front()) {
+            std::pop_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+            melhoresInicio_.back() = rc;
+            std::push_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+        }
+        if (melhoresInicio_.size() == k) corteInicio_ = melhoresInicio_.front();
+    }
 
     // Closes label `id` (first task f) as a duty: a listing keeps every duty
     // at most its threshold, a pricing the duties below zero (evaluating the
@@ -697,6 +716,7 @@ private:
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
         }
         ++noInicio;
+        AnotarMelhor(rc);
         doInicio_.push_back(std::move(c));
     }
 
@@ -718,6 +738,8 @@ private:
 
     void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
         doInicio_.clear();
+        melhoresInicio_.clear();
+        corteInicio_ = std::numeric_limits<double>::infinity();
         const double antes = menor_;
         menor_ = 0;
         BuscarDe(f, res);
@@ -798,7 +820,6 @@ private:
             // not taken (the test of Podar, before the label is made).
             const Rotulo r = rot_[static_cast<size_t>(id)];  // a copy: tentar adds labels
             const int32_t fimV = inst_.t[static_cast<size_t>(v)].hFim;
-            const double limiar = Limiar() - 1e-9;
             auto promissor = [&](int32_t w) {
                 const double a = Reduzido(v, w);
                 if (a >= kFechado) return false;
@@ -806,7 +827,7 @@ private:
                 const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
                 const int32_t intervalo = tw.hIni - fimV;
                 const int32_t D = intervalo > inst_.par.tIDP && intervalo > r.D ? intervalo : r.D;
-                return LimiteCompletar(w, r.A + a, r.I + std::max(0, intervalo) + tw.fAcu, D) < limiar;
+                return LimiteCompletar(w, r.A + a, r.I + std::max(0, intervalo) + tw.fAcu, D) < Corte();
             };
             for (int32_t w = iniBv; w < fimBv; ++w) {
                 if (!Tomada(id, w) && promissor(w)) tentar(w);
@@ -846,6 +867,8 @@ private:
     static constexpr double kFechado = 1e300;
     std::vector<ColunaJornada> candidatas_;
     std::vector<ColunaJornada> doInicio_;
+    std::vector<double> melhoresInicio_;  // the best reduced costs of the first task, a max-heap
+    double corteInicio_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace

@@ -127,6 +127,10 @@ struct OpcoesPrecificacao {
     bool exata = true;
     int32_t maxColunas = 300;      // columns returned at most
     int32_t maxPorInicio = 6;      // columns per first task at most
+    // Exact search: once a first task holds maxPorInicio columns, a label that
+    // cannot close below the largest of them is left (the least of every
+    // first task and its best columns stay as without it).
+    bool podarPorInicio = true;
     double prazoDias = 0;          // AgoraDias() deadline; 0: none
     const volatile int32_t* interromper = nullptr;  // stops when it becomes nonzero
     std::function<void()> eventos;                  // called now and then (window events)
