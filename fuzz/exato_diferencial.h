@@ -12,6 +12,8 @@
 //      order a crew may hold them), every column is priced as the crew rules
 //      price it, and a search that keeps k columns per first task keeps the
 //      same k (their reduced costs) with the cut at the k-th best as without;
+//      the search shared among threads gives what one thread gives, and its
+//      bounds when stopped at a label cap stay below every least;
 //   2. enumeration: the duties returned below a random threshold are exactly
 //      the duties whose reduced cost is at most that threshold;
 //   3. a whole run: the bound never passes the optimum over every partition,

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -35,7 +36,15 @@ double Gap(int64_t fObj, int64_t limite) {
 
 }  // namespace
 
-bool OpcoesExatoValidas(const OpcoesExato& op) { return op.tempoLimite > 0 && op.tempoLimite <= kDia; }
+bool OpcoesExatoValidas(const OpcoesExato& op) {
+    return op.tempoLimite > 0 && op.tempoLimite <= kDia && op.linhas >= 0 && op.linhas <= kMaxLinhasExato;
+}
+
+int32_t LinhasExato(const OpcoesExato& op) {
+    if (op.linhas > 0) return op.linhas;
+    const auto nucleos = static_cast<int32_t>(std::thread::hardware_concurrency());
+    return std::clamp(nucleos, 1, kMaxLinhasExato);
+}
 
 std::string NomeTarefa(const TTarefa& t) {
     return "veículo " + std::to_string(t.nVei) + ", " + MinutosParaTexto(t.hIni) + "-" + MinutosParaTexto(t.hFim) +
@@ -59,6 +68,10 @@ public:
 
     // Settings, weights and tasks that admit a run; false: r.erro says why.
     bool Admitir(const TEscDiaria& esc) {
+        if (op_.linhas < 0 || op_.linhas > kMaxLinhasExato) {
+            r_.erro = "O método exato usa de 1 a " + std::to_string(kMaxLinhasExato) + " linhas de execução!";
+            return false;
+        }
         if (!OpcoesExatoValidas(op_)) {
             r_.erro = "O tempo limite do método exato deve estar entre 1 segundo e 24 horas!";
             return false;
@@ -196,6 +209,7 @@ public:
                 // one goes on from the first task this one did not reach.
                 opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
                 opp.inicio = inicioExato;
+                opp.linhas = LinhasExato(op_);
                 // Priced first at the duals smoothed toward those of the best
                 // bound so far: the relaxation's own duals swing from round to
                 // round, and an exact search proves a bound at any duals. When

@@ -147,6 +147,13 @@ struct OpcoesPrecificacao {
     // the columns, and reaching it leaves the search incomplete).
     bool enumerar = false;
     double limiar = 0;
+    // Threads of a whole exact search (not a listing nor a partial one):
+    // the first tasks are shared among them, and a search that ends gives
+    // the same columns and bounds with any number. Only the calling thread
+    // calls `eventos`. A schedule too small to gain uses fewer: at least
+    // `tarefasPorLinha` tasks a thread (the tests take 1).
+    int32_t linhas = 1;
+    int32_t tarefasPorLinha = 100;
 };
 
 // Prices with the duals of the task rows (`duais`, one per task of the
