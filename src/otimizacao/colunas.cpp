@@ -196,11 +196,14 @@ public:
             ResultadoPrecificacao res = Precificar(inst_, y, nu, opp);
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
-                opp.maxColunas = 1000;
-                // The whole search every time (its best thousand columns
-                // kept): a search cut at its first thousand columns counts the
-                // first tasks it left with their completion bounds, far below
-                // their least at depot scale, and so proves little; a whole one
+                // At least a thousand columns, two per task on a large
+                // schedule: a whole search is long there, and a master that
+                // gets few columns from it needs more rounds.
+                opp.maxColunas = std::max(1000, 2 * n_);
+                // The whole search every time (its best columns kept): a
+                // search cut at its first thousand columns counts the first
+                // tasks it left with their completion bounds, far below their
+                // least at depot scale, and so proves little; a whole one
                 // costs about twice as much and proves a bound near the
                 // relaxation.
                 opp.parcial = false;
@@ -280,8 +283,10 @@ public:
                 permitidas.insert(permitidas.end(), sozinhas_.begin(), sozinhas_.end());
             }
         }
-        const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
-        if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
+        // The search gets the time left as it is (its first relaxation does
+        // not look at the clock): none when too little is left.
+        const double resta = (prazo_ - AgoraDias()) * kDia;
+        if (resta > kMinInteiro && mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             Considerar(escolha, false);
         }
         Fechar(continuar);
@@ -324,7 +329,8 @@ public:
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
-        const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
+        const double resta = (prazo_ - AgoraDias()) * kDia;
+        if (resta <= kMinInteiro) return false;
         if (!mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) return false;
         Considerar(escolha, false);
         // A search that ended on a partition as good as the best: every
@@ -494,6 +500,8 @@ private:
     // Weight of the best bound's duals in the smoothed duals.
     static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;
+    // Seconds left below which no integer search starts.
+    static constexpr double kMinInteiro = 0.2;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
 };

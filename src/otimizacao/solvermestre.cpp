@@ -152,7 +152,7 @@ public:
         CbcModel modelo(copia);
         modelo.setLogLevel(0);
         modelo.messageHandler()->setLogLevel(0);
-        modelo.setMaximumSeconds(std::max(0.5, segundos));
+        modelo.setMaximumSeconds(std::max(0.01, segundos));
         modelo.setUseElapsedTime(true);  // the limit is wall-clock time, as the run's
         modelo.setNumberThreads(0);
         EventosCbc eventos(continuar);
