@@ -185,7 +185,7 @@ public:
             }
             ++r_.iteracoes;
             std::vector<double> y = mestre_.Duais();
-            const double nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+            double nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
             y.resize(static_cast<size_t>(n_));
 
             OpcoesPrecificacao opp;
@@ -196,10 +196,19 @@ public:
             ResultadoPrecificacao res = Precificar(inst_, y, nu, opp);
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
-                // At least a thousand columns, two per task on a large
-                // schedule: a whole search is long there, and a master that
-                // gets few columns from it needs more rounds.
-                opp.maxColunas = std::max(1000, 2 * n_);
+                if (n_ >= kTarefasGrande) {
+                    // A whole search is dear there: priced at duals inside the
+                    // relaxation's optimal ones rather than at a corner of them.
+                    y = mestre_.DuaisCentrais(kAmostrasDuais, kDesvioDuais);
+                    nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+                    y.resize(static_cast<size_t>(n_));
+                }
+                // A thousand columns; on a large schedule, where a whole
+                // search is long and a master that gets few columns from it
+                // needs more rounds, two per task, at most two per first task
+                // (which also cuts each first task's search sooner).
+                opp.maxColunas = n_ >= kTarefasGrande ? 2 * n_ : 1000;
+                if (n_ >= kTarefasGrande) opp.maxPorInicio = 2;
                 // The whole search every time (its best columns kept): a
                 // search cut at its first thousand columns counts the first
                 // tasks it left with their completion bounds, far below their
@@ -500,6 +509,11 @@ private:
     // Weight of the best bound's duals in the smoothed duals.
     static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;
+    // From this many tasks a whole exact search takes a large share of the
+    // generation's time.
+    static constexpr int32_t kTarefasGrande = 1500;
+    static constexpr int32_t kAmostrasDuais = 6;
+    static constexpr double kDesvioDuais = 0.02;
     // Seconds left below which no integer search starts.
     static constexpr double kMinInteiro = 0.2;
     // Below this many tasks the whole problem solves fast enough on its own.

@@ -1,5 +1,7 @@
 #include "otimizacao/solvermestre.h"
 
+#include "base/aleatorio.h"
+
 #include <CbcEventHandler.hpp>
 #include <CoinError.hpp>
 #include <CbcModel.hpp>
@@ -85,6 +87,27 @@ public:
     std::vector<double> Duais() const {
         const double* y = lp_->getRowPrice();
         return std::vector<double>(y, y + n_ + 1);
+    }
+
+    std::vector<double> DuaisCentrais(int32_t amostras, double desvio) {
+        std::vector<double> soma = Duais();
+        int32_t usadas = 1;
+        OsiClpSolverInterface m(*lp_);
+        m.messageHandler()->setLogLevel(0);
+        m.getModelPtr()->setLogLevel(0);
+        for (int32_t k = 0; k < amostras; ++k) {
+            for (int i = 0; i < n_; ++i) {
+                const double b = 1.0 + desvio * (static_cast<double>(Aleatorio(2001)) / 1000.0 - 1.0);
+                m.setRowBounds(i, b, b);
+            }
+            m.resolve();
+            if (!m.isProvenOptimal()) continue;
+            const double* y = m.getRowPrice();
+            for (size_t i = 0; i < soma.size(); ++i) soma[i] += y[i];
+            ++usadas;
+        }
+        for (double& v : soma) v /= usadas;
+        return soma;
     }
 
     std::vector<double> Primal() const {
@@ -210,6 +233,9 @@ public:
     double ValorLP() const override { return Protegido([&] { return s_.ValorLP(); }); }
     std::vector<double> Duais() const override { return Protegido([&] { return s_.Duais(); }); }
     std::vector<double> Primal() const override { return Protegido([&] { return s_.Primal(); }); }
+    std::vector<double> DuaisCentrais(int32_t amostras, double desvio) override {
+        return Protegido([&] { return s_.DuaisCentrais(amostras, desvio); });
+    }
     bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
         return Protegido([&] { return s_.Mergulhar(continuar, escolhidas); });
     }
