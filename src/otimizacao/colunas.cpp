@@ -172,10 +172,13 @@ public:
         Considerar(nova);
     }
 
-    // Phase 2: column generation, for at most three quarters of the time; the
-    // bound from every exact pricing that ends. False when the LP solver fails.
+    // Phase 2: column generation, for at most three quarters of the time (on
+    // a large schedule, where a whole exact search is long and the integer
+    // search gains little, nine tenths); the bound from every exact pricing
+    // that ends. False when the LP solver fails.
     bool GerarColunas() {
-        const double prazoColunas = inicio_ + 0.75 * op_.tempoLimite / kDia;
+        const double fracao = n_ >= kTarefasGrande ? 0.9 : 0.75;
+        const double prazoColunas = inicio_ + fracao * op_.tempoLimite / kDia;
         bool convergiu = false;
         int32_t inicioExato = 0;  // where the next exact search starts
         while (!Interrompido() && AgoraDias() < prazoColunas) {

@@ -172,6 +172,19 @@ public:
                 if (!ok[static_cast<size_t>(j)]) copia.setColUpper(j + 1, 0.0);
             }
         }
+        // CBC's first relaxation does not look at the clock: it is solved here
+        // first, within the time given (the search then starts from its
+        // basis); one not solved in time ends the search with no solution.
+        copia.messageHandler()->setLogLevel(0);
+        copia.getModelPtr()->setLogLevel(0);
+        copia.getModelPtr()->setMaximumWallSeconds(std::max(0.01, segundos));
+        copia.resolve();
+        copia.getModelPtr()->setMaximumWallSeconds(-1.0);
+        if (!copia.isProvenOptimal()) {
+            provadoOtimo = false;
+            limiteInteiro = -COIN_DBL_MAX;
+            return false;
+        }
         CbcModel modelo(copia);
         modelo.setLogLevel(0);
         modelo.messageHandler()->setLogLevel(0);
