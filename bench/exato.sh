@@ -24,12 +24,15 @@
 # wall-clock seconds hold only when the load stays below the cores).
 #
 # Environment: QZT_BIN (default build/bin), TEMPO (time limit in seconds for
-# files given without one, default 120), TIPO (U, D or S; default U).
+# files given without one, default 120), TIPO (U, D or S; default U), LINHAS
+# (threads of the exact searches, `--linhas`; default 1, so that a row is one
+# core's figure: the batch tool's own default is one per core, at most 4).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="${QZT_BIN:-$raiz/build/bin}"
 tempo="${TEMPO:-120}"
 tipo="${TIPO:-U}"
+linhas="${LINHAS:-1}"
 cli="$bin/qzt_cli"
 [ -x "$cli" ] || { echo "exato.sh: $cli não existe; compile o projeto antes" >&2; exit 1; }
 
@@ -89,7 +92,7 @@ for caso in "${casos[@]}"; do
   "$cli" --pasta "$pasta" diaria --vei "$vei" --tipo "$tipo" > "$trabalho/sa" 2>/dev/null || true
   carga="$(cut -d' ' -f1 /proc/loadavg)"
   /usr/bin/time -f "%M %U %S" -o "$trabalho/mem" "$cli" --pasta "$pasta" diaria --vei "$vei" --tipo "$tipo" \
-    --metodo exato --tempo-limite "$limite" > "$trabalho/exato" 2>/dev/null || true
+    --metodo exato --tempo-limite "$limite" --linhas "$linhas" > "$trabalho/exato" 2>/dev/null || true
   read -r kb usuario sistema < <(tail -1 "$trabalho/mem")
   printf "| %-34s | %5s | %8s | %5s | %8s | %8s | %7s | %5s | %7s | %7s | %5s | %6s | %6s | %5s | %5s |\n" \
     "$nome" "$n" "$(valor fObj "$trabalho/sa")" "$(valor nTripUsadas "$trabalho/sa")" \

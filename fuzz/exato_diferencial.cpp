@@ -149,6 +149,17 @@ std::string Texto(const std::vector<int32_t>& v) {
     return o.str();
 }
 
+// The reduced costs of the columns of each first task, least first, in
+// millionths (the searches compare them up to rounding).
+std::vector<std::vector<int64_t>> MelhoresPorInicio(const ResultadoPrecificacao& r, int n) {
+    std::vector<std::vector<int64_t>> v(static_cast<size_t>(n));
+    for (const auto& c : r.colunas) {
+        v[static_cast<size_t>(c.tarefas.front())].push_back(std::llround(c.custoReduzido * 1e6));
+    }
+    for (auto& x : v) std::sort(x.begin(), x.end());
+    return v;
+}
+
 std::vector<const TTarefa*> Ponteiros(const TEscDiaria& esc) {
     std::vector<const TTarefa*> v;
     for (const auto& trip : esc.tripulacoes) {
@@ -245,6 +256,43 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
             if (!admitida(x)) continue;
             double& alvo = porInicio[static_cast<size_t>(x.seq.front())];
             alvo = std::min(alvo, CustoReduzido(x, pesos, duais, nu));
+        }
+        // A first task's search cut at the largest of its best k columns so
+        // far keeps the same k best (their reduced costs) as the search that
+        // keeps every label.
+        OpcoesPrecificacao ok = op;
+        ok.maxPorInicio = 1 + rodada;
+        OpcoesPrecificacao okSem = ok;
+        okSem.podarPorInicio = false;
+        const ResultadoPrecificacao rk = Precificar(inst, duais, nu, ok);
+        const ResultadoPrecificacao rkSem = Precificar(inst, duais, nu, okSem);
+        if (MelhoresPorInicio(rk, n) != MelhoresPorInicio(rkSem, n) || rk.menorPorInicio != rkSem.menorPorInicio) {
+            falha << "rodada " << rodada << ": melhores " << ok.maxPorInicio << " por tarefa diferentes com o corte; ";
+        }
+        // The first tasks shared among threads: the same columns in the same
+        // order and the same least of every first task; stopped at a small
+        // cap on labels, bounds never above the least.
+        OpcoesPrecificacao opl = op;
+        opl.linhas = 2 + rodada;
+        opl.tarefasPorLinha = 1;
+        const ResultadoPrecificacao rl = Precificar(inst, duais, nu, opl);
+        bool iguais = rl.completa && rl.colunas.size() == r.colunas.size() && rl.menorPorInicio == r.menorPorInicio &&
+                      rl.rotulos == r.rotulos && rl.menorCustoReduzido == r.menorCustoReduzido;
+        for (size_t j = 0; iguais && j < r.colunas.size(); ++j) {
+            iguais = rl.colunas[j].tarefas == r.colunas[j].tarefas &&
+                     rl.colunas[j].custoReduzido == r.colunas[j].custoReduzido;
+        }
+        if (!iguais) falha << "rodada " << rodada << ": busca em " << opl.linhas << " linhas diferente da de uma; ";
+        opl.maxRotulos = 1 + 3 * rodada;
+        const ResultadoPrecificacao rc = Precificar(inst, duais, nu, opl);
+        if (!rc.completa && (rc.proximoInicio < 0 || rc.proximoInicio >= n)) {
+            falha << "busca em linhas parou em " << rc.proximoInicio << "; ";
+        }
+        for (int f = 0; f < n; ++f) {
+            if (rc.menorPorInicio.size() != static_cast<size_t>(n) ||
+                rc.menorPorInicio[static_cast<size_t>(f)] > porInicio[static_cast<size_t>(f)] + 1e-6) {
+                falha << "busca em linhas parada: limite da tarefa " << f << " acima do menor; ";
+            }
         }
         OpcoesPrecificacao op1 = op;
         op1.parcial = true;

@@ -9,8 +9,11 @@
 // small groups take the path of large ones). Then:
 //   1. pricing: for a few random duals, the least reduced cost of the exact
 //      search equals the least over every duty (every subset of tasks in every
-//      order a crew may hold them), and every column is priced as the crew
-//      rules price it;
+//      order a crew may hold them), every column is priced as the crew rules
+//      price it, and a search that keeps k columns per first task keeps the
+//      same k (their reduced costs) with the cut at the k-th best as without;
+//      the search shared among threads gives what one thread gives, and its
+//      bounds when stopped at a label cap stay below every least;
 //   2. enumeration: the duties returned below a random threshold are exactly
 //      the duties whose reduced cost is at most that threshold;
 //   3. a whole run: the bound never passes the optimum over every partition,

@@ -133,6 +133,15 @@ MetodoDiaria LerMetodo(const Opcoes& op) {
         m.opcoes.tempoLimite = s;
     }
     m.opcoes.somenteValidas = op.Valor("--somente-validas") != nullptr;
+    if (const std::string* linhas = op.Valor("--linhas"); linhas != nullptr) {
+        if (!m.exato) throw ErroUso("--linhas vale só com --metodo exato");
+        int32_t l = 0;
+        if (!TentarTextoParaInteiro(*linhas, l) || l < 1 || l > kMaxLinhasExato) {
+            throw ErroUso("o número de linhas de execução deve ser um inteiro entre 1 e " +
+                          std::to_string(kMaxLinhasExato) + ": " + *linhas);
+        }
+        m.opcoes.linhas = l;
+    }
     return m;
 }
 

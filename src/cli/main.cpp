@@ -19,9 +19,9 @@ const std::vector<Comando>& Comandos() {
     static const std::vector<Comando> comandos = {
         {"diaria",
          "diaria --vei ARQ.vei --tipo U|D|S [--grupo L1,L2,...]... [--saida ARQ.esd] [--resultado ARQ.red] "
-         "[--semente N] [--metodo sa|exato] [--tempo-limite SEGUNDOS] [--somente-validas]",
+         "[--semente N] [--metodo sa|exato] [--tempo-limite SEGUNDOS] [--somente-validas] [--linhas N]",
          {"--vei", "--tipo", "--grupo*", "--saida", "--resultado", "--semente", "--metodo", "--tempo-limite",
-          "--somente-validas!"},
+          "--somente-validas!", "--linhas"},
          ExecutarDiaria},
         {"avaliar-diaria", "avaliar-diaria --esd ARQ.esd [--grupo L1,L2,...]... [--resultado ARQ.red]",
          {"--esd", "--grupo*", "--resultado"},

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "base/datahora.h"
 #include "base/tempo.h"
@@ -35,7 +36,15 @@ double Gap(int64_t fObj, int64_t limite) {
 
 }  // namespace
 
-bool OpcoesExatoValidas(const OpcoesExato& op) { return op.tempoLimite > 0 && op.tempoLimite <= kDia; }
+bool OpcoesExatoValidas(const OpcoesExato& op) {
+    return op.tempoLimite > 0 && op.tempoLimite <= kDia && op.linhas >= 0 && op.linhas <= kMaxLinhasExato;
+}
+
+int32_t LinhasExato(const OpcoesExato& op) {
+    if (op.linhas > 0) return op.linhas;
+    const auto nucleos = static_cast<int32_t>(std::thread::hardware_concurrency());
+    return std::clamp(nucleos, 1, kMaxLinhasExato);
+}
 
 std::string NomeTarefa(const TTarefa& t) {
     return "veículo " + std::to_string(t.nVei) + ", " + MinutosParaTexto(t.hIni) + "-" + MinutosParaTexto(t.hFim) +
@@ -59,6 +68,10 @@ public:
 
     // Settings, weights and tasks that admit a run; false: r.erro says why.
     bool Admitir(const TEscDiaria& esc) {
+        if (op_.linhas < 0 || op_.linhas > kMaxLinhasExato) {
+            r_.erro = "O método exato usa de 1 a " + std::to_string(kMaxLinhasExato) + " linhas de execução!";
+            return false;
+        }
         if (!OpcoesExatoValidas(op_)) {
             r_.erro = "O tempo limite do método exato deve estar entre 1 segundo e 24 horas!";
             return false;
@@ -159,10 +172,13 @@ public:
         Considerar(nova);
     }
 
-    // Phase 2: column generation, for at most three quarters of the time; the
-    // bound from every exact pricing that ends. False when the LP solver fails.
+    // Phase 2: column generation, for at most three quarters of the time (on
+    // a large schedule, where a whole exact search is long and the integer
+    // search gains little, nine tenths); the bound from every exact pricing
+    // that ends. False when the LP solver fails.
     bool GerarColunas() {
-        const double prazoColunas = inicio_ + 0.75 * op_.tempoLimite / kDia;
+        const double fracao = n_ >= kTarefasGrande ? 0.9 : 0.75;
+        const double prazoColunas = inicio_ + fracao * op_.tempoLimite / kDia;
         bool convergiu = false;
         int32_t inicioExato = 0;  // where the next exact search starts
         while (!Interrompido() && AgoraDias() < prazoColunas) {
@@ -172,7 +188,7 @@ public:
             }
             ++r_.iteracoes;
             std::vector<double> y = mestre_.Duais();
-            const double nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+            double nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
             y.resize(static_cast<size_t>(n_));
 
             OpcoesPrecificacao opp;
@@ -183,11 +199,23 @@ public:
             ResultadoPrecificacao res = Precificar(inst_, y, nu, opp);
             if (res.colunas.empty() && !Interrompido()) {
                 opp.exata = true;
-                opp.maxColunas = 1000;
-                // The whole search every time (its best thousand columns
-                // kept): a search cut at its first thousand columns counts the
-                // first tasks it left with their completion bounds, far below
-                // their least at depot scale, and so proves little; a whole one
+                if (n_ >= kTarefasGrande) {
+                    // A whole search is dear there: priced at duals inside the
+                    // relaxation's optimal ones rather than at a corner of them.
+                    y = mestre_.DuaisCentrais(kAmostrasDuais, kDesvioDuais);
+                    nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+                    y.resize(static_cast<size_t>(n_));
+                }
+                // A thousand columns; on a large schedule, where a whole
+                // search is long and a master that gets few columns from it
+                // needs more rounds, two per task, at most two per first task
+                // (which also cuts each first task's search sooner).
+                opp.maxColunas = n_ >= kTarefasGrande ? 2 * n_ : 1000;
+                if (n_ >= kTarefasGrande) opp.maxPorInicio = 2;
+                // The whole search every time (its best columns kept): a
+                // search cut at its first thousand columns counts the first
+                // tasks it left with their completion bounds, far below their
+                // least at depot scale, and so proves little; a whole one
                 // costs about twice as much and proves a bound near the
                 // relaxation.
                 opp.parcial = false;
@@ -196,6 +224,7 @@ public:
                 // one goes on from the first task this one did not reach.
                 opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
                 opp.inicio = inicioExato;
+                opp.linhas = LinhasExato(op_);
                 // Priced first at the duals smoothed toward those of the best
                 // bound so far: the relaxation's own duals swing from round to
                 // round, and an exact search proves a bound at any duals. When
@@ -266,8 +295,10 @@ public:
                 permitidas.insert(permitidas.end(), sozinhas_.begin(), sozinhas_.end());
             }
         }
-        const double resta = std::max(1.0, (prazo_ - AgoraDias()) * kDia);
-        if (mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
+        // The search gets the time left as it is (its first relaxation does
+        // not look at the clock): none when too little is left.
+        const double resta = (prazo_ - AgoraDias()) * kDia;
+        if (resta > kMinInteiro && mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) {
             Considerar(escolha, false);
         }
         Fechar(continuar);
@@ -310,7 +341,8 @@ public:
         std::vector<int32_t> escolha;
         bool otimo = false;
         double limiteInteiro = 0;
-        const double resta = std::max(0.5, (prazo_ - AgoraDias()) * kDia);
+        const double resta = (prazo_ - AgoraDias()) * kDia;
+        if (resta <= kMinInteiro) return false;
         if (!mestre_.ResolverInteiro(melhor_, permitidas, resta, continuar, escolha, otimo, limiteInteiro)) return false;
         Considerar(escolha, false);
         // A search that ended on a partition as good as the best: every
@@ -480,6 +512,13 @@ private:
     // Weight of the best bound's duals in the smoothed duals.
     static constexpr double kAlfa = 0.5;
     static constexpr int32_t kMaxEnumeradas = 30000;
+    // From this many tasks a whole exact search takes a large share of the
+    // generation's time.
+    static constexpr int32_t kTarefasGrande = 1500;
+    static constexpr int32_t kAmostrasDuais = 6;
+    static constexpr double kDesvioDuais = 0.02;
+    // Seconds left below which no integer search starts.
+    static constexpr double kMinInteiro = 0.2;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
 };

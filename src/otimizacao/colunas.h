@@ -42,9 +42,18 @@ struct OpcoesExato {
     // Share of the time limit for the large-neighbourhood search from the
     // starting schedule (0: none; small schedules never use it).
     double fracaoVizinhancas = 0.3;
+    // Threads of the exact searches of duties (0: one per core of the
+    // machine, at most kMaxLinhasExato; each keeps its own labels).
+    int32_t linhas = 0;
 };
 
-// Settings check: a positive time limit of at most one day.
+inline constexpr int32_t kMaxLinhasExato = 4;
+
+// The threads a run with these settings uses.
+int32_t LinhasExato(const OpcoesExato& op);
+
+// Settings check: a positive time limit of at most one day, threads 0 to
+// kMaxLinhasExato.
 bool OpcoesExatoValidas(const OpcoesExato& op);
 
 // What a run window (or the batch tool) shows of a run.

@@ -1,6 +1,9 @@
 #include "otimizacao/precificacao.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -140,6 +143,22 @@ bool JornadaValida(const TTripED& f, const TParQztED& par, char tipoDia) {
 
 namespace {
 
+// A whole exact search spread over threads: the first tasks in search order,
+// cut into groups (one slice of start times each, which share their
+// completion bounds), taken one group at a time by whichever thread is free.
+// Each first task's result is kept apart and merged in search order, so a
+// search that ends gives what one thread gives.
+struct TrabalhoParalelo {
+    std::vector<int32_t> ordem;        // first tasks, in search order
+    std::vector<int32_t> inicioGrupo;  // first position of each group in `ordem`, plus the end
+    std::atomic<int32_t> proximoGrupo{0};
+    std::atomic<bool> parar{false};
+    std::atomic<int32_t> esgotadoEm{std::numeric_limits<int32_t>::max()};  // position that filled the label cap
+    std::vector<char> feito;                      // by first task
+    std::vector<double> menor;                    // by first task: min(0, least)
+    std::vector<std::vector<ColunaJornada>> colunas;  // by first task: its best columns
+};
+
 class Pesquisa {
 public:
     Pesquisa(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
@@ -198,7 +217,81 @@ public:
                 break;
             }
         }
-        std::sort(candidatas_.begin(), candidatas_.end(),
+        Concluir(res, feito);
+        return res;
+    }
+
+    // One thread of a search spread over threads (TrabalhoParalelo): groups
+    // of first tasks until none is left or the search stops; a stop (time,
+    // interruption, the label cap) stops every thread. `res` gathers the
+    // labels and divergences of this thread.
+    void Trabalhar(TrabalhoParalelo& tr, ResultadoPrecificacao& res) {
+        pararTodos_ = &tr.parar;
+        res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
+        const int32_t grupos = static_cast<int32_t>(tr.inicioGrupo.size()) - 1;
+        for (;;) {
+            const int32_t g = tr.proximoGrupo.fetch_add(1);
+            if (g >= grupos) return;
+            for (int32_t k = tr.inicioGrupo[static_cast<size_t>(g)]; k < tr.inicioGrupo[static_cast<size_t>(g) + 1];
+                 ++k) {
+                const int32_t f = tr.ordem[static_cast<size_t>(k)];
+                bool parar = Parar();
+                const bool esgotadosAntes = res.rotulosEsgotados;
+                if (!parar) {
+                    menor_ = 0;
+                    ExecutarDe(f, res);
+                    parar = parou_;
+                }
+                if (parar) {
+                    if (res.rotulosEsgotados && !esgotadosAntes) {
+                        int32_t atual = tr.esgotadoEm.load();
+                        while (k < atual && !tr.esgotadoEm.compare_exchange_weak(atual, k)) {
+                        }
+                    }
+                    tr.parar.store(true);
+                    return;
+                }
+                const size_t iff = static_cast<size_t>(f);
+                tr.feito[iff] = 1;
+                tr.menor[iff] = res.menorPorInicio[iff];
+                tr.colunas[iff] = std::move(candidatas_);
+                candidatas_.clear();
+            }
+        }
+    }
+
+    // The merge of a search spread over threads, by the thread that made the
+    // work: each finished first task's columns in search order, then as
+    // Concluir.
+    void Reunir(TrabalhoParalelo& tr, ResultadoPrecificacao& res) {
+        res.completa = true;
+        res.menorPorInicio.assign(static_cast<size_t>(n_), 0.0);
+        candidatas_.clear();
+        menor_ = 0;
+        std::vector<char> feito(static_cast<size_t>(n_), 0);
+        for (size_t k = 0; k < tr.ordem.size(); ++k) {
+            const size_t f = static_cast<size_t>(tr.ordem[k]);
+            if (!tr.feito[f]) {
+                if (res.completa) res.proximoInicio = tr.ordem[k];
+                res.completa = false;
+                continue;
+            }
+            feito[f] = 1;
+            res.menorPorInicio[f] = tr.menor[f];
+            menor_ = std::min(menor_, tr.menor[f]);
+            for (auto& c : tr.colunas[f]) candidatas_.push_back(std::move(c));
+        }
+        // A first task that filled the label cap is where the search stopped
+        // (the caller goes on past it).
+        const int32_t esgotado = tr.esgotadoEm.load();
+        if (esgotado < static_cast<int32_t>(tr.ordem.size())) res.proximoInicio = tr.ordem[static_cast<size_t>(esgotado)];
+        Concluir(res, feito);
+    }
+
+    // The end of an exact search: the best columns, and for the first tasks
+    // not searched to the end the completion bound of their first label.
+    void Concluir(ResultadoPrecificacao& res, const std::vector<char>& feito) {
+        std::stable_sort(candidatas_.begin(), candidatas_.end(),
                   [](const ColunaJornada& a, const ColunaJornada& b) { return a.custoReduzido < b.custoReduzido; });
         if (op_.enumerar && static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) res.completa = false;
         if (static_cast<int32_t>(candidatas_.size()) > op_.maxColunas) {
@@ -219,11 +312,11 @@ public:
         }
         // A listing records only the duties under its threshold.
         res.limitePorInicio = !op_.enumerar;
-        return res;
     }
 
 private:
     bool Parar() {
+        if (pararTodos_ != nullptr && pararTodos_->load(std::memory_order_relaxed)) return parou_ = true;
         if (op_.eventos) op_.eventos();
         if (op_.interromper != nullptr && *op_.interromper != 0) return parou_ = true;
         if (op_.prazoDias > 0 && AgoraDias() > op_.prazoDias) return parou_ = true;
@@ -665,11 +758,30 @@ private:
         return r.A + static_cast<double>(c) + static_cast<double>(inst_.pesos.pNTrip) - (r.D > 0 ? dualDP_ : 0.0);
     }
 
-    bool Podar(const Rotulo& r) const {
-        return LimiteCompletar(r.v, r.A, r.I, r.D) >= Limiar() - 1e-9;
-    }
+    bool Podar(const Rotulo& r) const { return LimiteCompletar(r.v, r.A, r.I, r.D) >= Corte(); }
     // Reduced costs below this lead somewhere: 0, or the enumeration's threshold.
     double Limiar() const { return op_.enumerar ? op_.limiar + 1e-6 : 0.0; }
+    // A label whose completion bound reaches this leads to no duty that
+    // matters: the threshold, or, once the search of the current first task
+    // holds maxPorInicio columns, the largest reduced cost among them. Only
+    // those columns are kept of that first task, and a duty priced at or above
+    // the largest of them would not displace it; the least of the first task
+    // is among them, so it stays exact.
+    double Corte() const { return std::min(Limiar() - 1e-9, corteInicio_); }
+    // A column of reduced cost rc joins the current first task's best.
+    void AnotarMelhor(double rc) {
+        if (op_.enumerar || !op_.podarPorInicio || op_.maxPorInicio <= 0) return;
+        const size_t k = static_cast<size_t>(op_.maxPorInicio);
+        if (melhoresInicio_.size() < k) {
+            melhoresInicio_.push_back(rc);
+            std::push_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+        } else if (rc < melhoresInicio_.front()) {
+            std::pop_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+            melhoresInicio_.back() = rc;
+            std::push_heap(melhoresInicio_.begin(), melhoresInicio_.end());
+        }
+        if (melhoresInicio_.size() == k) corteInicio_ = melhoresInicio_.front();
+    }
 
     // Closes label `id` (first task f) as a duty: a listing keeps every duty
     // at most its threshold, a pricing the duties below zero (evaluating the
@@ -697,6 +809,7 @@ private:
             if (std::fabs(c.custoReduzido - rc) > 1e-6 * (1.0 + std::fabs(rc))) ++res.divergencias;
         }
         ++noInicio;
+        AnotarMelhor(rc);
         doInicio_.push_back(std::move(c));
     }
 
@@ -718,6 +831,8 @@ private:
 
     void ExecutarDe(int32_t f, ResultadoPrecificacao& res) {
         doInicio_.clear();
+        melhoresInicio_.clear();
+        corteInicio_ = std::numeric_limits<double>::infinity();
         const double antes = menor_;
         menor_ = 0;
         BuscarDe(f, res);
@@ -798,7 +913,6 @@ private:
             // not taken (the test of Podar, before the label is made).
             const Rotulo r = rot_[static_cast<size_t>(id)];  // a copy: tentar adds labels
             const int32_t fimV = inst_.t[static_cast<size_t>(v)].hFim;
-            const double limiar = Limiar() - 1e-9;
             auto promissor = [&](int32_t w) {
                 const double a = Reduzido(v, w);
                 if (a >= kFechado) return false;
@@ -806,7 +920,7 @@ private:
                 const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
                 const int32_t intervalo = tw.hIni - fimV;
                 const int32_t D = intervalo > inst_.par.tIDP && intervalo > r.D ? intervalo : r.D;
-                return LimiteCompletar(w, r.A + a, r.I + std::max(0, intervalo) + tw.fAcu, D) < limiar;
+                return LimiteCompletar(w, r.A + a, r.I + std::max(0, intervalo) + tw.fAcu, D) < Corte();
             };
             for (int32_t w = iniBv; w < fimBv; ++w) {
                 if (!Tomada(id, w) && promissor(w)) tentar(w);
@@ -846,7 +960,72 @@ private:
     static constexpr double kFechado = 1e300;
     std::vector<ColunaJornada> candidatas_;
     std::vector<ColunaJornada> doInicio_;
+    std::vector<double> melhoresInicio_;  // the best reduced costs of the first task, a max-heap
+    double corteInicio_ = std::numeric_limits<double>::infinity();
+    const std::atomic<bool>* pararTodos_ = nullptr;  // a search spread over threads: another one stopped
 };
+
+// The ten-minute slice of a start time (as CalcularFuturo groups them).
+int32_t FatiaDe(int32_t h) { return h >= 0 ? h / 10 : -((9 - h) / 10); }
+
+ResultadoPrecificacao PrecificarEmParalelo(const InstanciaJornadas& inst, const std::vector<double>& duais,
+                                           double dualDP, const OpcoesPrecificacao& op, int32_t linhas) {
+    const int32_t n = inst.Tamanho();
+    TrabalhoParalelo tr;
+    const int32_t inicio = ((op.inicio % n) + n) % n;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t f = (inicio + k) % n;
+        const bool novo = k == 0 || f == 0 ||
+                          FatiaDe(inst.t[static_cast<size_t>(f)].hIni) !=
+                              FatiaDe(inst.t[static_cast<size_t>(tr.ordem.back())].hIni);
+        if (novo) tr.inicioGrupo.push_back(k);
+        tr.ordem.push_back(f);
+    }
+    tr.inicioGrupo.push_back(n);
+    tr.feito.assign(static_cast<size_t>(n), 0);
+    tr.menor.assign(static_cast<size_t>(n), 0.0);
+    tr.colunas.resize(static_cast<size_t>(n));
+
+    // The other threads neither process window events nor touch the caller's
+    // state; the first one runs here and does both.
+    OpcoesPrecificacao opOutras = op;
+    opOutras.eventos = nullptr;
+    std::vector<ResultadoPrecificacao> parciais(static_cast<size_t>(linhas));
+    std::vector<std::exception_ptr> falhas(static_cast<size_t>(linhas));
+    auto trabalhar = [&](int32_t i) {
+        try {
+            Pesquisa p(inst, duais, dualDP, opOutras);
+            p.Trabalhar(tr, parciais[static_cast<size_t>(i)]);
+        } catch (...) {
+            falhas[static_cast<size_t>(i)] = std::current_exception();
+            tr.parar.store(true);
+        }
+    };
+    ResultadoPrecificacao res;
+    {
+        std::vector<std::jthread> outras;
+        try {
+            for (int32_t i = 1; i < linhas; ++i) outras.emplace_back(trabalhar, i);
+            Pesquisa p(inst, duais, dualDP, op);
+            p.Trabalhar(tr, parciais[0]);
+            for (auto& t : outras) t.join();
+            for (const auto& x : falhas) {
+                if (x) std::rethrow_exception(x);
+            }
+            p.Reunir(tr, res);
+        } catch (...) {
+            tr.parar.store(true);
+            throw;  // the other threads are joined on the way out
+        }
+    }
+    for (const auto& pr : parciais) {
+        res.rotulos += pr.rotulos;
+        res.divergencias += pr.divergencias;
+        res.rotulosEsgotados = res.rotulosEsgotados || pr.rotulosEsgotados;
+    }
+    return res;
+}
+
 
 }  // namespace
 
@@ -867,6 +1046,10 @@ double SomaDosMenores(std::vector<double> v, double k) {
 
 ResultadoPrecificacao Precificar(const InstanciaJornadas& inst, const std::vector<double>& duais, double dualDP,
                                  const OpcoesPrecificacao& op) {
+    const int32_t linhas = std::min(op.linhas, inst.Tamanho() / std::max(1, op.tarefasPorLinha));
+    if (op.exata && !op.enumerar && !op.parcial && linhas > 1) {
+        return PrecificarEmParalelo(inst, duais, dualDP, op, linhas);
+    }
     Pesquisa p(inst, duais, dualDP, op);
     return p.Executar();
 }

@@ -127,6 +127,10 @@ struct OpcoesPrecificacao {
     bool exata = true;
     int32_t maxColunas = 300;      // columns returned at most
     int32_t maxPorInicio = 6;      // columns per first task at most
+    // Exact search: once a first task holds maxPorInicio columns, a label that
+    // cannot close below the largest of them is left (the least of every
+    // first task and its best columns stay as without it).
+    bool podarPorInicio = true;
     double prazoDias = 0;          // AgoraDias() deadline; 0: none
     const volatile int32_t* interromper = nullptr;  // stops when it becomes nonzero
     std::function<void()> eventos;                  // called now and then (window events)
@@ -143,6 +147,13 @@ struct OpcoesPrecificacao {
     // the columns, and reaching it leaves the search incomplete).
     bool enumerar = false;
     double limiar = 0;
+    // Threads of a whole exact search (not a listing nor a partial one):
+    // the first tasks are shared among them, and a search that ends gives
+    // the same columns and bounds with any number. Only the calling thread
+    // calls `eventos`. A schedule too small to gain uses fewer: at least
+    // `tarefasPorLinha` tasks a thread (the tests take 1).
+    int32_t linhas = 1;
+    int32_t tarefasPorLinha = 100;
 };
 
 // Prices with the duals of the task rows (`duais`, one per task of the

@@ -1,5 +1,7 @@
 #include "otimizacao/solvermestre.h"
 
+#include "base/aleatorio.h"
+
 #include <CbcEventHandler.hpp>
 #include <CoinError.hpp>
 #include <CbcModel.hpp>
@@ -87,6 +89,27 @@ public:
         return std::vector<double>(y, y + n_ + 1);
     }
 
+    std::vector<double> DuaisCentrais(int32_t amostras, double desvio) {
+        std::vector<double> soma = Duais();
+        int32_t usadas = 1;
+        OsiClpSolverInterface m(*lp_);
+        m.messageHandler()->setLogLevel(0);
+        m.getModelPtr()->setLogLevel(0);
+        for (int32_t k = 0; k < amostras; ++k) {
+            for (int i = 0; i < n_; ++i) {
+                const double b = 1.0 + desvio * (static_cast<double>(Aleatorio(2001)) / 1000.0 - 1.0);
+                m.setRowBounds(i, b, b);
+            }
+            m.resolve();
+            if (!m.isProvenOptimal()) continue;
+            const double* y = m.getRowPrice();
+            for (size_t i = 0; i < soma.size(); ++i) soma[i] += y[i];
+            ++usadas;
+        }
+        for (double& v : soma) v /= usadas;
+        return soma;
+    }
+
     std::vector<double> Primal() const {
         const double* x = lp_->getColSolution();
         return std::vector<double>(x + 1, x + 1 + nColunas_);
@@ -149,10 +172,23 @@ public:
                 if (!ok[static_cast<size_t>(j)]) copia.setColUpper(j + 1, 0.0);
             }
         }
+        // CBC's first relaxation does not look at the clock: it is solved here
+        // first, within the time given (the search then starts from its
+        // basis); one not solved in time ends the search with no solution.
+        copia.messageHandler()->setLogLevel(0);
+        copia.getModelPtr()->setLogLevel(0);
+        copia.getModelPtr()->setMaximumWallSeconds(std::max(0.01, segundos));
+        copia.resolve();
+        copia.getModelPtr()->setMaximumWallSeconds(-1.0);
+        if (!copia.isProvenOptimal()) {
+            provadoOtimo = false;
+            limiteInteiro = -COIN_DBL_MAX;
+            return false;
+        }
         CbcModel modelo(copia);
         modelo.setLogLevel(0);
         modelo.messageHandler()->setLogLevel(0);
-        modelo.setMaximumSeconds(std::max(0.5, segundos));
+        modelo.setMaximumSeconds(std::max(0.01, segundos));
         modelo.setUseElapsedTime(true);  // the limit is wall-clock time, as the run's
         modelo.setNumberThreads(0);
         EventosCbc eventos(continuar);
@@ -210,6 +246,9 @@ public:
     double ValorLP() const override { return Protegido([&] { return s_.ValorLP(); }); }
     std::vector<double> Duais() const override { return Protegido([&] { return s_.Duais(); }); }
     std::vector<double> Primal() const override { return Protegido([&] { return s_.Primal(); }); }
+    std::vector<double> DuaisCentrais(int32_t amostras, double desvio) override {
+        return Protegido([&] { return s_.DuaisCentrais(amostras, desvio); });
+    }
     bool Mergulhar(const std::function<bool()>& continuar, std::vector<int32_t>& escolhidas) override {
         return Protegido([&] { return s_.Mergulhar(continuar, escolhidas); });
     }

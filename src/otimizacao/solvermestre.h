@@ -40,6 +40,17 @@ public:
     // Duals of the task rows, then of the split row (reduced cost of a column
     // = custo - sum of the duals of its rows).
     virtual std::vector<double> Duais() const = 0;
+    // Duals as Duais, averaged with those of copies of the relaxation whose
+    // task rows ask 1 +- up to `desvio` (drawn with the one generator),
+    // `amostras` of them. Every one is feasible for the dual of the
+    // relaxation, and so is their mean; a relaxation with many optimal
+    // duals (set partitioning is highly degenerate) gets a point inside
+    // them instead of a corner. The relaxation itself is left as it was.
+    virtual std::vector<double> DuaisCentrais(int32_t amostras, double desvio) {
+        (void)amostras;
+        (void)desvio;
+        return Duais();
+    }
     // LP values of the columns added, in order.
     virtual std::vector<double> Primal() const = 0;
     // A dive on a copy of the relaxation: fixes at 1 the columns at their

@@ -147,6 +147,9 @@ TEST(QztCli, UsoIncorreto) {
         {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "exato", "--somente-validas",
           "--somente-validas"},
          "mais de uma vez"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--linhas", "2"}, "--linhas vale só com"},
+        {{"--pasta", raiz, "diaria", "--vei", vei, "--tipo", "U", "--metodo", "exato", "--linhas", "0"},
+         "o número de linhas de execução deve ser"},
     };
     for (const auto& [args, trecho] : casos) {
         SCOPED_TRACE(trecho);

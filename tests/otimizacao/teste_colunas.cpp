@@ -467,6 +467,49 @@ TEST(Exato, MestreQueFalhaDeixaAEscalaOuAindaDaUmaEscalaCompleta) {
     }
 }
 
+// The averaged duals of a degenerate relaxation are feasible for its dual
+// (no column prices below zero at them, the split dual within its box) and
+// never worth more than the relaxation; the master is left as it was.
+TEST(SolverMestre, DuaisCentraisViaveisSemMudarOMestre) {
+    RestaurarEstadoAleatorio(907);
+    const int32_t n = 40;
+    const double limiteDP = 2, folga = 150;
+    auto mestre = CriarSolverCoin();
+    mestre->Iniciar(n, limiteDP, folga);
+    std::vector<ColunaMestre> colunas;
+    for (int32_t i = 0; i < n; ++i) colunas.push_back({500.0, {i}, false});
+    for (int k = 0; k < 400; ++k) {
+        ColunaMestre c;
+        std::set<int32_t> linhas;
+        const int tamanho = Sorteio(2, 5);
+        while (static_cast<int>(linhas.size()) < tamanho) linhas.insert(Aleatorio(n));
+        c.linhas.assign(linhas.begin(), linhas.end());
+        // Equal costs per task make many optimal duals.
+        c.custo = 100.0 * tamanho + 100.0 * Aleatorio(3);
+        c.duplaPegada = Aleatorio(3) == 0;
+        colunas.push_back(c);
+    }
+    mestre->AdicionarColunas(colunas);
+    ASSERT_TRUE(mestre->ResolverLP());
+    const double valor = mestre->ValorLP();
+    const std::vector<double> antes = mestre->Duais();
+    const std::vector<double> y = mestre->DuaisCentrais(6, 0.05);
+    ASSERT_EQ(y.size(), static_cast<size_t>(n) + 1);
+    EXPECT_LE(y[static_cast<size_t>(n)], 1e-9);
+    EXPECT_GE(y[static_cast<size_t>(n)], -folga - 1e-6);
+    double soma = limiteDP * y[static_cast<size_t>(n)];
+    for (int32_t i = 0; i < n; ++i) soma += y[static_cast<size_t>(i)];
+    EXPECT_LE(soma, valor + 1e-6);
+    EXPECT_NE(y, antes);
+    for (const ColunaMestre& c : colunas) {
+        double rc = c.custo - (c.duplaPegada ? y[static_cast<size_t>(n)] : 0.0);
+        for (int32_t i : c.linhas) rc -= y[static_cast<size_t>(i)];
+        EXPECT_GE(rc, -1e-6);
+    }
+    EXPECT_EQ(mestre->Duais(), antes);
+    EXPECT_EQ(mestre->ValorLP(), valor);
+}
+
 TEST(Exato, SomenteValidasDaEscalaValidaQuandoHaUma) {
     RestaurarEstadoAleatorio(5);
     int comValida = 0;
