@@ -987,9 +987,12 @@ ResultadoPrecificacao PrecificarEmParalelo(const InstanciaJornadas& inst, const 
     tr.colunas.resize(static_cast<size_t>(n));
 
     // The other threads neither process window events nor touch the caller's
-    // state; the first one runs here and does both.
+    // state (nor read its interruption flag, which the window's thread
+    // writes); the first one runs here, does both, and stops the others
+    // through `tr.parar`.
     OpcoesPrecificacao opOutras = op;
     opOutras.eventos = nullptr;
+    opOutras.interromper = nullptr;
     std::vector<ResultadoPrecificacao> parciais(static_cast<size_t>(linhas));
     std::vector<std::exception_ptr> falhas(static_cast<size_t>(linhas));
     auto trabalhar = [&](int32_t i) {

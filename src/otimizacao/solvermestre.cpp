@@ -217,7 +217,10 @@ public:
         }
         modelo.branchAndBound();
         limiteInteiro = modelo.getBestPossibleObjValue();
-        provadoOtimo = modelo.isProvenOptimal();
+        // Proven only by a search that ran to its end: a stop on the clock
+        // must never be read as a proof, whatever the flag says.
+        provadoOtimo = modelo.isProvenOptimal() && modelo.status() == 0 && !modelo.isSecondsLimitReached() &&
+                       !modelo.isNodeLimitReached() && !modelo.isSolutionLimitReached();
         const double* melhor = modelo.bestSolution();
         if (melhor == nullptr) return false;
         escolhidas.clear();
