@@ -24,6 +24,7 @@
 #include "fuzz_comum.h"
 #include "observador_fuzz.h"
 
+#include "../tests/mensal/todas_escalas.h"
 #include "base/aleatorio.h"
 #include "base/mensagens.h"
 #include "modelo/avaliadorem.h"
@@ -55,31 +56,6 @@ private:
     size_t n_;
     size_t i_ = 0;
 };
-
-// Every way of handing each run's duties to the crews that work it; calls
-// `visitar` with each roster, evaluated.
-template <class F>
-void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
-                    size_t k, F& visitar) {
-    if (k == est.dias.size()) {
-        Avaliar(esc, est, par, pesos);
-        visitar(esc);
-        return;
-    }
-    std::vector<TDias*> entradas;
-    std::vector<int32_t> duties;
-    for (auto& t : esc.tripulacoes) {
-        if (t->dias[k].iJornada >= 0) {
-            entradas.push_back(&t->dias[k]);
-            duties.push_back(t->dias[k].iJornada);
-        }
-    }
-    std::sort(duties.begin(), duties.end());
-    do {
-        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
-        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
-    } while (std::next_permutation(duties.begin(), duties.end()));
-}
 
 int64_t Fatorial(int64_t n) { return n <= 1 ? 1 : n * Fatorial(n - 1); }
 
@@ -173,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     {
         auto copia = CopiarEscala(*esc);
         auto visitar = [&](const TEscMensal& e) { menor = std::min(menor, e.fObj); };
-        TodasAsEscalas(*copia, est, par, pesos, 0, visitar);
+        teste::TodasAsEscalas(*copia, est, par, pesos, 0, visitar);
     }
     const LimiteEM limite = LimiteInferiorEM(*esc, est, par, pesos);
     EXIGIR(limite.limite <= menor);

@@ -179,26 +179,4 @@ std::vector<DescJornada> JornadasAleatorias(int32_t n) {
     return js;
 }
 
-void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
-                    size_t k, const std::function<void(const TEscMensal&)>& visitar) {
-    if (k == est.dias.size()) {
-        Avaliar(esc, est, par, pesos);
-        visitar(esc);
-        return;
-    }
-    std::vector<TDias*> entradas;
-    std::vector<int32_t> duties;
-    for (auto& t : esc.tripulacoes) {
-        if (t->dias[k].iJornada >= 0) {
-            entradas.push_back(&t->dias[k]);
-            duties.push_back(t->dias[k].iJornada);
-        }
-    }
-    std::sort(duties.begin(), duties.end());
-    do {
-        for (size_t i = 0; i < entradas.size(); ++i) entradas[i]->iJornada = duties[i];
-        TodasAsEscalas(esc, est, par, pesos, k + 1, visitar);
-    } while (std::next_permutation(duties.begin(), duties.end()));
-}
-
 }  // namespace qzt::teste

@@ -2,13 +2,13 @@
 // Daily schedules and month structures built in code for the monthly tests.
 // Only the data and the crew figures that the monthly side reads are set; no
 // daily evaluation is involved.
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "modelo/escdiaria.h"
 #include "modelo/escmensal.h"
 #include "modelo/estruturames.h"
+#include "mensal/todas_escalas.h"
 
 namespace qzt::teste {
 
@@ -74,11 +74,5 @@ struct MesComEscala {
     TPesosEM pesos;
 };
 MesComEscala MesDourado();
-
-// Every roster with the days off of `esc`, from run k on: on each run, every
-// way of handing its duties to the crews that work it; `visitar` gets each
-// one evaluated. For the brute-force checks on tiny months.
-void TodasAsEscalas(TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par, const TPesosEM& pesos,
-                    size_t k, const std::function<void(const TEscMensal&)>& visitar);
 
 }  // namespace qzt::teste
