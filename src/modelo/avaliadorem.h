@@ -18,6 +18,15 @@
 
 namespace qzt {
 
+// Rest lacking (minutes) between a duty ending at hFim and one starting at
+// hIni the next day, against the least rest tMEJ: all of it when the rest is
+// not positive. It grows with hFim and falls with hIni.
+inline int64_t FaltaDescanso(int32_t hFim, int32_t hIni, int64_t tMEJ) {
+    const int64_t r = 1440 - int64_t{hFim} + hIni;
+    if (r <= 0) return tMEJ;
+    return tMEJ - r > 0 ? tMEJ - r : 0;
+}
+
 class AvaliadorEM {
 public:
     AvaliadorEM(const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos);
@@ -78,11 +87,7 @@ private:
     // x to table entry y (computed before the exchange).
     Delta Variacao(const TTripEM& trip, int32_t k, size_t x, size_t y) const;
     int64_t Custo(const TTripEM& trip, int32_t tMedio) const;
-    int64_t Falta(int32_t hFim, int32_t hIni) const {
-        const int64_t r = 1440 - int64_t{hFim} + hIni;
-        if (r <= 0) return tMEJ_;
-        return tMEJ_ - r > 0 ? tMEJ_ - r : 0;
-    }
+    int64_t Falta(int32_t hFim, int32_t hIni) const { return FaltaDescanso(hFim, hIni, tMEJ_); }
 
     struct Jornada {
         int32_t hIni;

@@ -418,14 +418,6 @@ private:
         while (static_cast<size_t>(b) < limites.size() && hFim >= limites[static_cast<size_t>(b)]) ++b;
         return b;
     }
-    // Rest lacking between a duty ending at hFim and one starting at hIni
-    // the next day, as the crew evaluation counts it (it grows with hFim
-    // and falls with hIni).
-    int64_t Falta(int32_t hFim, int32_t hIni) const {
-        const int64_t r = 1440 - int64_t{hFim} + hIni;
-        if (r <= 0) return par_.tMEJ;
-        return par_.tMEJ - r > 0 ? par_.tMEJ - r : 0;
-    }
 
     // A lower bound of the least cost - pi over the plans of class c; the
     // cheapest plans met on the way go to `planos` (their price, cost - pi,
@@ -722,7 +714,7 @@ private:
                     const int ns = (x.periodo * 3 + nS) * kClassesFim + x.fim;
                     int64_t falta = 0;
                     if (pF > 0 && fimAnterior != nullptr) {
-                        falta = Falta((*fimAnterior)[static_cast<size_t>(pF - 1)], x.hIni) * pFTEJ;
+                        falta = FaltaDescanso((*fimAnterior)[static_cast<size_t>(pF - 1)], x.hIni, par_.tMEJ) * pFTEJ;
                     }
                     const int64_t custo = -x.valor + (pP != 2 && pP != x.periodo ? pNTPT : 0) +
                                           (u && pS != 2 && pS != x.pegada ? pNTTP : 0) + falta;

@@ -152,11 +152,7 @@ private:
         int32_t utilAnterior, utilSeguinte;  // neighbouring working-day runs, -1 for none
     };
 
-    int64_t Falta(int32_t hFim, int32_t hIni) const {
-        const int64_t r = 1440 - int64_t{hFim} + hIni;
-        if (r <= 0) return tMEJ_;
-        return tMEJ_ - r > 0 ? tMEJ_ - r : 0;
-    }
+    int64_t Falta(int32_t hFim, int32_t hIni) const { return FaltaDescanso(hFim, hIni, tMEJ_); }
     int64_t Custo(int64_t nJD, int64_t nTTP, int64_t tEntreJorn, int64_t tTrab, int64_t nTPT) const {
         const int64_t d = tTrab > esc_.tMedio ? tTrab - esc_.tMedio : esc_.tMedio - tTrab;
         const int64_t e = d > dMTMT_ ? d - dMTMT_ : 0;

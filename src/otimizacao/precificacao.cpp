@@ -1029,7 +1029,6 @@ ResultadoPrecificacao PrecificarEmParalelo(const InstanciaJornadas& inst, const 
     return res;
 }
 
-
 }  // namespace
 
 double SomaMenoresCustosReduzidos(const ResultadoPrecificacao& res, double k) {
