@@ -31,6 +31,9 @@ constexpr int64_t kTrabalhoPorColuna = 200;
 // kCustoLimpeza leave the linear programme.
 constexpr int64_t kRodadasLimpeza = 10;
 constexpr double kCustoLimpeza = 100.0;
+// Plans with two duties in a group are priced apart for groups of at most
+// this many runs in the class (the sets of their runs are enumerated).
+constexpr size_t kMaxRunsDuas = 8;
 // Cells of worked time in the dynamic programme, at most (about).
 constexpr int64_t kMaxCelulas = 1500;
 
@@ -489,11 +492,27 @@ private:
             }
             std::vector<Plano> dp;
             int64_t menorDP = kInf;
-            if (todos || variaveis.size() < 2) {
+            // Plans with exactly two duties in the group they vary in are
+            // priced apart where DuasJornadas can (see there); the others
+            // then vary in two groups or work three duties or more in one,
+            // and pay at least two extra pNJD.
+            auto duas = [&](size_t gv) {
+                return !todos && c.gruposUsados.size() <= 2 && static_cast<size_t>(c.runsPorGrupo[gv]) <= kMaxRunsDuas;
+            };
+            if (todos || variaveis.empty()) {
                 menorDP = Programa(c, base + (todos ? 0 : pNJD), {-1, -1, -1}, &dp);
+            } else if (variaveis.size() == 1) {
+                if (duas(variaveis[0])) {
+                    menorDP = std::min(Programa(c, base + 2 * pNJD, {-1, -1, -1}, &dp),
+                                       DuasJornadas(c, variaveis[0], base + pNJD, &dp));
+                } else {
+                    menorDP = Programa(c, base + pNJD, {-1, -1, -1}, &dp);
+                }
             } else {
                 menorDP = Programa(c, base + 2 * pNJD, {-1, -1, -1}, &dp);
                 for (size_t gv : variaveis) {
+                    const bool apart = duas(gv);
+                    if (apart) menorDP = std::min(menorDP, DuasJornadas(c, gv, base + pNJD, &dp));
                     // The other groups of two runs or more are blocks; their
                     // types (work period x shift type) in turn.
                     std::vector<size_t> blocos;
@@ -509,7 +528,7 @@ private:
                         for (size_t b = 0; b < blocos.size(); ++b) {
                             bloco[static_cast<size_t>(c.gruposUsados[blocos[b]])] = tipo[b];
                         }
-                        menorDP = std::min(menorDP, Programa(c, base + pNJD, bloco, &dp));
+                        menorDP = std::min(menorDP, Programa(c, base + (apart ? 2 : 1) * pNJD, bloco, &dp));
                         size_t b = 0;
                         for (; b < blocos.size(); ++b) {
                             tipo[b] += c.blocoUtil[blocos[b]] ? 1 : 2;
@@ -527,6 +546,306 @@ private:
             for (size_t m = 0; m < nMelhores; ++m) planos->push_back(std::move(dp[m]));
         }
         return melhor;
+    }
+
+    // A lower bound of cost - pi over the plans of class c (of one or two
+    // groups) that work exactly two duties a and b in group gv, each on a set
+    // of its runs (X and the others), and one duty w on every run of the
+    // other group; `fixo` is what they pay for nJD. With the types (work
+    // period and, where the group has working days, shift type) of a, b and
+    // w and the set X fixed, the changes of work period and shift type are
+    // fixed, counted exactly; rest lacking is taken as 0. For each split of
+    // days (a on dx days of the group, b on the others) the changes count the
+    // least over the sets X of dx days, and a's multipliers the most over
+    // them (b's likewise over the other runs), so the price is at most the
+    // plan's. What is left is the least of
+    //   -pi(a) - pi(b) - pi(w) + excess(dx t_a + (D - dx) t_b + T_w)
+    // over a, b and w of those types: with the pairs (a, w) sorted by their
+    // worked time, for each b the excess is 0 on a window of them and linear
+    // on either side, so a sliding minimum and prefix and suffix minima give
+    // it exactly. a and b may be the same duty (a constant plan, dearer than
+    // its own price): the least only falls.
+    int64_t DuasJornadas(const Classe& c, size_t gv, int64_t fixo, std::vector<Plano>* planos) {
+        const int g = c.gruposUsados[gv];
+        const size_t nr = c.periodos.size();
+        std::vector<size_t> pos;  // runs of group g among the class's
+        for (size_t i = 0; i < nr; ++i) {
+            if (grupo_[static_cast<size_t>(c.periodos[i])] == g) pos.push_back(i);
+        }
+        const size_t r = pos.size();
+        const size_t gh = c.gruposUsados.size() == 2 ? 1 - gv : gv;  // the other group (gv: none)
+        const bool temOutro = gh != gv;
+        const int h = c.gruposUsados[gh];
+        // Type of a duty: work period x 2 + shift type where its group has
+        // working days.
+        auto tipo = [&](int grupo, int32_t d, bool util) {
+            const Duty& x = duties_[grupo][static_cast<size_t>(d)];
+            return x.periodo * 2 + (util ? x.pegada : 0);
+        };
+        const bool utilG = c.blocoUtil[gv], utilH = temOutro && c.blocoUtil[gh];
+        // Duties of g worked on some of its runs; duties of the other group
+        // worked on all of its runs.
+        std::vector<int32_t> dg;
+        for (size_t i : pos) {
+            const auto& v = trabalhadas_[static_cast<size_t>(c.periodos[i])];
+            dg.insert(dg.end(), v.begin(), v.end());
+        }
+        std::sort(dg.begin(), dg.end());
+        dg.erase(std::unique(dg.begin(), dg.end()), dg.end());
+        std::vector<int32_t> dh = temOutro ? c.candidatos[gh] : std::vector<int32_t>{-1};
+        if (dg.empty() || dh.empty()) return kInf;
+        int64_t diasG = 0, diasH = 0;
+        for (size_t i = 0; i < nr; ++i) {
+            const auto k = static_cast<size_t>(c.periodos[i]);
+            (grupo_[k] == g ? diasG : diasH) += est_.dias[k].nDias;
+        }
+        // Per split of days: the least changes per types, the set giving it,
+        // and the most multipliers of each duty on X and on the others.
+        // Rest lacking between runs on consecutive days: per set X, how
+        // many such pairs hold each pair of roles (a, b or w, in order).
+        // Every plan is one of these with a the duty next to w on at least
+        // as many pairs as b (either of its two duties can be called a), so
+        // only those sets are taken.
+        enum { A, B, W };
+        std::vector<uint32_t> conjuntos;
+        std::vector<int64_t> splits;  // days of each set
+        std::vector<std::array<int32_t, 9>> pares9;
+        for (uint32_t X = 1; X + 1 < (1u << r); ++X) {
+            int64_t dx = 0;
+            std::array<int, 64> papel{};
+            size_t j = 0;
+            for (size_t i = 0; i < nr; ++i) {
+                const auto k = static_cast<size_t>(c.periodos[i]);
+                if (grupo_[k] == g) {
+                    papel[i] = (X >> j) & 1 ? A : B;
+                    if (papel[i] == A) dx += est_.dias[k].nDias;
+                    ++j;
+                } else {
+                    papel[i] = W;
+                }
+            }
+            std::array<int32_t, 9> n{};
+            for (size_t i = 0; i + 1 < nr; ++i) {
+                if (c.periodos[i + 1] == c.periodos[i] + 1) ++n[static_cast<size_t>(papel[i] * 3 + papel[i + 1])];
+            }
+            if (n[A * 3 + W] + n[W * 3 + A] < n[B * 3 + W] + n[W * 3 + B]) continue;
+            conjuntos.push_back(X);
+            splits.push_back(dx);
+            pares9.push_back(n);
+        }
+        if (conjuntos.empty()) return kInf;
+        std::vector<int64_t> dxs = splits;
+        std::sort(dxs.begin(), dxs.end());
+        dxs.erase(std::unique(dxs.begin(), dxs.end()), dxs.end());
+        const size_t nx = dxs.size();
+        constexpr size_t kT = 4;
+        std::vector<int64_t> trocas(nx * kT * kT * kT, kInf);
+        std::vector<uint32_t> conjunto(nx * kT * kT * kT, 0);
+        std::vector<int64_t> piA(nx * dg.size(), -kInf), piB(nx * dg.size(), -kInf);
+        std::vector<std::array<int32_t, 9>> nPares(nx);  // the least per split
+        for (auto& v : nPares) v.fill(std::numeric_limits<int32_t>::max());
+        const int64_t pNTPT = int64_t{pesos_.pNTPT} * kEscala, pNTTP = int64_t{pesos_.pNTTP} * kEscala;
+        for (size_t iX = 0; iX < conjuntos.size(); ++iX) {
+            const uint32_t X = conjuntos[iX];
+            const size_t ix = static_cast<size_t>(std::lower_bound(dxs.begin(), dxs.end(), splits[iX]) - dxs.begin());
+            for (size_t q = 0; q < 9; ++q) nPares[ix][q] = std::min(nPares[ix][q], pares9[iX][q]);
+            for (size_t e = 0; e < dg.size(); ++e) {
+                int64_t sa = 0, sb = 0;
+                for (size_t j = 0; j < r; ++j) {
+                    const int64_t v = piInt_[static_cast<size_t>(c.periodos[pos[j]])][static_cast<size_t>(dg[e])];
+                    ((X >> j) & 1 ? sa : sb) += v;
+                }
+                piA[ix * dg.size() + e] = std::max(piA[ix * dg.size() + e], sa);
+                piB[ix * dg.size() + e] = std::max(piB[ix * dg.size() + e], sb);
+            }
+            for (size_t ta = 0; ta < kT; ++ta) {
+                for (size_t tb = 0; tb < kT; ++tb) {
+                    for (size_t tw = 0; tw < kT; ++tw) {
+                        int64_t custo = 0;
+                        int ultimo = -1, ultimoUtil = -1;
+                        size_t j = 0;
+                        for (size_t i = 0; i < nr; ++i) {
+                            const auto k = static_cast<size_t>(c.periodos[i]);
+                            int t;
+                            if (grupo_[k] == g) {
+                                t = static_cast<int>((X >> j) & 1 ? ta : tb);
+                                ++j;
+                            } else {
+                                t = static_cast<int>(tw);
+                            }
+                            if (ultimo >= 0 && ultimo / 2 != t / 2) custo += pNTPT;
+                            ultimo = t;
+                            if (util_[k]) {
+                                if (ultimoUtil >= 0 && ultimoUtil % 2 != t % 2) custo += pNTTP;
+                                ultimoUtil = t;
+                            }
+                        }
+                        const size_t idx = ((ix * kT + ta) * kT + tb) * kT + tw;
+                        if (custo < trocas[idx]) {
+                            trocas[idx] = custo;
+                            conjunto[idx] = X;
+                        }
+                    }
+                }
+            }
+        }
+        trabalho_ += static_cast<int64_t>(splits.size() * (dg.size() * r + kT * kT * kT * nr));
+        // pi and worked time of the other group's duty.
+        std::vector<int64_t> piW(dh.size(), 0), tW(dh.size(), 0);
+        for (size_t e = 0; e < dh.size(); ++e) {
+            if (dh[e] < 0) continue;
+            for (int32_t k : c.periodos) {
+                if (grupo_[static_cast<size_t>(k)] != h) continue;
+                piW[e] += piInt_[static_cast<size_t>(k)][static_cast<size_t>(dh[e])];
+                tW[e] += int64_t{duties_[h][static_cast<size_t>(dh[e])].tTrab} * est_.dias[static_cast<size_t>(k)].nDias;
+            }
+        }
+        // Rest lacking: exact between a and w, a and a, b and b, w and w;
+        // between b and w (and a and b) at least that with the partner of
+        // the type that leaves the least (the latest start, the earliest
+        // end).
+        const int64_t pFTEJ = int64_t{pesos_.pFTEJ} * kEscala;
+        auto falta = [&](int32_t hFim, int32_t hIni) { return FaltaDescanso(hFim, hIni, par_.tMEJ) * pFTEJ; };
+        auto hIni = [&](int grupo, int32_t d) { return duties_[grupo][static_cast<size_t>(d)].hIni; };
+        auto hFim = [&](int grupo, int32_t d) { return duties_[grupo][static_cast<size_t>(d)].hFim; };
+        constexpr int32_t kSemIni = std::numeric_limits<int32_t>::max() / 2;
+        std::array<int32_t, kT> maxIniG, minFimG, maxIniH, minFimH;
+        maxIniG.fill(-kSemIni);
+        minFimG.fill(kSemIni);
+        maxIniH.fill(-kSemIni);
+        minFimH.fill(kSemIni);
+        for (int32_t d : dg) {
+            const auto t = static_cast<size_t>(tipo(g, d, utilG));
+            maxIniG[t] = std::max(maxIniG[t], hIni(g, d));
+            minFimG[t] = std::min(minFimG[t], hFim(g, d));
+        }
+        for (int32_t d : dh) {
+            if (d < 0) continue;
+            const auto t = static_cast<size_t>(tipo(h, d, utilH));
+            maxIniH[t] = std::max(maxIniH[t], hIni(h, d));
+            minFimH[t] = std::min(minFimH[t], hFim(h, d));
+        }
+        const int64_t inclinacao = int64_t{pesos_.pEDTMT} * kEscala;
+        const int64_t lo = int64_t{tMedio_} - par_.dMTMT, hi = int64_t{tMedio_} + par_.dMTMT;
+        struct Par {
+            int64_t t, v;
+            size_t a, w;
+        };
+        struct Achado {
+            int64_t valor;
+            size_t ix, ta, tb, tw, a, b, w;
+        };
+        std::vector<Achado> achados;
+        std::vector<Par> pares;
+        std::vector<std::pair<int64_t, size_t>> bs;
+        std::vector<std::pair<int64_t, size_t>> prefixo, sufixo;  // (least, index in pares)
+        std::vector<size_t> janela;
+        for (size_t ix = 0; ix < nx; ++ix) {
+            const int64_t dx = dxs[ix], dr = diasG - dx;
+            for (size_t ta = 0; ta < kT; ++ta) {
+                for (size_t tw = 0; tw < kT; ++tw) {
+                    // Pairs (a, w) of these types, by worked time.
+                    pares.clear();
+                    for (size_t a = 0; a < dg.size(); ++a) {
+                        if (static_cast<size_t>(tipo(g, dg[a], utilG)) != ta) continue;
+                        for (size_t w = 0; w < dh.size(); ++w) {
+                            if (temOutro ? static_cast<size_t>(tipo(h, dh[w], utilH)) != tw : tw != 0) continue;
+                            const auto& n = nPares[ix];
+                            const int32_t da = dg[a], dw = dh[w];
+                            int64_t f = n[A * 3 + A] * falta(hFim(g, da), hIni(g, da));
+                            if (dw >= 0) {
+                                f += n[A * 3 + W] * falta(hFim(g, da), hIni(h, dw)) +
+                                     n[W * 3 + A] * falta(hFim(h, dw), hIni(g, da)) +
+                                     n[W * 3 + W] * falta(hFim(h, dw), hIni(h, dw));
+                            }
+                            pares.push_back(Par{dx * duties_[g][static_cast<size_t>(da)].tTrab + tW[w],
+                                                -piA[ix * dg.size() + a] - piW[w] + f, a, w});
+                        }
+                    }
+                    if (pares.empty()) continue;
+                    std::sort(pares.begin(), pares.end(), [](const Par& x, const Par& y) { return x.t < y.t; });
+                    const size_t np = pares.size();
+                    prefixo.assign(np + 1, {kInf, 0});
+                    sufixo.assign(np + 1, {kInf, 0});
+                    for (size_t p = 0; p < np; ++p) {
+                        prefixo[p + 1] = std::min(prefixo[p], std::pair<int64_t, size_t>{pares[p].v - inclinacao * pares[p].t, p});
+                    }
+                    for (size_t p = np; p-- > 0;) {
+                        sufixo[p] = std::min(sufixo[p + 1], std::pair<int64_t, size_t>{pares[p].v + inclinacao * pares[p].t, p});
+                    }
+                    for (size_t tb = 0; tb < kT; ++tb) {
+                        const int64_t tr = trocas[((ix * kT + ta) * kT + tb) * kT + tw];
+                        if (tr >= kInf) continue;
+                        // b by falling worked time: the window of pairs
+                        // [lo - T_b, hi - T_b] moves right.
+                        bs.clear();
+                        for (size_t b = 0; b < dg.size(); ++b) {
+                            if (static_cast<size_t>(tipo(g, dg[b], utilG)) != tb) continue;
+                            bs.emplace_back(dr * duties_[g][static_cast<size_t>(dg[b])].tTrab, b);
+                        }
+                        if (bs.empty()) continue;
+                        std::sort(bs.begin(), bs.end(), std::greater<>());
+                        janela.clear();
+                        size_t frente = 0, iniJ = 0, fimJ = 0;  // window [iniJ, fimJ) of pares; janela[frente..] its minima
+                        int64_t melhorV = kInf;
+                        size_t melhorP = 0, melhorB = 0;
+                        for (const auto& [tb0, b] : bs) {
+                            const int64_t l = lo - tb0, u = hi - tb0;
+                            while (fimJ < np && pares[fimJ].t <= u) {
+                                while (janela.size() > frente && pares[janela.back()].v >= pares[fimJ].v) janela.pop_back();
+                                janela.push_back(fimJ++);
+                            }
+                            while (iniJ < fimJ && pares[iniJ].t < l) ++iniJ;
+                            while (frente < janela.size() && janela[frente] < iniJ) ++frente;
+                            const auto& n = nPares[ix];
+                            const int32_t db = dg[b];
+                            int64_t vb = -piB[ix * dg.size() + b] + n[B * 3 + B] * falta(hFim(g, db), hIni(g, db));
+                            if (temOutro) {
+                                vb += n[B * 3 + W] * falta(hFim(g, db), maxIniH[tw]) +
+                                      n[W * 3 + B] * falta(minFimH[tw], hIni(g, db));
+                            }
+                            vb += n[B * 3 + A] * falta(hFim(g, db), maxIniG[ta]) + n[A * 3 + B] * falta(minFimG[ta], hIni(g, db));
+                            auto provar = [&](int64_t v, size_t p) {
+                                if (v + vb < melhorV) {
+                                    melhorV = v + vb;
+                                    melhorP = p;
+                                    melhorB = b;
+                                }
+                            };
+                            if (frente < janela.size()) provar(pares[janela[frente]].v, janela[frente]);
+                            // Below the window: excess (l - t) per minute; above: (t - u).
+                            if (iniJ > 0) provar(prefixo[iniJ].first + inclinacao * l, prefixo[iniJ].second);
+                            if (fimJ < np) provar(sufixo[fimJ].first - inclinacao * u, sufixo[fimJ].second);
+                        }
+                        trabalho_ += static_cast<int64_t>(np + bs.size());
+                        if (melhorV >= kInf) continue;
+                        achados.push_back(Achado{fixo + tr + melhorV, ix, ta, tb, tw, pares[melhorP].a, melhorB,
+                                                 pares[melhorP].w});
+                    }
+                    trabalho_ += static_cast<int64_t>(np) * 4;
+                }
+            }
+        }
+        if (achados.empty()) return kInf;
+        const size_t nMelhores = std::min(kPlanosPorClasse, achados.size());
+        std::partial_sort(achados.begin(), achados.begin() + static_cast<std::ptrdiff_t>(nMelhores), achados.end(),
+                          [](const Achado& x, const Achado& y) { return x.valor < y.valor; });
+        for (size_t m = 0; m < nMelhores; ++m) {
+            const Achado& f = achados[m];
+            const uint32_t X = conjunto[((f.ix * kT + f.ta) * kT + f.tb) * kT + f.tw];
+            Plano p{std::vector<int32_t>(nr, 0), f.valor};
+            size_t j = 0;
+            for (size_t i = 0; i < nr; ++i) {
+                if (grupo_[static_cast<size_t>(c.periodos[i])] == g) {
+                    p.jornadas[i] = (X >> j) & 1 ? dg[f.a] : dg[f.b];
+                    ++j;
+                } else {
+                    p.jornadas[i] = dh[f.w];
+                }
+            }
+            planos->push_back(std::move(p));
+        }
+        return achados[0].valor;
     }
 
     // The dynamic programme over the runs of class c; `fixo` is what every
