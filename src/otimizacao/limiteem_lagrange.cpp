@@ -737,33 +737,81 @@ private:
         };
         std::vector<Achado> achados;
         std::vector<Par> pares;
-        std::vector<std::pair<int64_t, size_t>> bs;
         std::vector<std::pair<int64_t, size_t>> prefixo, sufixo;  // (least, index in pares)
         std::vector<size_t> janela;
+        // Duties by type; rest lacking between each a and w, each way.
+        std::array<std::vector<size_t>, kT> porTipoG, porTipoH;
+        for (size_t a = 0; a < dg.size(); ++a) porTipoG[static_cast<size_t>(tipo(g, dg[a], utilG))].push_back(a);
+        for (size_t w = 0; w < dh.size(); ++w) {
+            porTipoH[temOutro ? static_cast<size_t>(tipo(h, dh[w], utilH)) : 0].push_back(w);
+        }
+        std::vector<int64_t> fAW(temOutro ? dg.size() * dh.size() : 0), fWA(fAW.size()), fAA(dg.size()), fWW(dh.size(), 0);
+        for (size_t a = 0; a < dg.size(); ++a) {
+            fAA[a] = falta(hFim(g, dg[a]), hIni(g, dg[a]));
+            for (size_t w = 0; temOutro && w < dh.size(); ++w) {
+                fAW[a * dh.size() + w] = falta(hFim(g, dg[a]), hIni(h, dh[w]));
+                fWA[a * dh.size() + w] = falta(hFim(h, dh[w]), hIni(g, dg[a]));
+            }
+        }
+        for (size_t w = 0; temOutro && w < dh.size(); ++w) fWW[w] = falta(hFim(h, dh[w]), hIni(h, dh[w]));
+        trabalho_ += static_cast<int64_t>(dg.size() * dh.size());
+        // b by falling worked time, per split and type.
+        std::vector<std::vector<std::pair<int64_t, size_t>>> bsPor(nx * kT);
         for (size_t ix = 0; ix < nx; ++ix) {
-            const int64_t dx = dxs[ix], dr = diasG - dx;
+            for (size_t tb = 0; tb < kT; ++tb) {
+                auto& v = bsPor[ix * kT + tb];
+                for (size_t b : porTipoG[tb]) v.emplace_back((diasG - dxs[ix]) * duties_[g][static_cast<size_t>(dg[b])].tTrab, b);
+                std::sort(v.begin(), v.end(), std::greater<>());
+            }
+        }
+        // The cheapest pair per minute of worked time, then those in order.
+        std::vector<int64_t> minutoV;
+        std::vector<std::pair<uint32_t, uint32_t>> minutoP;
+        for (size_t ix = 0; ix < nx; ++ix) {
+            const int64_t dx = dxs[ix];
+            const auto& n = nPares[ix];
             for (size_t ta = 0; ta < kT; ++ta) {
+                if (porTipoG[ta].empty()) continue;
+                int32_t tMinA = std::numeric_limits<int32_t>::max(), tMaxA = 0;
+                for (size_t a : porTipoG[ta]) {
+                    tMinA = std::min(tMinA, duties_[g][static_cast<size_t>(dg[a])].tTrab);
+                    tMaxA = std::max(tMaxA, duties_[g][static_cast<size_t>(dg[a])].tTrab);
+                }
                 for (size_t tw = 0; tw < kT; ++tw) {
-                    // Pairs (a, w) of these types, by worked time.
-                    pares.clear();
-                    for (size_t a = 0; a < dg.size(); ++a) {
-                        if (static_cast<size_t>(tipo(g, dg[a], utilG)) != ta) continue;
-                        for (size_t w = 0; w < dh.size(); ++w) {
-                            if (temOutro ? static_cast<size_t>(tipo(h, dh[w], utilH)) != tw : tw != 0) continue;
-                            const auto& n = nPares[ix];
-                            const int32_t da = dg[a], dw = dh[w];
-                            int64_t f = n[A * 3 + A] * falta(hFim(g, da), hIni(g, da));
-                            if (dw >= 0) {
-                                f += n[A * 3 + W] * falta(hFim(g, da), hIni(h, dw)) +
-                                     n[W * 3 + A] * falta(hFim(h, dw), hIni(g, da)) +
-                                     n[W * 3 + W] * falta(hFim(h, dw), hIni(h, dw));
+                    if (porTipoH[tw].empty()) continue;
+                    int64_t tMinW = kInf, tMaxW = -kInf;
+                    for (size_t w : porTipoH[tw]) {
+                        tMinW = std::min(tMinW, tW[w]);
+                        tMaxW = std::max(tMaxW, tW[w]);
+                    }
+                    const int64_t t0 = dx * tMinA + tMinW;
+                    const auto nMin = static_cast<size_t>(dx * (tMaxA - tMinA) + (tMaxW - tMinW) + 1);
+                    minutoV.assign(nMin, kInf);
+                    minutoP.resize(nMin);
+                    for (size_t a : porTipoG[ta]) {
+                        const int64_t ta0 = dx * duties_[g][static_cast<size_t>(dg[a])].tTrab - t0;
+                        const int64_t va = -piA[ix * dg.size() + a] + n[A * 3 + A] * fAA[a];
+                        for (size_t w : porTipoH[tw]) {
+                            int64_t v = va - piW[w];
+                            if (temOutro) {
+                                v += n[A * 3 + W] * fAW[a * dh.size() + w] + n[W * 3 + A] * fWA[a * dh.size() + w] +
+                                     n[W * 3 + W] * fWW[w];
                             }
-                            pares.push_back(Par{dx * duties_[g][static_cast<size_t>(da)].tTrab + tW[w],
-                                                -piA[ix * dg.size() + a] - piW[w] + f, a, w});
+                            const auto m = static_cast<size_t>(ta0 + tW[w]);
+                            if (v < minutoV[m]) {
+                                minutoV[m] = v;
+                                minutoP[m] = {static_cast<uint32_t>(a), static_cast<uint32_t>(w)};
+                            }
                         }
                     }
+                    pares.clear();
+                    for (size_t m = 0; m < nMin; ++m) {
+                        if (minutoV[m] < kInf) {
+                            pares.push_back(Par{t0 + static_cast<int64_t>(m), minutoV[m], minutoP[m].first, minutoP[m].second});
+                        }
+                    }
+                    trabalho_ += static_cast<int64_t>(porTipoG[ta].size() * porTipoH[tw].size() + nMin);
                     if (pares.empty()) continue;
-                    std::sort(pares.begin(), pares.end(), [](const Par& x, const Par& y) { return x.t < y.t; });
                     const size_t np = pares.size();
                     prefixo.assign(np + 1, {kInf, 0});
                     sufixo.assign(np + 1, {kInf, 0});
@@ -778,13 +826,8 @@ private:
                         if (tr >= kInf) continue;
                         // b by falling worked time: the window of pairs
                         // [lo - T_b, hi - T_b] moves right.
-                        bs.clear();
-                        for (size_t b = 0; b < dg.size(); ++b) {
-                            if (static_cast<size_t>(tipo(g, dg[b], utilG)) != tb) continue;
-                            bs.emplace_back(dr * duties_[g][static_cast<size_t>(dg[b])].tTrab, b);
-                        }
+                        const auto& bs = bsPor[ix * kT + tb];
                         if (bs.empty()) continue;
-                        std::sort(bs.begin(), bs.end(), std::greater<>());
                         janela.clear();
                         size_t frente = 0, iniJ = 0, fimJ = 0;  // window [iniJ, fimJ) of pares; janela[frente..] its minima
                         int64_t melhorV = kInf;
@@ -797,7 +840,6 @@ private:
                             }
                             while (iniJ < fimJ && pares[iniJ].t < l) ++iniJ;
                             while (frente < janela.size() && janela[frente] < iniJ) ++frente;
-                            const auto& n = nPares[ix];
                             const int32_t db = dg[b];
                             int64_t vb = -piB[ix * dg.size() + b] + n[B * 3 + B] * falta(hFim(g, db), hIni(g, db));
                             if (temOutro) {
