@@ -554,17 +554,24 @@ private:
     // other group; `fixo` is what they pay for nJD. With the types (work
     // period and, where the group has working days, shift type) of a, b and
     // w and the set X fixed, the changes of work period and shift type are
-    // fixed, counted exactly; rest lacking is taken as 0. For each split of
-    // days (a on dx days of the group, b on the others) the changes count the
-    // least over the sets X of dx days, and a's multipliers the most over
+    // fixed, counted exactly, and rest lacking is a sum over the pairs of
+    // runs on consecutive days of a cost of the two roles' duties (a then w,
+    // w then a, b then w, ...). Either duty of a plan may be called a, so
+    // only the sets X where a is next to w on at least as many such pairs as
+    // b are taken. For each split of days (a on dx days of the group, b on
+    // the others) the changes and the number of pairs of each kind count the
+    // least over those sets X of dx days, and a's multipliers the most over
     // them (b's likewise over the other runs), so the price is at most the
     // plan's. What is left is the least of
-    //   -pi(a) - pi(b) - pi(w) + excess(dx t_a + (D - dx) t_b + T_w)
-    // over a, b and w of those types: with the pairs (a, w) sorted by their
-    // worked time, for each b the excess is 0 on a window of them and linear
-    // on either side, so a sliding minimum and prefix and suffix minima give
-    // it exactly. a and b may be the same duty (a constant plan, dearer than
-    // its own price): the least only falls.
+    //   -pi(a) - pi(b) - pi(w) + rest lacking + excess(dx t_a + (D - dx) t_b + T_w)
+    // over a, b and w of those types, rest lacking exact between a and w,
+    // a and a, b and b, w and w, and between b and w (a and b) at least that
+    // with the partner of the type that leaves the least. With the cheapest
+    // pair (a, w) per minute of their worked time, in order, for each b the
+    // excess is 0 on a window of them and linear on either side, so a sliding
+    // minimum and prefix and suffix minima give it exactly. a and b may be
+    // the same duty (a constant plan, dearer than its own price): the least
+    // only falls.
     int64_t DuasJornadas(const Classe& c, size_t gv, int64_t fixo, std::vector<Plano>* planos) {
         const int g = c.gruposUsados[gv];
         const size_t nr = c.periodos.size();

@@ -43,7 +43,12 @@
 // other such group a block (one duty on all its runs, chosen at its first run
 // with the multipliers and worked time of all of them, its work period and
 // shift type tried in turn and carried to its later runs); the plans with
-// v >= 2 by the free programme with nJD at least 3 + the groups. Every plan is
+// v >= 2 by the free programme with nJD at least 3 + the groups. In a class of
+// one or two groups (a group of at most eight runs varying), the plans that
+// vary in one group g are split once more by how many duties they work in g:
+// exactly two (nJD = 2 + the groups) are priced apart, the set of runs of
+// each enumerated (see DuasJornadas in the source), and three or more pay
+// nJD at least 3 + the groups in the programmes above. Every plan is
 // covered by one of these, each prices it at most at its cost, so the least
 // of them is a lower bound of m_c.
 #include <cstdint>

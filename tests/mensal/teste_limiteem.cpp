@@ -17,7 +17,8 @@ using teste::TodasAsEscalas;
 
 // Tiny months (2 to 4 crews, up to about a week), random duties, parameters
 // and weights, holidays among the runs, crews with two runs or more in two
-// groups (their plans priced by how many groups they vary in): the
+// groups (their plans priced by how many groups they vary in, and by how
+// many duties they work in the one they vary in): the
 // Lagrangian bound never exceeds the best roster found by enumeration, it is
 // the same from any roster with those days off (it reads only the days off
 // and the duties of each run), and it is stronger than the other parts in a
