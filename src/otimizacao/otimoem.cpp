@@ -29,6 +29,7 @@ namespace {
 constexpr int64_t kTrabalhoUmPeriodo = 3;
 constexpr int64_t kTrabalhoConjunto = 2;
 constexpr int64_t kEscala = 4096;
+constexpr int64_t kCrewsRuido = 100;  // hand-rounds over more crews get less noise per entry
 
 class BuscaEM {
 public:
@@ -297,7 +298,9 @@ private:
         // cost more than what the crews hold (see Passo).
         const uint64_t nonce = static_cast<uint64_t>(ProximoAleatorio31()) << 1 | 1;
         const auto faixa = static_cast<uint64_t>(kEscala) / (mm + 1) + 1;
-        const auto amplitude = static_cast<uint64_t>(ruido_ * kEscala);
+        // Over many crews the noise per entry is smaller, so that a noisy
+        // hand-round does not move many more of them.
+        const auto amplitude = static_cast<uint64_t>((m > kCrewsRuido ? ruido_ * kCrewsRuido / m : ruido_) * kEscala);
         auto marca = [&](size_t r, size_t s) {
             uint64_t h = (r * 0x9E3779B97F4A7C15ULL) ^ (s * 0xC2B2AE3D27D4EB4FULL) ^ nonce;
             h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;

@@ -46,7 +46,7 @@ struct OpcoesOtimoEM {
     bool calcularLimite = true;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 64;
+inline constexpr int64_t kTrabalhoPorMovimento = 69;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
