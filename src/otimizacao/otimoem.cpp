@@ -29,6 +29,7 @@ namespace {
 constexpr int64_t kTrabalhoUmPeriodo = 3;
 constexpr int64_t kTrabalhoConjunto = 2;
 constexpr int64_t kEscala = 4096;
+constexpr int64_t kCrewsRuido = 100;  // hand-rounds over more crews get less noise per entry
 
 class BuscaEM {
 public:
@@ -37,6 +38,7 @@ public:
           tMEJ_(par.tMEJ), dMTMT_(par.dMTMT), pFTEJ_(pesos.pFTEJ), pEDTMT_(pesos.pEDTMT), pNJD_(pesos.pNJD),
           pNTTP_(pesos.pNTTP), pNTPT_(pesos.pNTPT) {
         aval_.Avaliar(esc_);
+        melhor_ = esc_.fObj;
         const size_t n = esc_.tripulacoes.size();
         mascara_.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
@@ -135,6 +137,24 @@ public:
     }
 
     int64_t fObj() const { return esc_.fObj; }
+    int64_t Melhor() const { return melhor_; }
+
+    // The noise of the hand-rounds' costs (0: none). A noisy search takes
+    // the best hand-round for the noisy costs when it costs at most twice the
+    // noise more than what the crews hold, so it can leave a local optimum;
+    // the best roster seen is kept and Restaurar brings it back.
+    void DefinirRuido(int64_t ruido) { ruido_ = ruido; }
+
+    // Makes the roster the best seen, if it has left it.
+    void Restaurar() {
+        if (guardado_ < 0 || esc_.fObj <= guardado_) return;
+        for (size_t i = 0; i < esc_.tripulacoes.size(); ++i) {
+            esc_.tripulacoes[i]->dias = guardadoDias_[i];
+            esc_.tripulacoes[i]->Figuras() = guardadoFiguras_[i];
+        }
+        esc_.somaCustos = guardado_;
+        esc_.fObj = guardado_;
+    }
     int64_t Divergencias() const { return divergencias_; }
     int64_t Trabalho() const { return trabalho_; }
 
@@ -272,13 +292,21 @@ private:
         // a small mark, less than kEscala summed over any hand-round, so the
         // best hand-round for the marked costs is one of the best for the
         // true costs, drawn among them; equal-cost hand-rounds then move the
-        // search along plateaus.
+        // search along plateaus. While the search is noisy (ruido_ > 0), each
+        // entry also gets a random noise of up to ruido_ units of cost: the
+        // hand-round taken is then the best for the noisy costs, which may
+        // cost more than what the crews hold (see Passo).
         const uint64_t nonce = static_cast<uint64_t>(ProximoAleatorio31()) << 1 | 1;
         const auto faixa = static_cast<uint64_t>(kEscala) / (mm + 1) + 1;
+        // Over many crews the noise per entry is smaller, so that a noisy
+        // hand-round does not move many more of them.
+        const auto amplitude = static_cast<uint64_t>((m > kCrewsRuido ? ruido_ * kCrewsRuido / m : ruido_) * kEscala);
         auto marca = [&](size_t r, size_t s) {
             uint64_t h = (r * 0x9E3779B97F4A7C15ULL) ^ (s * 0xC2B2AE3D27D4EB4FULL) ^ nonce;
             h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
-            return static_cast<int64_t>(((h >> 32) * faixa) >> 32);  // in [0, faixa)
+            // The mark in [0, faixa) from the high half, the noise from the
+            // low half.
+            return static_cast<int64_t>((((h >> 32) * faixa) >> 32) + (((h & 0xFFFFFFFFULL) * amplitude) >> 32));
         };
         for (size_t r = 0; r < mm; ++r) {
             for (size_t s = 0; s < mm; ++s) custo_[r * mm + s] = custo_[r * mm + s] * kEscala + marca(r, s);
@@ -308,7 +336,9 @@ private:
             const auto s = static_cast<size_t>(col[r]);
             total += (custo_[r * mm + s] - marca(r, s)) / kEscala;
         }
-        if (total > atual) return false;
+        if (total > atual + 2 * ruido_) return false;
+        // Before the roster leaves the best seen, it is kept.
+        if (total > atual && esc_.fObj == melhor_) Guardar();
         if (total == atual) {
             bool igual = true;
             for (size_t r = 0; r < mm && igual; ++r) igual = col[r] == static_cast<int32_t>(r);
@@ -341,7 +371,21 @@ private:
         }
         esc_.somaCustos += novo - atual;
         esc_.fObj = esc_.somaCustos;
+        melhor_ = std::min(melhor_, esc_.fObj);
         return novo < atual;
+    }
+
+    // The roster kept before it last left the best seen (every crew's plan
+    // and figures), and its fObj; -1: none kept.
+    void Guardar() {
+        const size_t n = esc_.tripulacoes.size();
+        guardadoDias_.resize(n);
+        guardadoFiguras_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            guardadoDias_[i] = esc_.tripulacoes[i]->dias;
+            guardadoFiguras_[i] = esc_.tripulacoes[i]->Figuras();
+        }
+        guardado_ = esc_.fObj;
     }
 
     TEscMensal& esc_;
@@ -364,6 +408,11 @@ private:
     std::vector<FigurasEM> figuras_;
     int64_t divergencias_ = 0;
     int64_t trabalho_ = 0;
+    int64_t ruido_ = 0;    // noise per entry of the hand-rounds' costs
+    int64_t melhor_;       // the least fObj seen
+    std::vector<std::vector<TDias>> guardadoDias_;
+    std::vector<FigurasEM> guardadoFiguras_;
+    int64_t guardado_ = -1;
 };
 
 }  // namespace
@@ -390,7 +439,15 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         obs.MostrarMelhor(r.fObjInicial);
         const int64_t trabalho = op.trabalho > 0 ? op.trabalho : MovimentosSA(sa) * kTrabalhoPorMovimento;
         int64_t semMelhora = 0;
+        // With a work budget the search is noisy, the noise falling with the
+        // square of the work left from the largest of the weights per change
+        // and per distinct duty to none at the end.
+        const int64_t ruidoInicial = trabalho > 0 ? int64_t{std::max({pesos.pNJD, pesos.pNTTP, pesos.pNTPT, 0})} : 0;
         while (semMelhora < op.vizinhancasSemMelhora && (trabalho <= 0 || busca.Trabalho() < trabalho)) {
+            if (ruidoInicial > 0) {
+                const int64_t resta = 1024 - std::min<int64_t>(1024, busca.Trabalho() / std::max<int64_t>(1, trabalho / 1024));
+                busca.DefinirRuido(ruidoInicial * resta * resta >> 20);
+            }
             obs.ProcessarEventos();
             if (sa.interromper == 1) {
                 r.fim = FimSA::Interrompido;
@@ -398,20 +455,23 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
             }
             if (comPrazo && (r.vizinhancas & 15) == 0 && AgoraDias() >= prazo) break;
             ++r.vizinhancas;
+            const int64_t antes = busca.fObj(), melhorAntes = busca.Melhor();
             if (busca.Passo()) {
                 ++r.melhoras;
                 semMelhora = 0;
-                obs.MostrarAtual(busca.fObj());
-                obs.MostrarMelhor(busca.fObj());
             } else {
                 ++semMelhora;
             }
+            if (busca.fObj() != antes) obs.MostrarAtual(busca.fObj());
+            if (busca.Melhor() < melhorAntes) obs.MostrarMelhor(busca.Melhor());
         }
+        busca.Restaurar();
+        obs.MostrarAtual(busca.fObj());
         r.fObj = busca.fObj();
         r.divergencias = busca.Divergencias();
         r.trabalho = busca.Trabalho();
     }
-    if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
+    if (op.calcularLimite && esc && InconsistenciaEscala(*esc, estMes).empty()) {
         r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, [&] {
             obs.ProcessarEventos();
             return sa.interromper != 1;

@@ -12,7 +12,10 @@
 // S is one run (every crew that works it), two random runs, the runs before
 // a cut (a crossover of whole stretches of the month), a stretch, or every
 // run of one group, over all the crews that qualify or over a random part of
-// them.
+// them. With a work budget the costs of the hand-rounds get a random noise
+// that falls to none as the budget is used, and a hand-round that costs a
+// little more is then taken too, so the search can leave a local optimum; the
+// best roster seen is what it leaves.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,9 +41,12 @@ struct OpcoesOtimoEM {
     // with the same settings, MovimentosSA(sa) x kTrabalhoPorMovimento
     // (calibrated on the bench month on the build machine).
     int64_t trabalho = 0;
+    // Whether the lower bound is computed at the end (ResultadoOtimoEM::limite
+    // and gap stay at their defaults otherwise).
+    bool calcularLimite = true;
 };
 
-inline constexpr int64_t kTrabalhoPorMovimento = 70;
+inline constexpr int64_t kTrabalhoPorMovimento = 69;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
@@ -62,7 +68,8 @@ struct ResultadoOtimoEM {
 
 // Improves `esc` (the current roster, which must fit the month: the search
 // ends at once otherwise, as for the annealing) in place; it keeps its days
-// off and its fObj never grows. Uses sa.interromper, and keeps sa.tExec as a
+// off and the roster it leaves (the best seen, also when interrupted) is never
+// worse than the one it was given. Uses sa.interromper, and keeps sa.tExec as a
 // run of the annealing does (time used across runs), so the run panel shows
 // it. Draws from the one generator. Reports the objective to `obs` and lets
 // it process events between neighbourhoods.

@@ -160,12 +160,26 @@ TEST(OtimoEM, LimiteEBuscaContraForcaBruta) {
     EXPECT_GE(otimos * 10, casos * 9) << otimos << " de " << casos;
 }
 
+// Records the objectives a search reports.
+struct ObservadorRegistro : ObservadorMudo {
+    int64_t menorAtual = INT64_MAX, ultimoAtual = -1, ultimoMelhor = -1;
+    bool subiu = false;  // the roster went above the best reported before
+    void MostrarAtual(int64_t f) override {
+        subiu |= ultimoMelhor >= 0 && f > ultimoMelhor;
+        menorAtual = std::min(menorAtual, f);
+        ultimoAtual = f;
+    }
+    void MostrarMelhor(int64_t f) override { ultimoMelhor = f; }
+};
+
 // On varied months of several sizes: the roster the search leaves holds every
 // duty once on each run, keeps every day off, re-evaluates to the objective
 // reported, is no worse than where it started, and is no better than the
-// bound.
+// bound. The search may leave the best roster it has seen (noisy costs); it
+// then gives back that best roster, whose objective is the least it reported.
 TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
     const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}, {15, 29}};
+    int subidas = 0;
     for (int32_t semente = 1; semente <= 24; ++semente) {
         SCOPED_TRACE(semente);
         DefinirSemente(static_cast<uint64_t>(semente));
@@ -185,9 +199,13 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         const auto inicial = CopiarEscala(*esc);
 
         TSimAnn sa = Ajustes();
-        ObservadorMudo obs;
+        ObservadorRegistro obs;
         const ResultadoOtimoEM r = OtimizarEM(sa, esc, *est, par, pesos, obs, {300});
         EXPECT_EQ(r.fim, FimSA::CriterioDeParada);
+        EXPECT_EQ(r.fObj, obs.menorAtual);
+        EXPECT_EQ(r.fObj, obs.ultimoAtual);
+        EXPECT_EQ(r.fObj, obs.ultimoMelhor);
+        subidas += obs.subiu;
         EXPECT_EQ(r.divergencias, 0);
         EXPECT_GT(r.melhoras, 0);
         EXPECT_EQ(r.fObjInicial, inicial->fObj);
@@ -217,6 +235,7 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         EXPECT_LE(r.limite.limite, r.fObj);
         EXPECT_NEAR(r.gap, GapEM(r.fObj, r.limite.limite), 1e-12);
     }
+    EXPECT_GT(subidas, 0);
 }
 
 // A roster that admits no exchange is left as it was; an interrupted search
