@@ -183,6 +183,7 @@ public:
         const double prazoColunas = inicio_ + fracao * op_.tempoLimite / kDia;
         bool convergiu = false;
         int32_t inicioExato = 0;  // where the next exact search starts
+        double duracaoPassada = 0;  // of the last whole exact search (days)
         while (!Interrompido() && AgoraDias() < prazoColunas) {
             if (!mestre_.ResolverLP()) {
                 r_.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
@@ -224,8 +225,16 @@ public:
                 opp.parcial = false;
                 // At most half the time left to the generation, so that a
                 // pass too long for it still hands over its columns; the next
-                // one goes on from the first task this one did not reach.
-                opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
+                // one goes on from the first task this one did not reach. On
+                // a large schedule, where only whole passes move the bound,
+                // all the time left when the last whole pass took at most
+                // four fifths of it.
+                const auto prazoPassada = [&] {
+                    const double resta = prazoColunas - AgoraDias();
+                    const bool cabe = grande && duracaoPassada > 0 && 1.25 * duracaoPassada <= resta;
+                    return AgoraDias() + (cabe ? 1.0 : 0.5) * resta;
+                };
+                opp.prazoDias = prazoPassada();
                 opp.inicio = inicioExato;
                 opp.linhas = LinhasExato(op_);
                 // Priced at the duals smoothed toward those of the best bound
@@ -251,7 +260,10 @@ public:
                         for (size_t i = 0; i < ys.size(); ++i) ys[i] = alfa * prova_.duais[i] + (1 - alfa) * y[i];
                         nus = alfa * prova_.nu + (1 - alfa) * nu;
                     }
+                    if (grande) opp.prazoDias = prazoPassada();
+                    const double antes = AgoraDias();
                     res = Precificar(inst_, ys, nus, opp);
+                    if (res.completa) duracaoPassada = AgoraDias() - antes;
                     ProvarLimite(res, ys, nus);
                     if (!suavizar || Interrompido() || MelhoraARelaxacao(res, y, nu)) break;
                     if (grande) {
