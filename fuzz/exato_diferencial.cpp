@@ -196,6 +196,7 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
     const bool validas = (opcoes >> 2) & 1;
     const int32_t largura = ((opcoes >> 3) & 1) ? 2 : 64;
     const bool negativos = (opcoes >> 4) & 1;
+    const bool comoGrande = (opcoes >> 6) & 1;  // the run as on a large schedule
     const int n = 1 + static_cast<int>(b.U8() % 9);
 
     auto esc = std::make_unique<TEscDiaria>();
@@ -350,6 +351,7 @@ std::string VerificarExato(const uint8_t* dados, size_t tamanho) {
     OpcoesExato oex;
     oex.tempoLimite = 60;
     oex.somenteValidas = validas;
+    if (comoGrande) oex.tarefasGrande = 1;
     const ResultadoExato r = ExecutarExato(par, pesos, *esc, oex, nullptr, nullptr);
     if (!r.ok) {
         falha << "execução recusada: " << r.erro << "; ";

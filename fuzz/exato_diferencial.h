@@ -5,8 +5,9 @@
 // The bytes describe up to 9 tasks (equal starts, zero durations and negative
 // layovers among them), the day type, rules with tight split-duty limits,
 // weights with both small and large point-change penalties, the only-valid
-// option and the width of the search's mask of tied tasks (narrowed so that
-// small groups take the path of large ones). Then:
+// option, the width of the search's mask of tied tasks (narrowed so that
+// small groups take the path of large ones) and whether the run takes the
+// path of a large schedule (stabilised whole searches). Then:
 //   1. pricing: for a few random duals, the least reduced cost of the exact
 //      search equals the least over every duty (every subset of tasks in every
 //      order a crew may hold them), every column is priced as the crew rules

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <set>
@@ -177,10 +178,12 @@ public:
     // search gains little, nine tenths); the bound from every exact pricing
     // that ends. False when the LP solver fails.
     bool GerarColunas() {
-        const double fracao = n_ >= kTarefasGrande ? 0.9 : 0.75;
+        const bool grande = n_ >= op_.tarefasGrande;
+        const double fracao = grande ? 0.9 : 0.75;
         const double prazoColunas = inicio_ + fracao * op_.tempoLimite / kDia;
         bool convergiu = false;
         int32_t inicioExato = 0;  // where the next exact search starts
+        double duracaoPassada = 0;  // of the last whole exact search (days)
         while (!Interrompido() && AgoraDias() < prazoColunas) {
             if (!mestre_.ResolverLP()) {
                 r_.erro = "O resolvedor de programação linear falhou! A escala não foi alterada.";
@@ -197,21 +200,22 @@ public:
             opp.interromper = interromper_;
             opp.eventos = [this] { Eventos(); };
             ResultadoPrecificacao res = Precificar(inst_, y, nu, opp);
-            if (res.colunas.empty() && !Interrompido()) {
+            const bool exata = res.colunas.empty() && !Interrompido();
+            if (exata && grande) {
+                // A whole search is dear there: priced at duals inside the
+                // relaxation's optimal ones rather than at a corner of them.
+                y = mestre_.DuaisCentrais(kAmostrasDuais, kDesvioDuais);
+                nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
+                y.resize(static_cast<size_t>(n_));
+            }
+            if (exata) {
                 opp.exata = true;
-                if (n_ >= kTarefasGrande) {
-                    // A whole search is dear there: priced at duals inside the
-                    // relaxation's optimal ones rather than at a corner of them.
-                    y = mestre_.DuaisCentrais(kAmostrasDuais, kDesvioDuais);
-                    nu = std::clamp(y[static_cast<size_t>(n_)], -static_cast<double>(pesos_.pETDP), 0.0);
-                    y.resize(static_cast<size_t>(n_));
-                }
                 // A thousand columns; on a large schedule, where a whole
                 // search is long and a master that gets few columns from it
                 // needs more rounds, two per task, at most two per first task
                 // (which also cuts each first task's search sooner).
-                opp.maxColunas = n_ >= kTarefasGrande ? 2 * n_ : 1000;
-                if (n_ >= kTarefasGrande) opp.maxPorInicio = 2;
+                opp.maxColunas = grande ? 2 * n_ : 1000;
+                if (grande) opp.maxPorInicio = 2;
                 // The whole search every time (its best columns kept): a
                 // search cut at its first thousand columns counts the first
                 // tasks it left with their completion bounds, far below their
@@ -221,36 +225,67 @@ public:
                 opp.parcial = false;
                 // At most half the time left to the generation, so that a
                 // pass too long for it still hands over its columns; the next
-                // one goes on from the first task this one did not reach.
-                opp.prazoDias = AgoraDias() + 0.5 * (prazoColunas - AgoraDias());
+                // one goes on from the first task this one did not reach. On
+                // a large schedule, where only whole passes move the bound,
+                // all the time left when the last whole pass took at most
+                // four fifths of it.
+                const auto prazoPassada = [&] {
+                    const double resta = prazoColunas - AgoraDias();
+                    const bool cabe = grande && duracaoPassada > 0 && 1.25 * duracaoPassada <= resta;
+                    return AgoraDias() + (cabe ? 1.0 : 0.5) * resta;
+                };
+                opp.prazoDias = prazoPassada();
                 opp.inicio = inicioExato;
                 opp.linhas = LinhasExato(op_);
-                // Priced first at the duals smoothed toward those of the best
-                // bound so far: the relaxation's own duals swing from round to
-                // round, and an exact search proves a bound at any duals. When
-                // nothing found there prices below zero at the relaxation's
-                // duals, the search runs again at those.
-                std::vector<double> ys = y;
-                double nus = nu;
-                const bool suavizar = !prova_.duais.empty();
-                if (suavizar) {
-                    for (size_t i = 0; i < ys.size(); ++i) ys[i] = kAlfa * prova_.duais[i] + (1 - kAlfa) * y[i];
-                    nus = kAlfa * prova_.nu + (1 - kAlfa) * nu;
-                }
-                res = Precificar(inst_, ys, nus, opp);
-                ProvarLimite(res, ys, nus);
-                if (suavizar && !Interrompido() && !MelhoraARelaxacao(res, y, nu)) {
-                    res = Precificar(inst_, y, nu, opp);
-                    ProvarLimite(res, y, nu);
+                // Priced at the duals smoothed toward those of the best bound
+                // so far (the stability centre): the relaxation's own duals
+                // swing from round to round, and an exact search proves a
+                // bound at any duals. A search none of whose columns prices
+                // below zero at the relaxation's duals (a mispricing) has
+                // still moved the bound: by concavity it is at least
+                // alfa * (best bound) + (1 - alfa) * (value of the
+                // relaxation's duals), so it becomes the centre. The search
+                // then goes again nearer the relaxation's duals: at them
+                // directly, or on a large schedule, where a whole search is
+                // dear and the relaxation's duals are a poor corner, with
+                // alfa halved (the gap to the relaxation shrinks by alfa at
+                // each mispricing), at them only once alfa is small.
+                double alfa = kAlfa;
+                bool alcancou = false;  // the bound reached the relaxation (or the best schedule)
+                for (;;) {
+                    std::vector<double> ys = y;
+                    double nus = nu;
+                    const bool suavizar = !prova_.duais.empty() && alfa > 0;
+                    if (suavizar) {
+                        for (size_t i = 0; i < ys.size(); ++i) ys[i] = alfa * prova_.duais[i] + (1 - alfa) * y[i];
+                        nus = alfa * prova_.nu + (1 - alfa) * nu;
+                    }
+                    if (grande) opp.prazoDias = prazoPassada();
+                    const double antes = AgoraDias();
+                    res = Precificar(inst_, ys, nus, opp);
+                    if (res.completa) duracaoPassada = AgoraDias() - antes;
+                    ProvarLimite(res, ys, nus);
+                    if (!suavizar || Interrompido() || MelhoraARelaxacao(res, y, nu)) break;
+                    if (grande) {
+                        alcancou = res.completa && (LimiteInteiro() >= melhorValor_ ||
+                                                    limite_ >= mestre_.ValorLP() -
+                                                                  kFolgaRelaxacao * (1 + std::fabs(mestre_.ValorLP())));
+                        if (alcancou || !res.completa || AgoraDias() >= prazoColunas) break;
+                        alfa = alfa / 2 >= kAlfaMinimo ? alfa / 2 : 0;
+                    } else {
+                        alfa = 0;
+                    }
                 }
                 // (Past a first task that filled the label cap.)
                 inicioExato = res.completa ? 0 : (res.proximoInicio + (res.rotulosEsgotados ? 1 : 0)) % n_;
                 if (res.rotulosEsgotados) AvisarRotulos(opp.maxRotulos);
-                if (res.completa && res.colunas.empty()) convergiu = true;
+                if (res.completa && (res.colunas.empty() || alcancou)) convergiu = true;
                 // The incumbent follows the relaxation: a dive after every
-                // exact round (cheap beside the search).
+                // exact round (cheap beside the search; on a large schedule
+                // it is not, and the neighbourhood search has left the
+                // schedule near the relaxation: there the integer phase dives).
                 std::vector<int32_t> escolha;
-                if (!convergiu && mestre_.Mergulhar([&] { return !Interrompido() && AgoraDias() < prazoColunas; }, escolha)) {
+                if (!convergiu && !grande && mestre_.Mergulhar([&] { return !Interrompido() && AgoraDias() < prazoColunas; }, escolha)) {
                     Considerar(escolha);
                 }
             }
@@ -419,6 +454,130 @@ private:
             limite_ = limite;
             prova_ = {y, nu, soma, res.menorCustoReduzido, res.limitePorInicio, res.menorPorInicio};
         }
+        if (res.limitePorInicio && pesos_.pNTrip > 0 && inst_.acumuloNegativo == 0) {
+            GuardarPassada(y, nu, soma, res.menorPorInicio);
+            Combinar(k);
+        }
+    }
+
+    // A whole search at duals p bounds, for every first task f, the least
+    // reduced cost of the duties that start with f (l_f, menorPorInicio). At
+    // a weighted mean of the duals of several searches and of zero duals
+    // (weights w >= 0 adding to 1), a duty's reduced cost is the same mean of
+    // its reduced costs there, and at zero duals it is its cost, at least
+    // pNTrip when no layover is negative. So the least of f there is at
+    // least sum_i w_i l_f(i) + w_0 pNTrip, and the bound at that point is at
+    // least sum_i w_i soma(i) plus the k least of those (below zero): a
+    // proof, found without a further search. Far from the end of the
+    // generation, where many first tasks price below zero at every point
+    // searched, such a mean (the searched duals scaled down, or between two
+    // searches) proves much more than any of the points; the best mean found
+    // becomes the stability centre.
+    void GuardarPassada(const std::vector<double>& y, double nu, double soma, const std::vector<double>& menor) {
+        if (passadas_.size() >= kMaxPassadas) {
+            // The point of least weight in the best mean leaves.
+            size_t sai = 0;
+            for (size_t i = 1; i < passadas_.size(); ++i) {
+                if (pesosMedia_[i + 1] < pesosMedia_[sai + 1]) sai = i;
+            }
+            pesosMedia_[0] += pesosMedia_[sai + 1];
+            pesosMedia_.erase(pesosMedia_.begin() + static_cast<std::ptrdiff_t>(sai) + 1);
+            passadas_.erase(passadas_.begin() + static_cast<std::ptrdiff_t>(sai));
+        }
+        passadas_.push_back({y, nu, soma, menor});
+        if (pesosMedia_.empty()) pesosMedia_.push_back(1.0);  // zero duals alone: the bound 0
+        pesosMedia_.push_back(0.0);
+    }
+
+    // The best mean over the points searched and zero duals (see above), by
+    // moves of weight between two points; a better bound than the best so
+    // far becomes the bound and the stability centre.
+    void Combinar(double k) {
+        const size_t m = passadas_.size() + 1;  // point 0: zero duals
+        const double custoMinimo = pesos_.pNTrip;
+        const size_t nf = static_cast<size_t>(n_);
+        auto menorEm = [&](size_t ponto, size_t f) {
+            return ponto == 0 ? custoMinimo : passadas_[ponto - 1].menor[f];
+        };
+        auto somaEm = [&](size_t ponto) { return ponto == 0 ? 0.0 : passadas_[ponto - 1].soma; };
+        auto valor = [&](const std::vector<double>& v, double soma) { return soma + SomaDosMenores(v, k); };
+        std::vector<double> w = pesosMedia_;
+        std::vector<double> v(nf, 0.0);
+        double soma = 0;
+        auto montar = [&](const std::vector<double>& pesos) {
+            std::fill(v.begin(), v.end(), 0.0);
+            soma = 0;
+            for (size_t p = 0; p < m; ++p) {
+                if (pesos[p] <= 0) continue;
+                soma += pesos[p] * somaEm(p);
+                for (size_t f = 0; f < nf; ++f) v[f] += pesos[p] * menorEm(p, f);
+            }
+        };
+        montar(w);
+        double melhor = valor(v, soma);
+        // The newest search scaled down: the mean of it and zero duals.
+        {
+            std::vector<double> u(m, 0.0), vu(nf);
+            for (int32_t i = 0; i < kPassosEscala; ++i) {
+                const double t = 1.0 - static_cast<double>(i) / kPassosEscala;
+                for (size_t f = 0; f < nf; ++f) vu[f] = t * menorEm(m - 1, f) + (1 - t) * custoMinimo;
+                const double val = valor(vu, t * somaEm(m - 1));
+                if (val > melhor) {
+                    melhor = val;
+                    std::fill(u.begin(), u.end(), 0.0);
+                    u[m - 1] = t;
+                    u[0] = 1 - t;
+                    w = u;
+                    v = vu;
+                    soma = t * somaEm(m - 1);
+                }
+            }
+        }
+        std::vector<double> vn(nf);
+        for (int32_t volta = 0; volta < kVoltasMedia; ++volta) {
+            bool melhorou = false;
+            for (size_t i = 0; i < m; ++i) {
+                for (size_t j = 0; j < m; ++j) {
+                    if (i == j) continue;
+                    for (int32_t e = 0; e < kPassosMedia && w[i] > 0; ++e) {
+                        const double d = std::ldexp(w[i], -e);
+                        for (size_t f = 0; f < nf; ++f) vn[f] = v[f] + d * (menorEm(j, f) - menorEm(i, f));
+                        const double sn = soma + d * (somaEm(j) - somaEm(i));
+                        const double val = valor(vn, sn);
+                        if (val > melhor + 1e-9 * (1 + std::fabs(melhor))) {
+                            melhor = val;
+                            w[i] -= d;
+                            w[j] += d;
+                            if (w[i] < 1e-12) w[i] = 0;
+                            v.swap(vn);
+                            soma = sn;
+                            melhorou = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (!melhorou) break;
+        }
+        pesosMedia_ = w;
+        if (melhor <= limite_) return;
+        // Recomputed from the weights, so that the centre's figures agree.
+        montar(w);
+        std::vector<double> duais(nf, 0.0);
+        double nu = 0;
+        for (size_t p = 1; p < m; ++p) {
+            if (w[p] <= 0) continue;
+            nu += w[p] * passadas_[p - 1].nu;
+            for (size_t f = 0; f < nf; ++f) duais[f] += w[p] * passadas_[p - 1].duais[f];
+        }
+        nu = std::clamp(nu, -static_cast<double>(pesos_.pETDP), 0.0);
+        double menor = 0;
+        for (double& x : v) {
+            x = std::min(0.0, x);
+            menor = std::min(menor, x);
+        }
+        limite_ = std::max(limite_, soma + SomaDosMenores(v, k));
+        prova_ = {std::move(duais), nu, soma, menor, true, std::move(v)};
     }
 
     // Does a column found price below zero at the relaxation's duals?
@@ -508,14 +667,30 @@ private:
         bool porInicioOk = false;
         std::vector<double> porInicio;
     } prova_;
+    // The searches the bound may take a mean of (see Combinar), and the
+    // weights of the best mean (zero duals first).
+    struct Passada {
+        std::vector<double> duais;
+        double nu = 0, soma = 0;
+        std::vector<double> menor;
+    };
+    std::vector<Passada> passadas_;
+    std::vector<double> pesosMedia_;
     bool avisouRotulos_ = false;
     // Weight of the best bound's duals in the smoothed duals.
     static constexpr double kAlfa = 0.5;
+    // Below this weight a large schedule prices at the relaxation's duals.
+    static constexpr double kAlfaMinimo = 0.05;
+    // A bound this close (relative) to the relaxation's value: converged.
+    static constexpr double kFolgaRelaxacao = 1e-7;
     static constexpr int32_t kMaxEnumeradas = 30000;
-    // From this many tasks a whole exact search takes a large share of the
-    // generation's time.
-    static constexpr int32_t kTarefasGrande = 1500;
     static constexpr int32_t kAmostrasDuais = 6;
+    // The mean of searched duals for the bound: scalings tried (t = 1 -
+    // i / kPassosEscala), points kept, sweeps of moves and halvings a move.
+    static constexpr int32_t kPassosEscala = 200;
+    static constexpr size_t kMaxPassadas = 8;
+    static constexpr int32_t kVoltasMedia = 8;
+    static constexpr int32_t kPassosMedia = 8;
     static constexpr double kDesvioDuais = 0.02;
     // Seconds left below which no integer search starts.
     static constexpr double kMinInteiro = 0.2;

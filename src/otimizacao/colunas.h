@@ -18,7 +18,11 @@
 // that can matter (at most the tasks, and at most fObj of the best known
 // schedule / pNTrip, since every duty costs at least pNTrip). With the
 // pricing exact over every duty, that is a proven bound; when pricing finds no
-// negative duty it is the value of the linear relaxation. Every duty that a
+// negative duty it is the value of the linear relaxation. Each exact search
+// also bounds the least per first task at any weighted mean of the duals it
+// and earlier searches priced with and of zero duals (where a duty's reduced
+// cost is its cost, at least pNTrip without negative layovers): the bound is
+// the best of those means (see Combinar in colunas.cpp). Every duty that a
 // schedule no worse than the best can hold has a reduced cost of at most
 // fObj(best) - sum(pi) - nu * nMTDP - (k - 1) * min(0, least reduced cost):
 // with all of them listed, an integer search over the columns that ends
@@ -45,6 +49,14 @@ struct OpcoesExato {
     // Threads of the exact searches of duties (0: one per core of the
     // machine, at most kMaxLinhasExato; each keeps its own labels).
     int32_t linhas = 0;
+    // From this many tasks a whole exact search takes a large share of the
+    // column generation's time, and the run treats the schedule as large:
+    // whole searches at duals inside the relaxation's optimal ones, two
+    // columns per first task, the search repeated at once nearer the
+    // relaxation's duals after a mispricing (see colunas.cpp), no dive after
+    // each of them, nine tenths of the time to the generation. (The tests lower it to try that path
+    // on small schedules.)
+    int32_t tarefasGrande = 1500;
 };
 
 inline constexpr int32_t kMaxLinhasExato = 4;
