@@ -5,6 +5,7 @@
 # holidays, the shipped monthly parameters. For each seed: qzt_cli mensal with
 # the annealing at factory settings (9 million moves) and with --metodo otimo
 # (the same work budget); prints fObj, processor seconds, the bound and the gap.
+# SEM_SA=1 skips the annealing at factory settings.
 # Optional: FATORES="10 100" also runs the annealing with 10 and 100 times the
 # moves per temperature level (100 times takes minutes of processor time).
 #
@@ -36,14 +37,15 @@ rodar() {  # fator semente [opções...]
   /usr/bin/time -f "%U" -o "$trabalho/tempo" "$bin/qzt_cli" --pasta "$(pasta "$f")" mensal \
     --du "$trabalho/mes/du.esd" --sab "$trabalho/mes/sab.esd" --df "$trabalho/mes/df.esd" --mes 3/2003 \
     --semente "$s" "$@" > "$trabalho/saida" 2>/dev/null
-  local fobj limite gap
+  local fobj limite gap relax
   fobj=$(grep '^fObj:' "$trabalho/saida" | cut -d' ' -f2)
   limite=$(grep '^limiteInferior:' "$trabalho/saida" | cut -d' ' -f2 || true)
   gap=$(grep '^gap:' "$trabalho/saida" | cut -d' ' -f2 || true)
-  echo "fObj $fobj, processador $(cat "$trabalho/tempo") s${limite:+, limiteInferior $limite, gap $gap}"
+  relax=$(grep '^fObjRelaxacao:' "$trabalho/saida" | cut -d' ' -f2 || true)
+  echo "fObj $fobj, processador $(cat "$trabalho/tempo") s${limite:+, limiteInferior $limite, gap $gap}${relax:+, da relaxação $relax}"
 }
 for s in "${sementes[@]}"; do
-  echo "semente $s: sa     $(rodar 1 "$s")"
+  [ -n "${SEM_SA:-}" ] || echo "semente $s: sa     $(rodar 1 "$s")"
   echo "semente $s: otimo  $(rodar 1 "$s" --metodo otimo)"
   for f in ${FATORES:-}; do
     echo "semente $s: sa x$f $(rodar "$f" "$s")"

@@ -172,7 +172,8 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
                   << "limiteTrocas: " << limite.trocas << "\n"
                   << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n"
                   << "limiteLagrangiano: " << limite.lagrangiano << "\n"
-                  << "iteracoesLagrangiano: " << limite.iteracoesLagrangiano << "\n";
+                  << "iteracoesLagrangiano: " << limite.iteracoesLagrangiano << "\n"
+                  << "fObjRelaxacao: " << ro.fObjRelaxacao << "\n";
     }
     return kSucesso;
 }

@@ -60,9 +60,10 @@ struct LimiteEM {
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives "").
 // `trabalhoLagrangiano` caps the work of part 4 (0: part 4 is skipped);
-// `continuar` as for LimiteLagrangianoEM.
+// `continuar` and `planos` as for LimiteLagrangianoEM.
 LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
                           const TPesosEM& pesos, int64_t trabalhoLagrangiano = kTrabalhoLagrangianoEM,
-                          const std::function<bool()>& continuar = {});
+                          const std::function<bool()>& continuar = {},
+                          std::vector<PlanoRelaxadoEM>* planos = nullptr);
 
 }  // namespace qzt

@@ -214,8 +214,11 @@ public:
     // the plans priced there that are cheaper than the duals allow join the
     // programme. Whatever the programme does, each bound tried is the sum
     // above, so it is a bound; the best is kept.
-    ResultadoLagrangianoEM Executar(int64_t trabalhoMax, const std::function<bool()>& continuar) {
+    ResultadoLagrangianoEM Executar(int64_t trabalhoMax, const std::function<bool()>& continuar,
+                                    std::vector<PlanoRelaxadoEM>* relaxados) {
         ResultadoLagrangianoEM r;
+        // The plan of each column after the slack ones: its class and duties.
+        std::vector<std::pair<size_t, std::vector<int32_t>>> planoDa;
         const size_t nPer = est_.dias.size();
         // One row per (group, duty): the days that duty is worked in the
         // month; pi(k, d) = days of k x the row's dual.
@@ -309,6 +312,7 @@ public:
                     valIni_.push_back(1.0);
                     lp.addColumn(static_cast<int>(idxIni_.size()), idxIni_.data(), valIni_.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(linha.custo));
+                    planoDa.emplace_back(classeDe[t], planos[t]);
                 }
             }
         }
@@ -320,7 +324,12 @@ public:
         std::vector<std::pair<int, double>> coef;
         std::vector<int> idx;
         std::vector<double> val;
-        while (trabalho_ < trabalhoMax && (!continuar || continuar())) {
+        bool interrompido = false;
+        while (trabalho_ < trabalhoMax) {
+            if (continuar && !continuar()) {
+                interrompido = true;
+                break;
+            }
             try {
                 lp.primal();
             } catch (const CoinError&) {
@@ -371,6 +380,7 @@ public:
                     val.push_back(1.0);
                     lp.addColumn(static_cast<int>(idx.size()), idx.data(), val.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(custo) / kEscala);
+                    planoDa.emplace_back(c, p.jornadas);
                     ++novas;
                 }
             }
@@ -387,6 +397,32 @@ public:
                     if (lp.getColumnStatus(j) != ClpSimplex::basic && dj[j] > kCustoLimpeza) fora.push_back(j);
                 }
                 lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
+                size_t w = 0, f = 0;
+                for (size_t j = 0; j < planoDa.size(); ++j) {
+                    if (f < fora.size() && static_cast<size_t>(fora[f]) == j + static_cast<size_t>(nLinhas)) {
+                        ++f;
+                        continue;
+                    }
+                    if (w != j) planoDa[w] = std::move(planoDa[j]);
+                    ++w;
+                }
+                planoDa.resize(w);
+            }
+        }
+        // The plans of the programme's solution over every column it holds.
+        if (relaxados != nullptr && !interrompido) {
+            bool resolvido = true;
+            try {
+                lp.primal();
+            } catch (const CoinError&) {
+                resolvido = false;
+            }
+            if (resolvido && lp.status() == 0) {
+                const double* x = lp.primalColumnSolution();
+                for (size_t j = 0; j < planoDa.size(); ++j) {
+                    const double v = x[static_cast<size_t>(nLinhas) + j];
+                    if (v > 1e-9) relaxados->push_back({classes_[planoDa[j].first].mascara, planoDa[j].second, v});
+                }
             }
         }
         r.trabalho = trabalho_;
@@ -1166,10 +1202,12 @@ private:
 
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
                                            const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax,
-                                           const std::function<bool()>& continuar) {
+                                           const std::function<bool()>& continuar,
+                                           std::vector<PlanoRelaxadoEM>* planos) {
+    if (planos != nullptr) planos->clear();
     if (esc.tripulacoes.empty() || estMes.dias.empty()) return {};
     Lagrange l(esc, estMes, par, pesos, trabalhoMax);
-    return l.Executar(trabalhoMax, continuar);
+    return l.Executar(trabalhoMax, continuar, planos);
 }
 
 }  // namespace qzt

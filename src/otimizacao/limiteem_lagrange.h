@@ -53,6 +53,7 @@
 // of them is a lower bound of m_c.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "modelo/escmensal.h"
 #include "parametros/parametros.h"
@@ -65,6 +66,15 @@ struct ResultadoLagrangianoEM {
     int64_t trabalho = 0;    // work done (dynamic-programme cells times choices)
 };
 
+// A plan of the relaxation's last solution: the crews working the runs of
+// `mascara` (bit k for run k) work duty jornadas[i] on the i-th of them, and
+// the programme takes `peso` crews of that class with it (a fraction).
+struct PlanoRelaxadoEM {
+    uint64_t mascara = 0;
+    std::vector<int32_t> jornadas;
+    double peso = 0;
+};
+
 // Work of the default run: enough for the 171-crew bench month to converge
 // (a few seconds); small months converge much sooner.
 inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
@@ -74,10 +84,13 @@ inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
 // result depends only on those days off and duties, the month, the
 // parameters, the weights and `trabalhoMax`. `continuar`, when given, is
 // called between rounds (a window processes its events there); false ends
-// the run with the best bound so far.
+// the run with the best bound so far. `planos`, when given, receives the
+// plans the linear programme's last solution uses (none when the run was
+// ended by `continuar`).
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
                                            const TParQztEM& par, const TPesosEM& pesos,
                                            int64_t trabalhoMax = kTrabalhoLagrangianoEM,
-                                           const std::function<bool()>& continuar = {});
+                                           const std::function<bool()>& continuar = {},
+                                           std::vector<PlanoRelaxadoEM>* planos = nullptr);
 
 }  // namespace qzt

@@ -9,6 +9,7 @@
 #include "modelo/avaliadorem.h"
 #include "otimizacao/atribuicao.h"
 #include "otimizacao/limiteem.h"
+#include "otimizacao/relaxacaoem.h"
 #include "otimizacao/saem.h"
 
 namespace qzt {
@@ -423,10 +424,36 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
     ResultadoOtimoEM r;
     sa.interromper = 0;
     sa.tExec = AgoraDias() - sa.tExec;
+    auto continuar = [&] {
+        obs.ProcessarEventos();
+        return sa.interromper != 1;
+    };
+    const bool podeMover = esc && MotivoSemMovimento(*esc, estMes).empty();
+    bool limiteFeito = false;
+    // The bound first: its relaxation's plans make a roster to start from
+    // when it is better than the one given.
+    if (podeMover && op.calcularLimite) {
+        Avaliar(*esc, estMes, par, pesos);
+        r.fObjInicial = esc->fObj;
+        std::vector<PlanoRelaxadoEM> planos;
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, continuar,
+                                    op.partirDaRelaxacao ? &planos : nullptr);
+        limiteFeito = true;
+        if (sa.interromper == 1) {
+            r.fim = FimSA::Interrompido;
+        } else if (!planos.empty()) {
+            auto copia = CopiarEscala(*esc);
+            r.trabalhoRelaxacao = EscalaDaRelaxacaoEM(*copia, estMes, par, pesos, planos);
+            r.fObjRelaxacao = copia->fObj;
+            if (copia->fObj < esc->fObj) CopiarEscalaEm(*copia, *esc);
+        }
+    }
     // The annealing's time limit, when its criterion is on.
     const bool comPrazo = sa.cpTMP && sa.tMP > 0;
     const double prazo = SomarMinutos(sa.tExec, sa.tMP);
-    if (!esc || !MotivoSemMovimento(*esc, estMes).empty()) {
+    if (r.fim == FimSA::Interrompido) {
+        r.fObj = esc->fObj;
+    } else if (!podeMover) {
         r.fim = FimSA::SemMovimento;
         if (esc && InconsistenciaEscala(*esc, estMes).empty()) {
             Avaliar(*esc, estMes, par, pesos);
@@ -434,9 +461,9 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         }
     } else {
         BuscaEM busca(*esc, estMes, par, pesos);
-        r.fObjInicial = busca.fObj();
-        obs.MostrarAtual(r.fObjInicial);
-        obs.MostrarMelhor(r.fObjInicial);
+        if (!limiteFeito) r.fObjInicial = busca.fObj();
+        obs.MostrarAtual(busca.fObj());
+        obs.MostrarMelhor(busca.fObj());
         const int64_t trabalho = op.trabalho > 0 ? op.trabalho : MovimentosSA(sa) * kTrabalhoPorMovimento;
         int64_t semMelhora = 0;
         // With a work budget the search is noisy, the noise falling with the
@@ -471,13 +498,11 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         r.divergencias = busca.Divergencias();
         r.trabalho = busca.Trabalho();
     }
-    if (op.calcularLimite && esc && InconsistenciaEscala(*esc, estMes).empty()) {
-        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, [&] {
-            obs.ProcessarEventos();
-            return sa.interromper != 1;
-        });
-        r.gap = GapEM(r.fObj, r.limite.limite);
+    if (op.calcularLimite && !limiteFeito && esc && InconsistenciaEscala(*esc, estMes).empty()) {
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, continuar);
+        limiteFeito = true;
     }
+    if (limiteFeito) r.gap = GapEM(r.fObj, r.limite.limite);
     sa.tExec = AgoraDias() - sa.tExec;
     obs.MostrarFim(sa.tExec, sa.tAtual);
     return r;

@@ -44,6 +44,10 @@ struct OpcoesOtimoEM {
     // Whether the lower bound is computed at the end (ResultadoOtimoEM::limite
     // and gap stay at their defaults otherwise).
     bool calcularLimite = true;
+    // With the bound: the search starts from the roster built from the
+    // bound's relaxation (relaxacaoem.h) when that is better than the roster
+    // given. The bound is then computed first.
+    bool partirDaRelaxacao = true;
 };
 
 inline constexpr int64_t kTrabalhoPorMovimento = 69;
@@ -62,6 +66,10 @@ struct ResultadoOtimoEM {
     // Hand-rounds whose priced cost differed from the crews' evaluation
     // afterwards (undone; 0 unless the pricing is wrong).
     int64_t divergencias = 0;
+    // The roster built from the relaxation: its fObj before the search (0:
+    // none built) and the work of building it (not part of `trabalho`).
+    int64_t fObjRelaxacao = 0;
+    int64_t trabalhoRelaxacao = 0;
     LimiteEM limite;           // the lower bound for the roster's days off (limiteem.h)
     double gap = 1;            // (fObj - limite.limite) / fObj; 0 when fObj is 0
 };

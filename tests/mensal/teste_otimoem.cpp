@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <numeric>
 
 #include "base/aleatorio.h"
@@ -10,6 +12,7 @@
 #include "mensal/escalas_teste.h"
 #include "otimizacao/atribuicao.h"
 #include "otimizacao/limiteem.h"
+#include "otimizacao/relaxacaoem.h"
 #include "otimizacao/saem.h"
 
 namespace qzt {
@@ -179,7 +182,7 @@ struct ObservadorRegistro : ObservadorMudo {
 // then gives back that best roster, whose objective is the least it reported.
 TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
     const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}, {15, 29}};
-    int subidas = 0;
+    int subidas = 0, melhorou = 0, casos = 0;
     for (int32_t semente = 1; semente <= 24; ++semente) {
         SCOPED_TRACE(semente);
         DefinirSemente(static_cast<uint64_t>(semente));
@@ -207,7 +210,10 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         EXPECT_EQ(r.fObj, obs.ultimoMelhor);
         subidas += obs.subiu;
         EXPECT_EQ(r.divergencias, 0);
-        EXPECT_GT(r.melhoras, 0);
+        // The search starts from the roster built from the relaxation, which
+        // may already be a local optimum; on most months it improves on it.
+        melhorou += r.melhoras > 0;
+        ++casos;
         EXPECT_EQ(r.fObjInicial, inicial->fObj);
         EXPECT_LE(r.fObj, inicial->fObj);
         EXPECT_EQ(esc->fObj, r.fObj);
@@ -236,6 +242,92 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         EXPECT_NEAR(r.gap, GapEM(r.fObj, r.limite.limite), 1e-12);
     }
     EXPECT_GT(subidas, 0);
+    EXPECT_GT(melhorou * 2, casos);
+}
+
+// The roster built from the relaxation's plans, and from arbitrary plans that
+// clash on every run (duties twice, duties the run does not work, a class
+// without plans): every run works its own duties once, days off stay, the
+// figures are those of a full evaluation, and more passes never cost more.
+TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
+    const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}};
+    for (int32_t semente = 1; semente <= 12; ++semente) {
+        SCOPED_TRACE(semente);
+        DefinirSemente(static_cast<uint64_t>(semente));
+        const int32_t nSab = 1 + Aleatorio(10);
+        const int32_t nDF = 1 + Aleatorio(10);
+        auto est = teste::MesVariado(1 + semente % 12, 2003, feriados[semente % 3], nSab, nDF, semente);
+        ASSERT_TRUE(est);
+        TParQztEM par;
+        par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
+        TPesosEM pesos;
+        pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
+        PortaGravadora porta;
+        auto esc = CriarEscalaInicial(*est, porta);
+        ASSERT_TRUE(esc);
+        Avaliar(*esc, *est, par, pesos);
+        std::vector<PlanoRelaxadoEM> planos;
+        const LimiteEM limite = LimiteInferiorEM(*esc, *est, par, pesos, kTrabalhoLagrangianoEM, {}, &planos);
+        ASSERT_FALSE(planos.empty());
+        std::map<uint64_t, int32_t> crews;
+        for (const auto& t : esc->tripulacoes) {
+            uint64_t m = 0;
+            for (size_t k = 0; k < t->dias.size(); ++k) m |= uint64_t{t->dias[k].iJornada >= 0} << k;
+            ++crews[m];
+        }
+        std::map<uint64_t, double> peso;
+        for (const auto& p : planos) {
+            ASSERT_EQ(static_cast<int>(p.jornadas.size()), std::popcount(p.mascara));
+            peso[p.mascara] += p.peso;
+        }
+        for (const auto& [m, n] : crews) EXPECT_NEAR(peso[m], n, 1e-6);
+        // Arbitrary plans: random duties of each run's group, one class left out.
+        std::vector<PlanoRelaxadoEM> aleatorios;
+        for (const auto& [m, n] : crews) {
+            if (m == crews.begin()->first && crews.size() > 1) continue;
+            for (int32_t j = 0; j < 3; ++j) {
+                PlanoRelaxadoEM p{m, {}, 0.5 + Aleatorio(4)};
+                for (size_t k = 0; k < est->dias.size(); ++k) {
+                    if (!((m >> k) & 1)) continue;
+                    const TipoDia g = GrupoDoTipo(est->dias[k].tipo);
+                    const size_t nd = g == TipoDia::Util ? est->jornadasDU.size()
+                                      : g == TipoDia::Sabado ? est->jornadasSab.size() : est->jornadasDF.size();
+                    p.jornadas.push_back(Aleatorio(static_cast<int32_t>(nd)));
+                }
+                aleatorios.push_back(std::move(p));
+            }
+        }
+        for (const auto* fonte : {&planos, &aleatorios}) {
+            int64_t anterior = INT64_MAX;
+            for (int32_t passagens : {1, 3}) {
+                auto e = CopiarEscala(*esc);
+                EscalaDaRelaxacaoEM(*e, *est, par, pesos, *fonte, passagens);
+                EXPECT_EQ(InconsistenciaEscala(*e, *est), "");
+                for (size_t k = 0; k < est->dias.size(); ++k) {
+                    std::vector<int32_t> antes, depois;
+                    for (size_t i = 0; i < e->tripulacoes.size(); ++i) {
+                        const int32_t a = esc->tripulacoes[i]->dias[k].iJornada;
+                        const int32_t d = e->tripulacoes[i]->dias[k].iJornada;
+                        ASSERT_EQ(a == -1, d == -1) << "tripulação " << i << ", período " << k;
+                        if (a >= 0) antes.push_back(a);
+                        if (d >= 0) depois.push_back(d);
+                    }
+                    std::sort(antes.begin(), antes.end());
+                    std::sort(depois.begin(), depois.end());
+                    ASSERT_EQ(antes, depois) << "período " << k;
+                }
+                auto reavaliada = CopiarEscala(*e);
+                Avaliar(*reavaliada, *est, par, pesos);
+                EXPECT_EQ(reavaliada->fObj, e->fObj);
+                for (size_t i = 0; i < e->tripulacoes.size(); ++i) {
+                    EXPECT_EQ(reavaliada->tripulacoes[i]->Figuras(), e->tripulacoes[i]->Figuras()) << i;
+                }
+                EXPECT_GE(e->fObj, limite.limite);
+                EXPECT_LE(e->fObj, anterior);
+                anterior = e->fObj;
+            }
+        }
+    }
 }
 
 // A roster that admits no exchange is left as it was; an interrupted search
@@ -258,17 +350,33 @@ TEST(OtimoEM, SemMovimentoEInterrupcao) {
     auto esc2 = CriarEscalaInicial(*est2, porta);
     struct Interromper : ObservadorMudo {
         TSimAnn* sa = nullptr;
-        int n = 0;
+        int n = 0, em = 50;
         void ProcessarEventos() override {
-            if (++n == 50) sa->interromper = 1;
+            if (++n == em) sa->interromper = 1;
         }
     } obs2;
     obs2.sa = &sa;
-    const ResultadoOtimoEM r = OtimizarEM(sa, esc2, *est2, par, pesos, obs2);
+    OpcoesOtimoEM semLimite;
+    semLimite.calcularLimite = false;
+    const ResultadoOtimoEM r = OtimizarEM(sa, esc2, *est2, par, pesos, obs2, semLimite);
     EXPECT_EQ(r.fim, FimSA::Interrompido);
     EXPECT_EQ(r.vizinhancas, 49);
     Avaliar(*esc2, *est2, par, pesos);
     EXPECT_EQ(esc2->fObj, r.fObj);
+
+    // Interrupted while the bound is computed, before any search: the roster
+    // stays the one given, and the bound found so far is still a bound.
+    auto esc3 = CriarEscalaInicial(*est2, porta);
+    Avaliar(*esc3, *est2, par, pesos);
+    const auto dado = CopiarEscala(*esc3);
+    obs2.n = 0;
+    obs2.em = 2;
+    const ResultadoOtimoEM r3 = OtimizarEM(sa, esc3, *est2, par, pesos, obs2);
+    EXPECT_EQ(r3.fim, FimSA::Interrompido);
+    EXPECT_EQ(r3.vizinhancas, 0);
+    EXPECT_EQ(r3.fObj, dado->fObj);
+    for (size_t i = 0; i < esc3->tripulacoes.size(); ++i) EXPECT_EQ(esc3->tripulacoes[i]->dias, dado->tripulacoes[i]->dias);
+    EXPECT_LE(r3.limite.limite, r3.fObj);
 }
 
 }  // namespace
