@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <ClpSimplex.hpp>
@@ -217,8 +218,9 @@ public:
     ResultadoLagrangianoEM Executar(int64_t trabalhoMax, const std::function<bool()>& continuar,
                                     std::vector<PlanoRelaxadoEM>* relaxados) {
         ResultadoLagrangianoEM r;
-        // The plan of each column after the slack ones: its class and duties.
-        std::vector<std::pair<size_t, std::vector<int32_t>>> planoDa;
+        // Every plan met (the starting rosters' and every one priced), for
+        // the programme at true costs (PlanosReais).
+        std::set<std::pair<size_t, std::vector<int32_t>>> visto;
         const size_t nPer = est_.dias.size();
         // One row per (group, duty): the days that duty is worked in the
         // month; pi(k, d) = days of k x the row's dual.
@@ -312,7 +314,7 @@ public:
                     valIni_.push_back(1.0);
                     lp.addColumn(static_cast<int>(idxIni_.size()), idxIni_.data(), valIni_.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(linha.custo));
-                    planoDa.emplace_back(classeDe[t], planos[t]);
+                    if (relaxados != nullptr) visto.emplace(classeDe[t], planos[t]);
                 }
             }
         }
@@ -355,6 +357,7 @@ public:
                 const Classe& cl = classes_[c];
                 const double mu = y[linhaClasse0 + static_cast<int32_t>(c)];
                 for (const Plano& p : porClasse[c]) {
+                    if (relaxados != nullptr) visto.emplace(c, p.jornadas);
                     int64_t custo = p.valor;  // cost - pi at the point priced, scaled
                     coef.clear();
                     for (size_t i = 0; i < p.jornadas.size(); ++i) {
@@ -380,7 +383,6 @@ public:
                     val.push_back(1.0);
                     lp.addColumn(static_cast<int>(idx.size()), idx.data(), val.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(custo) / kEscala);
-                    planoDa.emplace_back(c, p.jornadas);
                     ++novas;
                 }
             }
@@ -397,36 +399,87 @@ public:
                     if (lp.getColumnStatus(j) != ClpSimplex::basic && dj[j] > kCustoLimpeza) fora.push_back(j);
                 }
                 lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
-                size_t w = 0, f = 0;
-                for (size_t j = 0; j < planoDa.size(); ++j) {
-                    if (f < fora.size() && static_cast<size_t>(fora[f]) == j + static_cast<size_t>(nLinhas)) {
-                        ++f;
-                        continue;
-                    }
-                    if (w != j) planoDa[w] = std::move(planoDa[j]);
-                    ++w;
-                }
-                planoDa.resize(w);
             }
         }
-        // The plans of the programme's solution over every column it holds.
-        if (relaxados != nullptr && !interrompido) {
-            bool resolvido = true;
-            try {
-                lp.primal();
-            } catch (const CoinError&) {
-                resolvido = false;
-            }
-            if (resolvido && lp.status() == 0) {
-                const double* x = lp.primalColumnSolution();
-                for (size_t j = 0; j < planoDa.size(); ++j) {
-                    const double v = x[static_cast<size_t>(nLinhas) + j];
-                    if (v > 1e-9) relaxados->push_back({classes_[planoDa[j].first].mascara, planoDa[j].second, v});
-                }
-            }
-        }
+        if (relaxados != nullptr && !interrompido) PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, *relaxados);
         r.trabalho = trabalho_;
         return r;
+    }
+
+    // The plans for a roster (PlanoRelaxadoEM): the programme's rows over
+    // every plan met during the run, each at its true cost rather than at the
+    // price the bound gave it (which leaves out much of the rest lacking and
+    // of the extra duties), so that its solution takes plans that whole crews
+    // could work at that cost. Not part of the bound.
+    template <class LinhaDe>
+    void PlanosReais(const ClpSimplex& lp, int32_t nLinhas, int32_t linhaClasse0, double folga, double diasMes,
+                     const LinhaDe& linhaDe, const std::set<std::pair<size_t, std::vector<int32_t>>>& visto,
+                     std::vector<PlanoRelaxadoEM>& relaxados) {
+        ClpSimplex real;
+        real.setLogLevel(0);
+        real.resize(nLinhas, 0);
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            real.rowLower()[i] = lp.getRowLower()[i];
+            real.rowUpper()[i] = lp.getRowUpper()[i];
+        }
+        // The slack columns first, as in the bound's programme, then a
+        // column per plan.
+        std::vector<double> custos;
+        std::vector<CoinBigIndex> inicios;
+        std::vector<int> linhas;
+        std::vector<double> valores;
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            inicios.push_back(static_cast<CoinBigIndex>(linhas.size()));
+            linhas.push_back(i);
+            valores.push_back(1.0);
+            custos.push_back(i < linhaClasse0 ? folga : folga * diasMes);
+        }
+        AvaliadorEM aval(est_, par_, pesos_);
+        TTripEM linha;
+        linha.dias = est_.dias;
+        std::vector<std::pair<int, double>> coef;
+        std::vector<const std::pair<size_t, std::vector<int32_t>>*> lista;
+        for (const auto& e : visto) {
+            const Classe& cl = classes_[e.first];
+            for (auto& d : linha.dias) d.iJornada = -1;
+            coef.clear();
+            for (size_t i = 0; i < cl.periodos.size(); ++i) {
+                const auto k = static_cast<size_t>(cl.periodos[i]);
+                linha.dias[k].iJornada = e.second[i];
+                coef.emplace_back(linhaDe(k, e.second[i]), est_.dias[k].nDias);
+            }
+            aval.Avaliar(linha, tMedio_);
+            std::sort(coef.begin(), coef.end());
+            const auto inicio = linhas.size();
+            inicios.push_back(static_cast<CoinBigIndex>(inicio));
+            for (const auto& [l, v] : coef) {
+                if (linhas.size() > inicio && linhas.back() == l) {
+                    valores.back() += v;
+                } else {
+                    linhas.push_back(l);
+                    valores.push_back(v);
+                }
+            }
+            linhas.push_back(linhaClasse0 + static_cast<int32_t>(e.first));
+            valores.push_back(1.0);
+            custos.push_back(static_cast<double>(linha.custo));
+            lista.push_back(&e);
+        }
+        inicios.push_back(static_cast<CoinBigIndex>(linhas.size()));
+        const std::vector<double> baixo(custos.size(), 0.0), alto(custos.size(), COIN_DBL_MAX);
+        real.addColumns(static_cast<int>(custos.size()), baixo.data(), alto.data(), custos.data(), inicios.data(),
+                        linhas.data(), valores.data());
+        try {
+            real.primal();
+        } catch (const CoinError&) {
+            return;
+        }
+        if (real.status() != 0) return;
+        const double* x = real.primalColumnSolution();
+        for (size_t j = 0; j < lista.size(); ++j) {
+            const double v = x[static_cast<size_t>(nLinhas) + j];
+            if (v > 1e-9) relaxados.push_back({classes_[lista[j]->first].mascara, lista[j]->second, v});
+        }
     }
 
     // The bound at pi_ (rounded to thousandths); the cheapest plans of each

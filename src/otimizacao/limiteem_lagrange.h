@@ -66,9 +66,11 @@ struct ResultadoLagrangianoEM {
     int64_t trabalho = 0;    // work done (dynamic-programme cells times choices)
 };
 
-// A plan of the relaxation's last solution: the crews working the runs of
-// `mascara` (bit k for run k) work duty jornadas[i] on the i-th of them, and
-// the programme takes `peso` crews of that class with it (a fraction).
+// A plan for building a roster from the relaxation: the crews working the
+// runs of `mascara` (bit k for run k) work duty jornadas[i] on the i-th of
+// them, and the programme takes `peso` crews of that class with it (a
+// fraction). The programme is the relaxation's (rows per (group, duty) and
+// per class) over every plan the run met, each at its true cost.
 struct PlanoRelaxadoEM {
     uint64_t mascara = 0;
     std::vector<int32_t> jornadas;
@@ -85,8 +87,9 @@ inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
 // parameters, the weights and `trabalhoMax`. `continuar`, when given, is
 // called between rounds (a window processes its events there); false ends
 // the run with the best bound so far. `planos`, when given, receives the
-// plans the linear programme's last solution uses (none when the run was
-// ended by `continuar`).
+// plans of the solution of the programme over every plan met at its true
+// cost (none when the run was ended by `continuar`); the bound does not
+// depend on it.
 ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
                                            const TParQztEM& par, const TPesosEM& pesos,
                                            int64_t trabalhoMax = kTrabalhoLagrangianoEM,

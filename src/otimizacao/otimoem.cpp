@@ -464,7 +464,16 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         if (!limiteFeito) r.fObjInicial = busca.fObj();
         obs.MostrarAtual(busca.fObj());
         obs.MostrarMelhor(busca.fObj());
-        const int64_t trabalho = op.trabalho > 0 ? op.trabalho : MovimentosSA(sa) * kTrabalhoPorMovimento;
+        // Building the roster from the relaxation is charged to the search's
+        // work (a step of it, one run of a crew's evaluation, is worth about
+        // kTrabalhoPorPassoRelaxacao units), so that both together take about
+        // the time of the annealing.
+        const int64_t movimentos = MovimentosSA(sa);
+        const int64_t trabalho =
+            op.trabalho > 0   ? op.trabalho
+            : movimentos == 0 ? 0
+                              : std::max<int64_t>(1, movimentos * kTrabalhoPorMovimento -
+                                                         r.trabalhoRelaxacao * kTrabalhoPorPassoRelaxacao);
         int64_t semMelhora = 0;
         // With a work budget the search is noisy, the noise falling with the
         // square of the work left from the largest of the weights per change

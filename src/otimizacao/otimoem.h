@@ -51,6 +51,10 @@ struct OpcoesOtimoEM {
 };
 
 inline constexpr int64_t kTrabalhoPorMovimento = 69;
+// Units of work per step of building the roster from the relaxation (one run
+// of a crew's evaluation, EscalaDaRelaxacaoEM), measured against the search on
+// the bench month; that work is taken from the search's budget.
+inline constexpr int64_t kTrabalhoPorPassoRelaxacao = 3;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
@@ -67,7 +71,9 @@ struct ResultadoOtimoEM {
     // afterwards (undone; 0 unless the pricing is wrong).
     int64_t divergencias = 0;
     // The roster built from the relaxation: its fObj before the search (0:
-    // none built) and the work of building it (not part of `trabalho`).
+    // none built) and the work of building it, in its own steps (not part of
+    // `trabalho`; charged to the search's budget, see
+    // kTrabalhoPorPassoRelaxacao).
     int64_t fObjRelaxacao = 0;
     int64_t trabalhoRelaxacao = 0;
     LimiteEM limite;           // the lower bound for the roster's days off (limiteem.h)

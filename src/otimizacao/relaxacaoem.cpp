@@ -8,6 +8,12 @@
 
 namespace qzt {
 
+namespace {
+// What a clash with a duty another crew already holds on a run takes off a
+// plan's weight left when choosing plans.
+constexpr double kPesoConflito = 1.0;
+}  // namespace
+
 int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
                             const TPesosEM& pesos, const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens) {
     const size_t n = esc.tripulacoes.size();
@@ -36,19 +42,38 @@ int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const 
     for (size_t p = 0; p < planos.size(); ++p) porClasse[planos[p].mascara].push_back(p);
     std::vector<double> resta(planos.size());
     for (size_t p = 0; p < planos.size(); ++p) resta[p] = planos[p].peso;
+    // Per run: how many crews already hold each duty there.
+    std::vector<std::map<int32_t, int32_t>> tomadas(nPer);
+    auto conflitos = [&](const PlanoRelaxadoEM& pl) {
+        int32_t c = 0;
+        size_t j = 0;
+        for (size_t k = 0; k < nPer && j < pl.jornadas.size(); ++k) {
+            if (!((pl.mascara >> k) & 1)) continue;
+            const auto it = tomadas[k].find(pl.jornadas[j++]);
+            if (it != tomadas[k].end()) c += it->second;
+        }
+        return c;
+    };
     for (size_t i = 0; i < n; ++i) {
         const auto it = porClasse.find(mascara[i]);
         if (it == porClasse.end()) continue;
         size_t melhor = it->second.front();
+        double melhorValor = -1e300;
         for (size_t p : it->second) {
-            if (resta[p] > resta[melhor]) melhor = p;
+            const double v = resta[p] - kPesoConflito * conflitos(planos[p]);
+            if (v > melhorValor) {
+                melhorValor = v;
+                melhor = p;
+            }
         }
         resta[melhor] -= 1.0;
         const PlanoRelaxadoEM& pl = planos[melhor];
         auto& dias = esc.tripulacoes[i]->dias;
         size_t j = 0;
         for (size_t k = 0; k < nPer && j < pl.jornadas.size(); ++k) {
-            if (dias[k].iJornada >= 0) dias[k].iJornada = pl.jornadas[j++];
+            if (dias[k].iJornada < 0) continue;
+            dias[k].iJornada = pl.jornadas[j++];
+            ++tomadas[k][dias[k].iJornada];
         }
     }
     for (auto& t : esc.tripulacoes) aval.Avaliar(*t, tMedio);

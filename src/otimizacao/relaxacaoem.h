@@ -6,10 +6,11 @@
 // well, but together they may work a duty twice on a run and leave another
 // unworked. The roster is made in two steps:
 //
-// 1. Each crew of a class gets a plan of that class: one at a time, the plan
-//    with the largest weight left, whose weight then falls by one (so a plan
-//    of weight 2.6 goes to two or three crews). A class the relaxation gives
-//    no plan keeps its crews' own plans.
+// 1. Each crew of a class gets a plan of that class: one crew at a time, the
+//    plan with the largest weight left less the (run, duty) entries it shares
+//    with the plans already given, whose weight then falls by one (so a plan
+//    of weight 2.6 goes to two or three crews, unless it clashes). A class
+//    the relaxation gives no plan keeps its crews' own plans.
 // 2. Run by run, the run's duties (those the roster worked there) are handed
 //    to the crews that work it by an assignment problem: with every other run
 //    as it stands, the cost of a crew as a function of its duty on that run
