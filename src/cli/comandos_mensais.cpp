@@ -173,7 +173,8 @@ int ExecutarMensal(const Opcoes& op, Contexto& ctx) {
                   << "limiteConstantesComTrocas: " << limite.constantesComTrocas << "\n"
                   << "limiteLagrangiano: " << limite.lagrangiano << "\n"
                   << "iteracoesLagrangiano: " << limite.iteracoesLagrangiano << "\n"
-                  << "fObjRelaxacao: " << ro.fObjRelaxacao << "\n";
+                  << "fObjRelaxacao: " << ro.fObjRelaxacao << "\n"
+                  << "trabalhoRelaxacao: " << ro.trabalhoRelaxacao << "\n";
     }
     return kSucesso;
 }

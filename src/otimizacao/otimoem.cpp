@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "modelo/avaliadorem.h"
 #include "otimizacao/atribuicao.h"
 #include "otimizacao/limiteem.h"
-#include "otimizacao/relaxacaoem.h"
 #include "otimizacao/saem.h"
 
 namespace qzt {
@@ -31,6 +31,9 @@ constexpr int64_t kTrabalhoUmPeriodo = 3;
 constexpr int64_t kTrabalhoConjunto = 2;
 constexpr int64_t kEscala = 4096;
 constexpr int64_t kCrewsRuido = 100;  // hand-rounds over more crews get less noise per entry
+// What a clash with a duty another crew already holds on a run takes off a
+// relaxation plan's weight left when plans are given to crews.
+constexpr double kPesoConflito = 1.0;
 
 class BuscaEM {
 public:
@@ -156,6 +159,123 @@ public:
         esc_.somaCustos = guardado_;
         esc_.fObj = guardado_;
     }
+    // Replaces the plans by a roster built from the relaxation's plans (see
+    // EscalaDaRelaxacaoEM) and makes it the best seen; returns its work.
+    int64_t PartirDosPlanos(const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens) {
+        const size_t n = esc_.tripulacoes.size();
+        const int64_t trabalhoAntes = trabalho_;
+        // Each run's duties, before any plan changes.
+        std::vector<std::vector<int32_t>> duties(periodos_.size());
+        for (size_t i = 0; i < n; ++i) {
+            const auto& dias = esc_.tripulacoes[i]->dias;
+            for (size_t k = 0; k < periodos_.size(); ++k) {
+                if (dias[k].iJornada >= 0) duties[k].push_back(dias[k].iJornada);
+            }
+        }
+        for (auto& d : duties) std::sort(d.begin(), d.end());
+
+        // 1. A plan of its class for each crew, by weight left less clashes.
+        std::map<uint64_t, std::vector<size_t>> porClasse;
+        for (size_t p = 0; p < planos.size(); ++p) porClasse[planos[p].mascara].push_back(p);
+        std::vector<double> resta(planos.size());
+        for (size_t p = 0; p < planos.size(); ++p) resta[p] = planos[p].peso;
+        std::vector<std::map<int32_t, int32_t>> tomadas(periodos_.size());  // per run: crews per duty so far
+        auto conflitos = [&](const PlanoRelaxadoEM& pl) {
+            int32_t c = 0;
+            size_t j = 0;
+            for (size_t k = 0; k < periodos_.size() && j < pl.jornadas.size(); ++k) {
+                if (!((pl.mascara >> k) & 1)) continue;
+                const auto it = tomadas[k].find(pl.jornadas[j++]);
+                if (it != tomadas[k].end()) c += it->second;
+            }
+            return c;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const auto it = porClasse.find(mascara_[i]);
+            if (it == porClasse.end()) continue;
+            size_t melhor = it->second.front();
+            double melhorValor = -1e300;
+            for (size_t p : it->second) {
+                const double v = resta[p] - kPesoConflito * conflitos(planos[p]);
+                if (v > melhorValor) {
+                    melhorValor = v;
+                    melhor = p;
+                }
+            }
+            resta[melhor] -= 1.0;
+            const PlanoRelaxadoEM& pl = planos[melhor];
+            auto& dias = esc_.tripulacoes[i]->dias;
+            size_t j = 0;
+            for (size_t k = 0; k < dias.size() && j < pl.jornadas.size(); ++k) {
+                if (dias[k].iJornada < 0) continue;
+                dias[k].iJornada = pl.jornadas[j++];
+                ++tomadas[k][dias[k].iJornada];
+            }
+        }
+        // The roster's total worked time, so tMedio, is that of its duties
+        // per run, which the repair gives back.
+        for (auto& t : esc_.tripulacoes) aval_.Avaliar(*t, esc_.tMedio);
+
+        // 2. Run by run, its duties handed to its crews exactly, the other
+        // runs as they stand (the rows priced as in the search; a crew whose
+        // own duty is not a column has no entry of its own).
+        std::vector<int32_t> coluna;
+        std::vector<char> usada;
+        for (int32_t passagem = 0; passagem < std::max(1, passagens); ++passagem) {
+            for (int32_t k = 0; k < nPeriodos_; ++k) {
+                const auto& ds = duties[static_cast<size_t>(k)];
+                const Periodo& p = periodos_[static_cast<size_t>(k)];
+                P_.clear();
+                for (size_t i = 0; i < n; ++i) {
+                    if ((mascara_[i] >> k) & 1) P_.push_back(static_cast<int32_t>(i));
+                }
+                const size_t m = P_.size();
+                if (m == 0) continue;
+                // Columns in the order the crews hold them where they can.
+                usada.assign(m, 0);
+                coluna.assign(m, -1);
+                for (size_t r = 0; r < m; ++r) {
+                    const int32_t d = esc_.tripulacoes[static_cast<size_t>(P_[r])]->dias[static_cast<size_t>(k)].iJornada;
+                    const auto pos = static_cast<size_t>(std::lower_bound(ds.begin(), ds.end(), d) - ds.begin());
+                    if (pos < m && ds[pos] == d && !usada[pos]) {
+                        usada[pos] = 1;
+                        coluna[r] = static_cast<int32_t>(pos);
+                    }
+                }
+                size_t livre = 0;
+                for (size_t r = 0; r < m; ++r) {
+                    if (coluna[r] >= 0) continue;
+                    while (usada[livre]) ++livre;
+                    usada[livre] = 1;
+                    coluna[r] = static_cast<int32_t>(livre);
+                }
+                jornadaDe_.resize(m);
+                for (size_t s = 0; s < m; ++s) jornadaDe_[s] = p.base + ds[static_cast<size_t>(coluna[s])];
+                custo_.resize(m * m);
+                for (size_t r = 0; r < m; ++r) LinhaUmPeriodo(r, k);
+                trabalho_ += static_cast<int64_t>(m * m) * kTrabalhoUmPeriodo;
+                v_.assign(m, 0);
+                int64_t total = 0, passos = 0;
+                const std::vector<int32_t>& col = atribuicao_.Resolver(custo_, static_cast<int32_t>(m), v_, &total, &passos);
+                trabalho_ += passos * static_cast<int64_t>(m);
+                for (size_t r = 0; r < m; ++r) {
+                    TTripEM& t = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
+                    const int32_t d = ds[static_cast<size_t>(coluna[static_cast<size_t>(col[r])])];
+                    if (t.dias[static_cast<size_t>(k)].iJornada == d) continue;
+                    t.dias[static_cast<size_t>(k)].iJornada = d;
+                    aval_.Avaliar(t, esc_.tMedio);
+                }
+            }
+        }
+        int64_t soma = 0;
+        for (const auto& t : esc_.tripulacoes) soma += t->custo;
+        esc_.somaCustos = soma;
+        esc_.fObj = soma;
+        melhor_ = soma;
+        guardado_ = -1;
+        return trabalho_ - trabalhoAntes;
+    }
+
     int64_t Divergencias() const { return divergencias_; }
     int64_t Trabalho() const { return trabalho_; }
 
@@ -230,7 +350,7 @@ private:
         const int64_t tTrab0 = t.tTrab - int64_t{X.tTrab} * p.nDias;
         const size_t m = P_.size();
         for (size_t s = 0; s < m; ++s) {
-            if (s == r) {
+            if (s == r && jornadaDe_[s] == p.base + x) {
                 custo_[r * m + s] = t.custo;
                 continue;
             }
@@ -418,6 +538,13 @@ private:
 
 }  // namespace
 
+int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
+                            const TPesosEM& pesos, const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens) {
+    if (esc.tripulacoes.empty() || estMes.dias.empty()) return 0;
+    BuscaEM busca(esc, estMes, par, pesos);
+    return busca.PartirDosPlanos(planos, passagens);
+}
+
 ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
                             const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs,
                             const OpcoesOtimoEM& op) {
@@ -429,7 +556,7 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         return sa.interromper != 1;
     };
     const bool podeMover = esc && MotivoSemMovimento(*esc, estMes).empty();
-    bool limiteFeito = false;
+    bool limiteFeito = false, daRelaxacao = false;
     // The bound first: its relaxation's plans make a roster to start from
     // when it is better than the one given.
     if (podeMover && op.calcularLimite) {
@@ -443,9 +570,12 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
             r.fim = FimSA::Interrompido;
         } else if (!planos.empty()) {
             auto copia = CopiarEscala(*esc);
-            r.trabalhoRelaxacao = EscalaDaRelaxacaoEM(*copia, estMes, par, pesos, planos);
+            r.trabalhoRelaxacao = EscalaDaRelaxacaoEM(*copia, estMes, par, pesos, planos, 2);
             r.fObjRelaxacao = copia->fObj;
-            if (copia->fObj < esc->fObj) CopiarEscalaEm(*copia, *esc);
+            if (copia->fObj < esc->fObj) {
+                CopiarEscalaEm(*copia, *esc);
+                daRelaxacao = true;
+            }
         }
     }
     // The annealing's time limit, when its criterion is on.
@@ -465,20 +595,19 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         obs.MostrarAtual(busca.fObj());
         obs.MostrarMelhor(busca.fObj());
         // Building the roster from the relaxation is charged to the search's
-        // work (a step of it, one run of a crew's evaluation, is worth about
-        // kTrabalhoPorPassoRelaxacao units), so that both together take about
-        // the time of the annealing.
+        // work, so that both together take about the time of the annealing.
         const int64_t movimentos = MovimentosSA(sa);
         const int64_t trabalho =
             op.trabalho > 0   ? op.trabalho
             : movimentos == 0 ? 0
-                              : std::max<int64_t>(1, movimentos * kTrabalhoPorMovimento -
-                                                         r.trabalhoRelaxacao * kTrabalhoPorPassoRelaxacao);
+                              : std::max<int64_t>(1, movimentos * kTrabalhoPorMovimento - r.trabalhoRelaxacao);
         int64_t semMelhora = 0;
         // With a work budget the search is noisy, the noise falling with the
         // square of the work left from the largest of the weights per change
-        // and per distinct duty to none at the end.
-        const int64_t ruidoInicial = trabalho > 0 ? int64_t{std::max({pesos.pNJD, pesos.pNTTP, pesos.pNTPT, 0})} : 0;
+        // and per distinct duty to none at the end; from the roster built
+        // from the relaxation, which is already good, from half of it.
+        const int64_t ruidoInicial =
+            trabalho > 0 ? int64_t{std::max({pesos.pNJD, pesos.pNTTP, pesos.pNTPT, 0})} / (daRelaxacao ? 2 : 1) : 0;
         while (semMelhora < op.vizinhancasSemMelhora && (trabalho <= 0 || busca.Trabalho() < trabalho)) {
             if (ruidoInicial > 0) {
                 const int64_t resta = 1024 - std::min<int64_t>(1024, busca.Trabalho() / std::max<int64_t>(1, trabalho / 1024));

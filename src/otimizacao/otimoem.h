@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modelo/escmensal.h"
 #include "otimizacao/limiteem.h"
@@ -51,10 +52,6 @@ struct OpcoesOtimoEM {
 };
 
 inline constexpr int64_t kTrabalhoPorMovimento = 69;
-// Units of work per step of building the roster from the relaxation (one run
-// of a crew's evaluation, EscalaDaRelaxacaoEM), measured against the search on
-// the bench month; that work is taken from the search's budget.
-inline constexpr int64_t kTrabalhoPorPassoRelaxacao = 3;
 
 // The moves of an annealing run from tI to tC: nMI per temperature level;
 // 0 when the freezing criterion is off (only time ends that run).
@@ -71,9 +68,8 @@ struct ResultadoOtimoEM {
     // afterwards (undone; 0 unless the pricing is wrong).
     int64_t divergencias = 0;
     // The roster built from the relaxation: its fObj before the search (0:
-    // none built) and the work of building it, in its own steps (not part of
-    // `trabalho`; charged to the search's budget, see
-    // kTrabalhoPorPassoRelaxacao).
+    // none built) and the work of building it (in the same units, not part
+    // of `trabalho`; taken from the search's budget).
     int64_t fObjRelaxacao = 0;
     int64_t trabalhoRelaxacao = 0;
     LimiteEM limite;           // the lower bound for the roster's days off (limiteem.h)
@@ -90,6 +86,36 @@ struct ResultadoOtimoEM {
 ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const TEstruturaMes& estMes,
                             const TParQztEM& par, const TPesosEM& pesos, ObservadorSA& obs,
                             const OpcoesOtimoEM& op = {});
+
+// A roster built from the plans of the bound's relaxation (limiteem_lagrange.h).
+//
+// The relaxation takes fractions of whole-month plans per class of crews (the
+// crews with the same worked runs); its plans balance worked time and duties
+// well, but together they may work a duty twice on a run and leave another
+// unworked. The roster is made in two steps:
+//
+// 1. Each crew of a class gets a plan of that class: one crew at a time, the
+//    plan with the largest weight left less the (run, duty) entries it shares
+//    with the plans already given, whose weight then falls by one (so a plan
+//    of weight 2.6 goes to two or three crews, unless it clashes). A class
+//    the relaxation gives no plan keeps its crews' own plans.
+// 2. Run by run, the run's duties (those the roster worked there) are handed
+//    to the crews that work it by an assignment problem: with every other run
+//    as it stands, the cost of a crew as a function of its duty on that run
+//    is known exactly. After one pass every run works each of its duties
+//    exactly once; further passes (each an exact re-assignment of a run with
+//    the others fixed) can only lower the total.
+//
+// Days off and duties per run stay those of the roster given, so the bound
+// holds for the result too.
+//
+// Replaces the plans of `esc` (which must fit the month) by that roster, with
+// `passagens` passes over the runs (at least one), evaluated; the rows are
+// priced as in the search. Deterministic. Returns the work done, in the
+// search's units (OpcoesOtimoEM::trabalho).
+int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
+                            const TPesosEM& pesos, const std::vector<PlanoRelaxadoEM>& planos,
+                            int32_t passagens = 2);
 
 // (fObj - limite) / fObj, 0 for fObj <= 0.
 double GapEM(int64_t fObj, int64_t limite);

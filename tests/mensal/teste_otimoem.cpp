@@ -12,7 +12,6 @@
 #include "mensal/escalas_teste.h"
 #include "otimizacao/atribuicao.h"
 #include "otimizacao/limiteem.h"
-#include "otimizacao/relaxacaoem.h"
 #include "otimizacao/saem.h"
 
 namespace qzt {
