@@ -53,7 +53,7 @@ public:
         }
         // The duties of the three groups one after the other, and each run's
         // place among them.
-        int32_t base[3];
+        int32_t* base = inicioGrupo_;
         const ListaJornadas* listas[3] = {&estMes.jornadasDU, &estMes.jornadasDF, &estMes.jornadasSab};
         for (int g = 0; g < 3; ++g) {
             base[g] = static_cast<int32_t>(jornadas_.size());
@@ -174,9 +174,25 @@ public:
         }
         for (auto& d : duties) std::sort(d.begin(), d.end());
 
-        // 1. A plan of its class for each crew, by weight left less clashes.
+        // 1. A plan of its class for each crew, by weight left less clashes
+        // (a plan that does not fit the month, a duty per worked run of its
+        // group's list, is left out).
+        auto cabe = [&](const PlanoRelaxadoEM& pl) {
+            if (pl.jornadas.size() != static_cast<size_t>(std::popcount(pl.mascara))) return false;
+            size_t j = 0;
+            for (int32_t k = 0; k < nPeriodos_; ++k) {
+                if (!((pl.mascara >> k) & 1)) continue;
+                const Periodo& per = periodos_[static_cast<size_t>(k)];
+                const int32_t d = pl.jornadas[j++];
+                const auto fim = static_cast<size_t>(per.grupo + 1 < 3 ? inicioGrupo_[per.grupo + 1] : static_cast<int32_t>(jornadas_.size()));
+                if (d < 0 || static_cast<size_t>(per.base + d) >= fim) return false;
+            }
+            return true;
+        };
         std::map<uint64_t, std::vector<size_t>> porClasse;
-        for (size_t p = 0; p < planos.size(); ++p) porClasse[planos[p].mascara].push_back(p);
+        for (size_t p = 0; p < planos.size(); ++p) {
+            if (cabe(planos[p])) porClasse[planos[p].mascara].push_back(p);
+        }
         std::vector<double> resta(planos.size());
         for (size_t p = 0; p < planos.size(); ++p) resta[p] = planos[p].peso;
         std::vector<std::map<int32_t, int32_t>> tomadas(periodos_.size());  // per run: crews per duty so far
@@ -518,6 +534,7 @@ private:
     int32_t nPeriodos_;
     int64_t tMEJ_, dMTMT_, pFTEJ_, pEDTMT_, pNJD_, pNTTP_, pNTPT_;
     std::vector<Jornada> jornadas_;
+    int32_t inicioGrupo_[3] = {0, 0, 0};  // each group's first duty in jornadas_
     std::vector<Periodo> periodos_;
     std::vector<uint32_t> marca_;  // per duty: the last row that saw it on another run
     uint32_t geracao_ = 0;

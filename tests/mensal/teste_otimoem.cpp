@@ -246,8 +246,9 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
 
 // The roster built from the relaxation's plans, and from arbitrary plans that
 // clash on every run (duties twice, duties the run does not work, a class
-// without plans): every run works its own duties once, days off stay, the
-// figures are those of a full evaluation, and more passes never cost more.
+// without plans, plans that do not fit): every run works its own duties once,
+// days off stay, the figures are those of a full evaluation, and more passes
+// never cost more.
 TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
     const std::vector<int32_t> feriados[] = {{}, {1, 12, 21}, {20, 21}};
     for (int32_t semente = 1; semente <= 12; ++semente) {
@@ -295,6 +296,14 @@ TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
                 }
                 aleatorios.push_back(std::move(p));
             }
+            // Plans that do not fit are left out: a duty too many, a duty
+            // beyond its group's list.
+            PlanoRelaxadoEM longo = aleatorios.back(), fora = aleatorios.back();
+            longo.jornadas.push_back(0);
+            longo.peso = fora.peso = 100;
+            fora.jornadas.back() = 1 << 20;
+            aleatorios.push_back(std::move(longo));
+            aleatorios.push_back(std::move(fora));
         }
         for (const auto* fonte : {&planos, &aleatorios}) {
             int64_t anterior = INT64_MAX;
