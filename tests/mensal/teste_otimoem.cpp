@@ -174,6 +174,34 @@ struct ObservadorRegistro : ObservadorMudo {
     void MostrarMelhor(int64_t f) override { ultimoMelhor = f; }
 };
 
+// A roster made from `dada` (the roster given): it fits the month, keeps
+// every day off and the duties of every run, and its figures are those of a
+// full evaluation.
+void ConferirEscala(const TEscMensal& dada, const TEscMensal& esc, const TEstruturaMes& est, const TParQztEM& par,
+                    const TPesosEM& pesos) {
+    EXPECT_EQ(InconsistenciaEscala(esc, est), "");
+    ASSERT_EQ(esc.tripulacoes.size(), dada.tripulacoes.size());
+    for (size_t k = 0; k < est.dias.size(); ++k) {
+        std::vector<int32_t> antes, depois;
+        for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
+            const int32_t a = dada.tripulacoes[i]->dias[k].iJornada;
+            const int32_t d = esc.tripulacoes[i]->dias[k].iJornada;
+            ASSERT_EQ(a == -1, d == -1) << "tripulação " << i << ", período " << k;
+            if (a >= 0) antes.push_back(a);
+            if (d >= 0) depois.push_back(d);
+        }
+        std::sort(antes.begin(), antes.end());
+        std::sort(depois.begin(), depois.end());
+        ASSERT_EQ(antes, depois) << "período " << k;
+    }
+    auto reavaliada = CopiarEscala(esc);
+    Avaliar(*reavaliada, est, par, pesos);
+    EXPECT_EQ(reavaliada->fObj, esc.fObj);
+    for (size_t i = 0; i < esc.tripulacoes.size(); ++i) {
+        EXPECT_EQ(reavaliada->tripulacoes[i]->Figuras(), esc.tripulacoes[i]->Figuras()) << i;
+    }
+}
+
 // On varied months of several sizes: the roster the search leaves holds every
 // duty once on each run, keeps every day off, re-evaluates to the objective
 // reported, is no worse than where it started, and is no better than the
@@ -216,27 +244,7 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
         EXPECT_EQ(r.fObjInicial, inicial->fObj);
         EXPECT_LE(r.fObj, inicial->fObj);
         EXPECT_EQ(esc->fObj, r.fObj);
-        EXPECT_EQ(InconsistenciaEscala(*esc, *est), "");
-        ASSERT_EQ(esc->tripulacoes.size(), inicial->tripulacoes.size());
-        for (size_t k = 0; k < est->dias.size(); ++k) {
-            std::vector<int32_t> antes, depois;
-            for (size_t i = 0; i < esc->tripulacoes.size(); ++i) {
-                const int32_t a = inicial->tripulacoes[i]->dias[k].iJornada;
-                const int32_t d = esc->tripulacoes[i]->dias[k].iJornada;
-                EXPECT_EQ(a == -1, d == -1) << "tripulação " << i << ", período " << k;
-                if (a >= 0) antes.push_back(a);
-                if (d >= 0) depois.push_back(d);
-            }
-            std::sort(antes.begin(), antes.end());
-            std::sort(depois.begin(), depois.end());
-            EXPECT_EQ(antes, depois) << "período " << k;
-        }
-        auto reavaliada = CopiarEscala(*esc);
-        Avaliar(*reavaliada, *est, par, pesos);
-        EXPECT_EQ(reavaliada->fObj, r.fObj);
-        for (size_t i = 0; i < esc->tripulacoes.size(); ++i) {
-            EXPECT_EQ(reavaliada->tripulacoes[i]->Figuras(), esc->tripulacoes[i]->Figuras()) << i;
-        }
+        ConferirEscala(*inicial, *esc, *est, par, pesos);
         EXPECT_LE(r.limite.limite, r.fObj);
         EXPECT_NEAR(r.gap, GapEM(r.fObj, r.limite.limite), 1e-12);
     }
@@ -310,26 +318,7 @@ TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
             for (int32_t passagens : {1, 3}) {
                 auto e = CopiarEscala(*esc);
                 EscalaDaRelaxacaoEM(*e, *est, par, pesos, *fonte, passagens);
-                EXPECT_EQ(InconsistenciaEscala(*e, *est), "");
-                for (size_t k = 0; k < est->dias.size(); ++k) {
-                    std::vector<int32_t> antes, depois;
-                    for (size_t i = 0; i < e->tripulacoes.size(); ++i) {
-                        const int32_t a = esc->tripulacoes[i]->dias[k].iJornada;
-                        const int32_t d = e->tripulacoes[i]->dias[k].iJornada;
-                        ASSERT_EQ(a == -1, d == -1) << "tripulação " << i << ", período " << k;
-                        if (a >= 0) antes.push_back(a);
-                        if (d >= 0) depois.push_back(d);
-                    }
-                    std::sort(antes.begin(), antes.end());
-                    std::sort(depois.begin(), depois.end());
-                    ASSERT_EQ(antes, depois) << "período " << k;
-                }
-                auto reavaliada = CopiarEscala(*e);
-                Avaliar(*reavaliada, *est, par, pesos);
-                EXPECT_EQ(reavaliada->fObj, e->fObj);
-                for (size_t i = 0; i < e->tripulacoes.size(); ++i) {
-                    EXPECT_EQ(reavaliada->tripulacoes[i]->Figuras(), e->tripulacoes[i]->Figuras()) << i;
-                }
+                ConferirEscala(*esc, *e, *est, par, pesos);
                 EXPECT_GE(e->fObj, limite.limite);
                 EXPECT_LE(e->fObj, anterior);
                 anterior = e->fObj;
