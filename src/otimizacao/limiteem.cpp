@@ -49,8 +49,8 @@ int64_t MenorEmparelhamento(const std::vector<int64_t>& c, int32_t na, int32_t n
 }  // namespace
 
 LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
-                          const TPesosEM& pesos, int64_t trabalhoLagrangiano,
-                          const std::function<bool()>& continuar, std::vector<PlanoRelaxadoEM>* planos) {
+                          const TPesosEM& pesos, int64_t trabalhoLagrangiano, const std::function<bool()>& continuar,
+                          std::vector<PlanoRelaxadoEM>* planos) {
     LimiteEM r;
     const size_t nTrip = esc.tripulacoes.size();
     const auto nPer = static_cast<int32_t>(estMes.dias.size());
@@ -214,7 +214,8 @@ LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, co
     }
     r.limite = r.base + std::max(r.constantes + r.trocas, r.constantesComTrocas);
     if (trabalhoLagrangiano > 0) {
-        const ResultadoLagrangianoEM l = LimiteLagrangianoEM(esc, estMes, par, pesos, trabalhoLagrangiano, continuar, planos);
+        const ResultadoLagrangianoEM l =
+            LimiteLagrangianoEM(esc, estMes, par, pesos, trabalhoLagrangiano, continuar, planos);
         r.lagrangiano = l.limite;
         r.iteracoesLagrangiano = l.iteracoes;
         r.limite = std::max(r.limite, l.limite);

@@ -63,7 +63,6 @@ struct LimiteEM {
 // `continuar` and `planos` as for LimiteLagrangianoEM.
 LimiteEM LimiteInferiorEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
                           const TPesosEM& pesos, int64_t trabalhoLagrangiano = kTrabalhoLagrangianoEM,
-                          const std::function<bool()>& continuar = {},
-                          std::vector<PlanoRelaxadoEM>* planos = nullptr);
+                          const std::function<bool()>& continuar = {}, std::vector<PlanoRelaxadoEM>* planos = nullptr);
 
 }  // namespace qzt

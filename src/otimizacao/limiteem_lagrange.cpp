@@ -401,7 +401,8 @@ public:
                 lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
             }
         }
-        if (relaxados != nullptr && !interrompido) PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, *relaxados);
+        if (relaxados != nullptr && !interrompido)
+            PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, *relaxados);
         r.trabalho = trabalho_;
         return r;
     }
@@ -1253,8 +1254,8 @@ private:
 
 }  // namespace
 
-ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
-                                           const TParQztEM& par, const TPesosEM& pesos, int64_t trabalhoMax,
+ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
+                                           const TPesosEM& pesos, int64_t trabalhoMax,
                                            const std::function<bool()>& continuar,
                                            std::vector<PlanoRelaxadoEM>* planos) {
     if (planos != nullptr) planos->clear();

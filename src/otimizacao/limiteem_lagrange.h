@@ -90,9 +90,8 @@ inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
 // plans of the solution of the programme over every plan met at its true
 // cost (none when the run was ended by `continuar`); the bound does not
 // depend on it.
-ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes,
-                                           const TParQztEM& par, const TPesosEM& pesos,
-                                           int64_t trabalhoMax = kTrabalhoLagrangianoEM,
+ResultadoLagrangianoEM LimiteLagrangianoEM(const TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
+                                           const TPesosEM& pesos, int64_t trabalhoMax = kTrabalhoLagrangianoEM,
                                            const std::function<bool()>& continuar = {},
                                            std::vector<PlanoRelaxadoEM>* planos = nullptr);
 

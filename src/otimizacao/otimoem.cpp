@@ -184,7 +184,8 @@ public:
                 if (!((pl.mascara >> k) & 1)) continue;
                 const Periodo& per = periodos_[static_cast<size_t>(k)];
                 const int32_t d = pl.jornadas[j++];
-                const auto fim = static_cast<size_t>(per.grupo + 1 < 3 ? inicioGrupo_[per.grupo + 1] : static_cast<int32_t>(jornadas_.size()));
+                const auto fim = static_cast<size_t>(per.grupo + 1 < 3 ? inicioGrupo_[per.grupo + 1]
+                                                                       : static_cast<int32_t>(jornadas_.size()));
                 if (d < 0 || static_cast<size_t>(per.base + d) >= fim) return false;
             }
             return true;
@@ -251,7 +252,8 @@ public:
                 usada.assign(m, 0);
                 coluna.assign(m, -1);
                 for (size_t r = 0; r < m; ++r) {
-                    const int32_t d = esc_.tripulacoes[static_cast<size_t>(P_[r])]->dias[static_cast<size_t>(k)].iJornada;
+                    const int32_t d =
+                        esc_.tripulacoes[static_cast<size_t>(P_[r])]->dias[static_cast<size_t>(k)].iJornada;
                     const auto pos = static_cast<size_t>(std::lower_bound(ds.begin(), ds.end(), d) - ds.begin());
                     if (pos < m && ds[pos] == d && !usada[pos]) {
                         usada[pos] = 1;
@@ -272,7 +274,8 @@ public:
                 trabalho_ += static_cast<int64_t>(m * m) * kTrabalhoUmPeriodo;
                 v_.assign(m, 0);
                 int64_t total = 0, passos = 0;
-                const std::vector<int32_t>& col = atribuicao_.Resolver(custo_, static_cast<int32_t>(m), v_, &total, &passos);
+                const std::vector<int32_t>& col =
+                    atribuicao_.Resolver(custo_, static_cast<int32_t>(m), v_, &total, &passos);
                 trabalho_ += passos * static_cast<int64_t>(m);
                 for (size_t r = 0; r < m; ++r) {
                     TTripEM& t = *esc_.tripulacoes[static_cast<size_t>(P_[r])];
@@ -555,8 +558,8 @@ private:
 
 }  // namespace
 
-int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
-                            const TPesosEM& pesos, const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens) {
+int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos,
+                            const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens) {
     if (esc.tripulacoes.empty() || estMes.dias.empty()) return 0;
     BuscaEM busca(esc, estMes, par, pesos);
     return busca.PartirDosPlanos(planos, passagens);
@@ -614,10 +617,10 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         // Building the roster from the relaxation is charged to the search's
         // work, so that both together take about the time of the annealing.
         const int64_t movimentos = MovimentosSA(sa);
-        const int64_t trabalho =
-            op.trabalho > 0   ? op.trabalho
-            : movimentos == 0 ? 0
-                              : std::max<int64_t>(1, movimentos * kTrabalhoPorMovimento - r.trabalhoRelaxacao);
+        int64_t trabalho = op.trabalho > 0 ? op.trabalho : 0;
+        if (op.trabalho <= 0 && movimentos > 0) {
+            trabalho = std::max<int64_t>(1, movimentos * kTrabalhoPorMovimento - r.trabalhoRelaxacao);
+        }
         int64_t semMelhora = 0;
         // With a work budget the search is noisy, the noise falling with the
         // square of the work left from the largest of the weights per change

@@ -113,9 +113,8 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
 // `passagens` passes over the runs (at least one), evaluated; the rows are
 // priced as in the search. Deterministic. Returns the work done, in the
 // search's units (OpcoesOtimoEM::trabalho).
-int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par,
-                            const TPesosEM& pesos, const std::vector<PlanoRelaxadoEM>& planos,
-                            int32_t passagens = 2);
+int64_t EscalaDaRelaxacaoEM(TEscMensal& esc, const TEstruturaMes& estMes, const TParQztEM& par, const TPesosEM& pesos,
+                            const std::vector<PlanoRelaxadoEM>& planos, int32_t passagens = 2);
 
 // (fObj - limite) / fObj, 0 for fObj <= 0.
 double GapEM(int64_t fObj, int64_t limite);

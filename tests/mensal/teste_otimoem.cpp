@@ -298,8 +298,9 @@ TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
                 for (size_t k = 0; k < est->dias.size(); ++k) {
                     if (!((m >> k) & 1)) continue;
                     const TipoDia g = GrupoDoTipo(est->dias[k].tipo);
-                    const size_t nd = g == TipoDia::Util ? est->jornadasDU.size()
-                                      : g == TipoDia::Sabado ? est->jornadasSab.size() : est->jornadasDF.size();
+                    const size_t nd = g == TipoDia::Util     ? est->jornadasDU.size()
+                                      : g == TipoDia::Sabado ? est->jornadasSab.size()
+                                                             : est->jornadasDF.size();
                     p.jornadas.push_back(Aleatorio(static_cast<int32_t>(nd)));
                 }
                 aleatorios.push_back(std::move(p));
@@ -372,7 +373,8 @@ TEST(OtimoEM, SemMovimentoEInterrupcao) {
     EXPECT_EQ(r3.fim, FimSA::Interrompido);
     EXPECT_EQ(r3.vizinhancas, 0);
     EXPECT_EQ(r3.fObj, dado->fObj);
-    for (size_t i = 0; i < esc3->tripulacoes.size(); ++i) EXPECT_EQ(esc3->tripulacoes[i]->dias, dado->tripulacoes[i]->dias);
+    for (size_t i = 0; i < esc3->tripulacoes.size(); ++i)
+        EXPECT_EQ(esc3->tripulacoes[i]->dias, dado->tripulacoes[i]->dias);
     EXPECT_LE(r3.limite.limite, r3.fObj);
 }
 
