@@ -781,27 +781,37 @@ private:
     }
 
     // Inserts label `r` at its task unless dominated; returns its index or -1.
+    // The labels at a task are kept in order of A + pTO * I: a label that
+    // dominates another never has a larger one (every case of Domina adds at
+    // least pTO times the difference of the idle sums to A), so only the
+    // labels up to the new one's figure are tried against it, and only those
+    // from it on are tried for it to dominate (with a margin for rounding).
     int32_t Inserir(const Rotulo& r) {
         auto& lista = porNo_[static_cast<size_t>(r.v)];
         if (op_.enumerar) {
             // Every duty below the threshold is wanted: no dominance.
             const int32_t id = static_cast<int32_t>(rot_.size());
             rot_.push_back(r);
-            lista.push_back(id);
+            lista.push_back({0.0, id});
             tocados_.push_back(r.v);
             return id;
         }
-        for (int32_t k : lista) {
-            const Rotulo& o = rot_[static_cast<size_t>(k)];
-            if (!o.morto && Domina(o, k, r, -1)) return -1;
+        const double chave = Chave(r);
+        const double folga = 1e-7 * (1.0 + std::fabs(chave));
+        for (const Entrada& e : lista) {
+            if (e.chave > chave + folga) break;
+            const Rotulo& o = rot_[static_cast<size_t>(e.id)];
+            if (!o.morto && Domina(o, e.id, r, -1)) return -1;
         }
         const int32_t id = static_cast<int32_t>(rot_.size());
         rot_.push_back(r);  // stored first: the dominance walks its path
-        size_t j = 0;
-        for (size_t k = 0; k < lista.size(); ++k) {
-            Rotulo& o = rot_[static_cast<size_t>(lista[k])];
+        const auto desde = std::lower_bound(lista.begin(), lista.end(), chave - folga,
+                                            [](const Entrada& e, double c) { return e.chave < c; });
+        size_t j = static_cast<size_t>(desde - lista.begin());
+        for (size_t k = j; k < lista.size(); ++k) {
+            Rotulo& o = rot_[static_cast<size_t>(lista[k].id)];
             if (o.morto) continue;
-            if (Domina(rot_[static_cast<size_t>(id)], id, o, lista[k])) {
+            if (Domina(rot_[static_cast<size_t>(id)], id, o, lista[k].id)) {
                 o.morto = true;
                 continue;
             }
@@ -812,19 +822,22 @@ private:
             // Heuristic: keep the cheapest few.
             size_t pior = 0;
             for (size_t k = 1; k < lista.size(); ++k) {
-                if (rot_[static_cast<size_t>(lista[k])].A > rot_[static_cast<size_t>(lista[pior])].A) pior = k;
+                if (rot_[static_cast<size_t>(lista[k].id)].A > rot_[static_cast<size_t>(lista[pior].id)].A) pior = k;
             }
-            if (rot_[static_cast<size_t>(lista[pior])].A <= r.A) {
+            if (rot_[static_cast<size_t>(lista[pior].id)].A <= r.A) {
                 rot_.pop_back();
                 return -1;
             }
-            rot_[static_cast<size_t>(lista[pior])].morto = true;
+            rot_[static_cast<size_t>(lista[pior].id)].morto = true;
             lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(pior));
         }
-        lista.push_back(id);
+        const auto onde = std::upper_bound(lista.begin(), lista.end(), chave,
+                                           [](double c, const Entrada& e) { return c < e.chave; });
+        lista.insert(onde, Entrada{chave, id});
         tocados_.push_back(r.v);
         return id;
     }
+    double Chave(const Rotulo& r) const { return r.A + static_cast<double>(inst_.pesos.pTO) * r.I; }
 
     // The reduced cost of closing label r as a duty.
     double Fechar(const Rotulo& r, int32_t f) const {
@@ -1030,7 +1043,11 @@ private:
     bool parou_ = false;
     double menor_ = 0;
     std::vector<Rotulo> rot_;
-    std::vector<std::vector<int32_t>> porNo_;
+    struct Entrada {
+        double chave;  // A + pTO * I
+        int32_t id;
+    };
+    std::vector<std::vector<Entrada>> porNo_;  // the live labels at each task, by chave
     std::vector<int32_t> tocados_;
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
