@@ -881,6 +881,12 @@ private:
             if (!op_.enumerar) menor_ = std::min(menor_, rc);
             return;
         }
+        // A duty no cheaper than the first task's best few so far would not
+        // be kept (see Corte): only its reduced cost counts.
+        if (!op_.enumerar && !inst_.somenteValidas && rc >= corteInicio_) {
+            menor_ = std::min(menor_, rc);
+            return;
+        }
         ColunaJornada c;
         c.tarefas = Caminho(id);
         TTripED fig;
