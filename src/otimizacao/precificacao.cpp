@@ -792,7 +792,7 @@ private:
             // Every duty below the threshold is wanted: no dominance.
             const int32_t id = static_cast<int32_t>(rot_.size());
             rot_.push_back(r);
-            lista.push_back({0.0, id});
+            lista.push_back({r, 0.0, id});
             tocados_.push_back(r.v);
             return id;
         }
@@ -800,8 +800,7 @@ private:
         const double folga = 1e-7 * (1.0 + std::fabs(chave));
         for (const Entrada& e : lista) {
             if (e.chave > chave + folga) break;
-            const Rotulo& o = rot_[static_cast<size_t>(e.id)];
-            if (!o.morto && Domina(o, e.id, r, -1)) return -1;
+            if (Domina(e.r, e.id, r, -1)) return -1;
         }
         const int32_t id = static_cast<int32_t>(rot_.size());
         rot_.push_back(r);  // stored first: the dominance walks its path
@@ -809,10 +808,8 @@ private:
                                             [](const Entrada& e, double c) { return e.chave < c; });
         size_t j = static_cast<size_t>(desde - lista.begin());
         for (size_t k = j; k < lista.size(); ++k) {
-            Rotulo& o = rot_[static_cast<size_t>(lista[k].id)];
-            if (o.morto) continue;
-            if (Domina(rot_[static_cast<size_t>(id)], id, o, lista[k].id)) {
-                o.morto = true;
+            if (Domina(r, id, lista[k].r, lista[k].id)) {
+                rot_[static_cast<size_t>(lista[k].id)].morto = true;
                 continue;
             }
             lista[j++] = lista[k];
@@ -822,9 +819,9 @@ private:
             // Heuristic: keep the cheapest few.
             size_t pior = 0;
             for (size_t k = 1; k < lista.size(); ++k) {
-                if (rot_[static_cast<size_t>(lista[k].id)].A > rot_[static_cast<size_t>(lista[pior].id)].A) pior = k;
+                if (lista[k].r.A > lista[pior].r.A) pior = k;
             }
-            if (rot_[static_cast<size_t>(lista[pior].id)].A <= r.A) {
+            if (lista[pior].r.A <= r.A) {
                 rot_.pop_back();
                 return -1;
             }
@@ -833,7 +830,7 @@ private:
         }
         const auto onde = std::upper_bound(lista.begin(), lista.end(), chave,
                                            [](double c, const Entrada& e) { return c < e.chave; });
-        lista.insert(onde, Entrada{chave, id});
+        lista.insert(onde, Entrada{r, chave, id});
         tocados_.push_back(r.v);
         return id;
     }
@@ -1049,7 +1046,10 @@ private:
     bool parou_ = false;
     double menor_ = 0;
     std::vector<Rotulo> rot_;
+    // A live label at a task, a copy of it beside its index, so that the
+    // dominance tests read the list alone.
     struct Entrada {
+        Rotulo r;
         double chave;  // A + pTO * I
         int32_t id;
     };
