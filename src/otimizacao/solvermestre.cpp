@@ -82,7 +82,15 @@ public:
             lp_->initialSolve();
             resolvido_ = true;
         } else {
+            // After new columns the basis stays primal feasible: the primal
+            // simplex goes on from it (the dual one would first have to
+            // repair the dual infeasibility the new columns bring).
+            bool dual = true;
+            OsiHintStrength forca = OsiHintIgnore;
+            lp_->getHintParam(OsiDoDualInResolve, dual, forca);
+            lp_->setHintParam(OsiDoDualInResolve, false, OsiHintDo);
             lp_->resolve();
+            lp_->setHintParam(OsiDoDualInResolve, dual, forca);
         }
         return lp_->isProvenOptimal();
     }
