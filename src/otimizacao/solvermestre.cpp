@@ -82,17 +82,21 @@ public:
             lp_->initialSolve();
             resolvido_ = true;
         } else {
-            // After new columns the basis stays primal feasible: the primal
-            // simplex goes on from it (the dual one would first have to
-            // repair the dual infeasibility the new columns bring).
-            bool dual = true;
-            OsiHintStrength forca = OsiHintIgnore;
-            lp_->getHintParam(OsiDoDualInResolve, dual, forca);
-            lp_->setHintParam(OsiDoDualInResolve, false, OsiHintDo);
-            lp_->resolve();
-            lp_->setHintParam(OsiDoDualInResolve, dual, forca);
+            ResolverPrimal(*lp_);
         }
         return lp_->isProvenOptimal();
+    }
+
+    // After new columns the basis stays primal feasible: the primal simplex
+    // goes on from it (the dual one would first have to repair the dual
+    // infeasibility the new columns bring).
+    static void ResolverPrimal(OsiClpSolverInterface& m) {
+        bool dual = true;
+        OsiHintStrength forca = OsiHintIgnore;
+        m.getHintParam(OsiDoDualInResolve, dual, forca);
+        m.setHintParam(OsiDoDualInResolve, false, OsiHintDo);
+        m.resolve();
+        m.setHintParam(OsiDoDualInResolve, dual, forca);
     }
 
     double ValorLP() const { return lp_->getObjValue(); }
@@ -132,7 +136,7 @@ public:
         OsiClpSolverInterface m(*lp_);
         m.messageHandler()->setLogLevel(0);
         m.getModelPtr()->setLogLevel(0);
-        m.resolve();
+        ResolverPrimal(m);  // columns may have come since the last solve
         for (;;) {
             if (!m.isProvenOptimal()) return false;
             if (continuar && !continuar()) return false;
