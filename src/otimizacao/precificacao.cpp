@@ -789,11 +789,10 @@ private:
     int32_t Inserir(const Rotulo& r) {
         auto& lista = porNo_[static_cast<size_t>(r.v)];
         if (op_.enumerar) {
-            // Every duty below the threshold is wanted: no dominance.
+            // Every duty below the threshold is wanted: no dominance, and so
+            // no list.
             const int32_t id = static_cast<int32_t>(rot_.size());
             rot_.push_back(r);
-            lista.push_back({r, 0.0, id});
-            tocados_.push_back(r.v);
             return id;
         }
         const double chave = Chave(r);
