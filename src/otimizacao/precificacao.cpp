@@ -184,6 +184,10 @@ public:
             if (t.fAcu < 0) iSat_ = std::numeric_limits<int32_t>::max();
         }
         porNo_.assign(static_cast<size_t>(n_), {});
+        if (op_.exata) {
+            cobertura_.assign(static_cast<size_t>(n_), Cobertura{});
+            candidatos_.assign(static_cast<size_t>(n_), {});
+        }
         MontarSucessores();
         MontarArcos();
     }
@@ -543,18 +547,89 @@ private:
     // v with pairs' cost less duals A, idle sum I and split break D (0: not
     // split), from the completion bounds of CalcularFuturo.
     double LimiteCompletar(int32_t v, double A, int32_t I, int32_t D) const {
+        const double pTO = inst_.pesos.pTO;
+        return A + static_cast<double>(inst_.pesos.pNTrip) + static_cast<double>(bonusMin_) + pTO * I +
+               Resto(v, D);
+    }
+    // The part of LimiteCompletar after the label's own figures: the rest of
+    // the day from v with a split break D (0: none); never higher for a
+    // larger break.
+    double Resto(int32_t v, int32_t D) const {
         const size_t iv = static_cast<size_t>(v);
         const double pTO = inst_.pesos.pTO;
-        double resto;
-        if (D <= 0) {
-            resto = std::min(fU_[iv] - pTO * inst_.par.iTRA, f0Max_[iv]);
-        } else {
-            resto = -std::numeric_limits<double>::infinity();
-            for (size_t k = 0; k < lambdas_.size(); ++k) {
-                resto = std::max(resto, std::min(f1_[k][iv] - (pTO + lambdas_[k]) * D, f0_[k][iv]));
+        if (D <= 0) return std::min(fU_[iv] - pTO * inst_.par.iTRA, f0Max_[iv]);
+        double resto = -std::numeric_limits<double>::infinity();
+        for (size_t k = 0; k < lambdas_.size(); ++k) {
+            resto = std::max(resto, std::min(f1_[k][iv] - (pTO + lambdas_[k]) * D, f0_[k][iv]));
+        }
+        return resto;
+    }
+
+    // The arcs worth trying from the labels at v of one block's pass. A
+    // label at v passes the arc test to w only when
+    //     a(v, w) + pTO * (gap + layover of w) + pNTrip + bonus + Resto(w, D')
+    //         < Corte - A - pTO * I,
+    // whose right side is the label's limiar; the break D' it would carry is
+    // its own or the gap, whichever is larger (a gap that splits). Over the
+    // labels at v at the start of the pass, the largest limiar, the largest
+    // break and whether any is unsplit bound that left side from below for
+    // each w (Resto falls with the break), so the w that pass for no such
+    // label are left out of the list: a label they cover scans only the list,
+    // in the same order, and makes the same labels. The cut only falls during
+    // a first task's search; a label made later in the pass (a tied task) that
+    // they do not cover scans every arc.
+    void PrepararBloco(const std::vector<int32_t>& fila) {
+        ++passo_;
+        const double pTO = inst_.pesos.pTO;
+        const double corte = Corte();
+        for (int32_t id : fila) {
+            const Rotulo& r = rot_[static_cast<size_t>(id)];
+            if (r.morto) continue;
+            const size_t iv = static_cast<size_t>(r.v);
+            Cobertura& c = cobertura_[iv];
+            if (c.passo != passo_) c = Cobertura{passo_, -1, -std::numeric_limits<double>::infinity(), 0, false, false};
+            c.limiar = std::max(c.limiar, corte - r.A - pTO * r.I);
+            if (r.D > 0) {
+                c.comPausa = true;
+                c.pausaMax = std::max(c.pausaMax, r.D);
+            } else {
+                c.semPausa = true;
             }
         }
-        return A + static_cast<double>(inst_.pesos.pNTrip) + static_cast<double>(bonusMin_) + pTO * I + resto;
+    }
+    // Is label r at v covered by its pass's list (see PrepararBloco)?
+    bool Coberto(const Rotulo& r) const {
+        const Cobertura& c = cobertura_[static_cast<size_t>(r.v)];
+        if (c.passo != passo_) return false;
+        if (Corte() - r.A - static_cast<double>(inst_.pesos.pTO) * r.I > c.limiar) return false;
+        return r.D > 0 ? c.comPausa && r.D <= c.pausaMax : c.semPausa;
+    }
+    // The list of the arcs from v that pass for some label its pass covers
+    // (with a margin for the rounding of the other order of the sums).
+    const std::vector<int32_t>& Candidatos(int32_t v) {
+        const size_t iv = static_cast<size_t>(v);
+        Cobertura& c = cobertura_[iv];
+        std::vector<int32_t>& lista = candidatos_[iv];
+        if (c.montada == passo_) return lista;
+        c.montada = passo_;
+        lista.clear();
+        const double pTO = inst_.pesos.pTO;
+        const double fixo = static_cast<double>(inst_.pesos.pNTrip) + static_cast<double>(bonusMin_);
+        const int32_t fimV = inst_.t[iv].hFim;
+        const int32_t fimBv = inst_.inicioBloco[static_cast<size_t>(inst_.bloco[iv]) + 1];
+        for (int32_t w = fimBv; w < n_; ++w) {
+            const double a = Reduzido(v, w);
+            if (a >= kFechado) continue;
+            const TarefaCompacta& tw = inst_.t[static_cast<size_t>(w)];
+            const int32_t intervalo = tw.hIni - fimV;
+            const int32_t pausa = intervalo > inst_.par.tIDP ? intervalo : 0;
+            double resto = std::numeric_limits<double>::infinity();
+            if (c.semPausa) resto = Resto(w, pausa);
+            if (c.comPausa) resto = std::min(resto, Resto(w, std::max(c.pausaMax, pausa)));
+            const double lado = a + pTO * (std::max(0, intervalo) + tw.fAcu) + fixo + resto;
+            if (lado < c.limiar + 1e-7 * (1.0 + std::fabs(lado) + std::fabs(c.limiar))) lista.push_back(w);
+        }
+        return lista;
     }
 
     // The heuristic search: one pass over the tasks in order with the labels
@@ -706,28 +781,34 @@ private:
     }
 
     // Inserts label `r` at its task unless dominated; returns its index or -1.
+    // The labels at a task are kept in order of A + pTO * I: a label that
+    // dominates another never has a larger one (every case of Domina adds at
+    // least pTO times the difference of the idle sums to A), so only the
+    // labels up to the new one's figure are tried against it, and only those
+    // from it on are tried for it to dominate (with a margin for rounding).
     int32_t Inserir(const Rotulo& r) {
         auto& lista = porNo_[static_cast<size_t>(r.v)];
         if (op_.enumerar) {
-            // Every duty below the threshold is wanted: no dominance.
+            // Every duty below the threshold is wanted: no dominance, and so
+            // no list.
             const int32_t id = static_cast<int32_t>(rot_.size());
             rot_.push_back(r);
-            lista.push_back(id);
-            tocados_.push_back(r.v);
             return id;
         }
-        for (int32_t k : lista) {
-            const Rotulo& o = rot_[static_cast<size_t>(k)];
-            if (!o.morto && Domina(o, k, r, -1)) return -1;
+        const double chave = Chave(r);
+        const double folga = 1e-7 * (1.0 + std::fabs(chave));
+        for (const Entrada& e : lista) {
+            if (e.chave > chave + folga) break;
+            if (Domina(e.r, e.id, r, -1)) return -1;
         }
         const int32_t id = static_cast<int32_t>(rot_.size());
         rot_.push_back(r);  // stored first: the dominance walks its path
-        size_t j = 0;
-        for (size_t k = 0; k < lista.size(); ++k) {
-            Rotulo& o = rot_[static_cast<size_t>(lista[k])];
-            if (o.morto) continue;
-            if (Domina(rot_[static_cast<size_t>(id)], id, o, lista[k])) {
-                o.morto = true;
+        const auto desde = std::lower_bound(lista.begin(), lista.end(), chave - folga,
+                                            [](const Entrada& e, double c) { return e.chave < c; });
+        size_t j = static_cast<size_t>(desde - lista.begin());
+        for (size_t k = j; k < lista.size(); ++k) {
+            if (Domina(r, id, lista[k].r, lista[k].id)) {
+                rot_[static_cast<size_t>(lista[k].id)].morto = true;
                 continue;
             }
             lista[j++] = lista[k];
@@ -737,19 +818,22 @@ private:
             // Heuristic: keep the cheapest few.
             size_t pior = 0;
             for (size_t k = 1; k < lista.size(); ++k) {
-                if (rot_[static_cast<size_t>(lista[k])].A > rot_[static_cast<size_t>(lista[pior])].A) pior = k;
+                if (lista[k].r.A > lista[pior].r.A) pior = k;
             }
-            if (rot_[static_cast<size_t>(lista[pior])].A <= r.A) {
+            if (lista[pior].r.A <= r.A) {
                 rot_.pop_back();
                 return -1;
             }
-            rot_[static_cast<size_t>(lista[pior])].morto = true;
+            rot_[static_cast<size_t>(lista[pior].id)].morto = true;
             lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(pior));
         }
-        lista.push_back(id);
+        const auto onde = std::upper_bound(lista.begin(), lista.end(), chave,
+                                           [](double c, const Entrada& e) { return c < e.chave; });
+        lista.insert(onde, Entrada{r, chave, id});
         tocados_.push_back(r.v);
         return id;
     }
+    double Chave(const Rotulo& r) const { return r.A + static_cast<double>(inst_.pesos.pTO) * r.I; }
 
     // The reduced cost of closing label r as a duty.
     double Fechar(const Rotulo& r, int32_t f) const {
@@ -791,6 +875,12 @@ private:
         const double rc = Fechar(rot_[static_cast<size_t>(id)], f);
         if (op_.enumerar ? rc > op_.limiar + 1e-6 : (!inst_.somenteValidas && rc >= -1e-6)) {
             if (!op_.enumerar) menor_ = std::min(menor_, rc);
+            return;
+        }
+        // A duty no cheaper than the first task's best few so far would not
+        // be kept (see Corte): only its reduced cost counts.
+        if (!op_.enumerar && !inst_.somenteValidas && rc >= corteInicio_) {
+            menor_ = std::min(menor_, rc);
             return;
         }
         ColunaJornada c;
@@ -866,6 +956,7 @@ private:
         int64_t passos = 0;
         for (int32_t b = bf; b < nb; ++b) {
             auto& fila = pend[static_cast<size_t>(b)];
+            PrepararBloco(fila);
             for (size_t q = 0; q < fila.size(); ++q) {
                 const int32_t id = fila[q];
                 if (rot_[static_cast<size_t>(id)].morto) continue;
@@ -925,8 +1016,15 @@ private:
             for (int32_t w = iniBv; w < fimBv; ++w) {
                 if (!Tomada(id, w) && promissor(w)) tentar(w);
             }
-            for (int32_t w = fimBv; w < n_; ++w) {
-                if (promissor(w)) tentar(w);
+            if (Coberto(r)) {
+                const std::vector<int32_t>& lista = Candidatos(v);
+                for (size_t q = 0; q < lista.size(); ++q) {
+                    if (promissor(lista[q])) tentar(lista[q]);
+                }
+            } else {
+                for (int32_t w = fimBv; w < n_; ++w) {
+                    if (promissor(w)) tentar(w);
+                }
             }
         } else {
             for (int32_t w : suc_[static_cast<size_t>(v)]) tentar(w);
@@ -947,7 +1045,14 @@ private:
     bool parou_ = false;
     double menor_ = 0;
     std::vector<Rotulo> rot_;
-    std::vector<std::vector<int32_t>> porNo_;
+    // A live label at a task, a copy of it beside its index, so that the
+    // dominance tests read the list alone.
+    struct Entrada {
+        Rotulo r;
+        double chave;  // A + pTO * I
+        int32_t id;
+    };
+    std::vector<std::vector<Entrada>> porNo_;  // the live labels at each task, by chave
     std::vector<int32_t> tocados_;
     std::vector<std::vector<int32_t>> pendentes_;
     std::vector<std::vector<int32_t>> suc_;
@@ -963,6 +1068,17 @@ private:
     std::vector<double> melhoresInicio_;  // the best reduced costs of the first task, a max-heap
     double corteInicio_ = std::numeric_limits<double>::infinity();
     const std::atomic<bool>* pararTodos_ = nullptr;  // a search spread over threads: another one stopped
+    // The labels at a task at the start of a block's pass (PrepararBloco).
+    struct Cobertura {
+        int64_t passo = -1;     // the pass they are of
+        int64_t montada = -1;   // the pass its list of arcs was made for
+        double limiar = 0;      // the largest limiar
+        int32_t pausaMax = 0;   // the largest break of a split one
+        bool semPausa = false, comPausa = false;
+    };
+    std::vector<Cobertura> cobertura_;
+    std::vector<std::vector<int32_t>> candidatos_;
+    int64_t passo_ = 0;
 };
 
 // The ten-minute slice of a start time (as CalcularFuturo groups them).

@@ -58,18 +58,23 @@ public:
         resolvido_ = false;
     }
 
+    // All at once: one by one, each would copy the whole model's column
+    // arrays.
     void AdicionarColunas(const std::vector<ColunaMestre>& colunas) {
+        if (colunas.empty()) return;
+        std::vector<CoinBigIndex> inicios{0};
+        std::vector<int> idx;
+        std::vector<double> custos, lo(colunas.size(), 0.0), hi(colunas.size(), COIN_DBL_MAX);
         for (const auto& col : colunas) {
-            std::vector<int> idx(col.linhas.begin(), col.linhas.end());
-            std::vector<double> val(idx.size(), 1.0);
-            if (col.duplaPegada) {
-                idx.push_back(n_);
-                val.push_back(1.0);
-            }
-            CoinPackedVector v(static_cast<int>(idx.size()), idx.data(), val.data());
-            lp_->addCol(v, 0.0, COIN_DBL_MAX, col.custo);
-            ++nColunas_;
+            idx.insert(idx.end(), col.linhas.begin(), col.linhas.end());
+            if (col.duplaPegada) idx.push_back(n_);
+            inicios.push_back(static_cast<CoinBigIndex>(idx.size()));
+            custos.push_back(col.custo);
         }
+        const std::vector<double> val(idx.size(), 1.0);
+        lp_->addCols(static_cast<int>(colunas.size()), inicios.data(), idx.data(), val.data(), lo.data(), hi.data(),
+                     custos.data());
+        nColunas_ += static_cast<int32_t>(colunas.size());
     }
 
     bool ResolverLP() {
@@ -77,9 +82,21 @@ public:
             lp_->initialSolve();
             resolvido_ = true;
         } else {
-            lp_->resolve();
+            ResolverPrimal(*lp_);
         }
         return lp_->isProvenOptimal();
+    }
+
+    // After new columns the basis stays primal feasible: the primal simplex
+    // goes on from it (the dual one would first have to repair the dual
+    // infeasibility the new columns bring).
+    static void ResolverPrimal(OsiClpSolverInterface& m) {
+        bool dual = true;
+        OsiHintStrength forca = OsiHintIgnore;
+        m.getHintParam(OsiDoDualInResolve, dual, forca);
+        m.setHintParam(OsiDoDualInResolve, false, OsiHintDo);
+        m.resolve();
+        m.setHintParam(OsiDoDualInResolve, dual, forca);
     }
 
     double ValorLP() const { return lp_->getObjValue(); }
@@ -119,7 +136,7 @@ public:
         OsiClpSolverInterface m(*lp_);
         m.messageHandler()->setLogLevel(0);
         m.getModelPtr()->setLogLevel(0);
-        m.resolve();
+        ResolverPrimal(m);  // columns may have come since the last solve
         for (;;) {
             if (!m.isProvenOptimal()) return false;
             if (continuar && !continuar()) return false;
