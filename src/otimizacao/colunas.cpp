@@ -474,7 +474,6 @@ public:
         FecharLimite();
     }
 
-
 private:
     // The bound an exact search proves at the duals it priced with (y for
     // the task rows, nu for the split row).
