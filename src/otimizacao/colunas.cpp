@@ -368,6 +368,9 @@ public:
         };
         ov.reserva = colunas_.get();
         ov.valoresReserva = mestre_.Primal();
+        // Neighbourhoods that start with the columns made inside them solve
+        // larger ones in the same time.
+        ov.tarefasIniciais = kTarefasVizinhancaRelaxacao;
         const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
         for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
         std::vector<int32_t> nova;
@@ -732,6 +735,9 @@ private:
     static constexpr double kDesvioDuais = 0.02;
     // Seconds left below which no integer search starts.
     static constexpr double kMinInteiro = 0.2;
+    // First size (tasks) of a neighbourhood solved along the relaxation
+    // (at 2,083 tasks, 60 s: 80 to 120 gained 0.3 to 0.4 % more than 50).
+    static constexpr int32_t kTarefasVizinhancaRelaxacao = 80;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
 };
