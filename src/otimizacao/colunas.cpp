@@ -56,7 +56,8 @@ namespace {
 
 // One run of the exact method, phase by phase: Montar (the instance, the
 // incumbent, the first columns), GerarColunas (column generation with the
-// bound), BuscarInteiro (a dive and the integer search over the columns) and
+// bound), BuscarInteiro (a dive and the integer search over the columns, or
+// on a large schedule neighbourhoods solved along the relaxation) and
 // Aplicar (the best schedule into the caller's). The master is the caller's.
 class ExecucaoExata {
 public:
@@ -301,7 +302,8 @@ public:
     }
 
     // Phase 3: integer duties over the columns made, from the incumbent: a
-    // dive first (a good schedule fast), then the integer search.
+    // dive first (a good schedule fast), then the integer search; on a large
+    // schedule the neighbourhood search along the relaxation instead.
     void BuscarInteiro() {
         if (Interrompido()) return;
         std::vector<int32_t> escolha;
@@ -311,6 +313,15 @@ public:
             Eventos();
             return !Interrompido() && AgoraDias() < prazo_;
         };
+        if (n_ >= op_.tarefasGrande && n_ >= kMinVizinhancas) {
+            // On a large schedule neither a dive nor an integer search over
+            // the columns made moves the schedule in the time left, and the
+            // neighbourhoods solved along the relaxation do (each of them
+            // starting with the columns made inside it).
+            MelhorarComARelaxacao(prazo_);
+            Fechar(continuar);
+            return;
+        }
         if (mestre_.Mergulhar(continuar, escolha)) Considerar(escolha);
         if (std::isfinite(limite_) && LimiteInteiro() >= melhorValor_) return;
         // The columns the LP prices lowest (and every task alone), so that
@@ -337,6 +348,36 @@ public:
             Considerar(escolha, false);
         }
         Fechar(continuar);
+    }
+
+    // The neighbourhood search again from the best schedule, until
+    // `prazoDias`, each neighbourhood's master starting with the columns made
+    // inside it and half of them drawn along the relaxation over all of them.
+    void MelhorarComARelaxacao(double prazoDias) {
+        if (Interrompido() || AgoraDias() >= prazoDias || !mestre_.ResolverLP()) return;
+        std::vector<std::vector<int32_t>> atuais;
+        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
+        OpcoesVizinhancas ov;
+        ov.prazoDias = prazoDias;
+        ov.interromper = interromper_;
+        ov.eventos = [this] { Eventos(); };
+        ov.melhorou = [this](int64_t v) {
+            if (obs_ == nullptr) return;
+            const int64_t li = std::isfinite(limite_) ? LimiteInteiro() : 0;
+            obs_->Progresso(v, li, std::isfinite(limite_) ? Gap(v, li) : 1.0, Segundos());
+        };
+        ov.reserva = colunas_.get();
+        ov.valoresReserva = mestre_.Primal();
+        // Neighbourhoods that start with the columns made inside them solve
+        // larger ones in the same time.
+        ov.tarefasIniciais = kTarefasVizinhancaRelaxacao;
+        const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
+        for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
+        std::vector<int32_t> nova;
+        for (const auto& d : atuais) nova.push_back(colunas_->Adicionar(d, novas_));
+        mestre_.AdicionarColunas(novas_);
+        novas_.clear();
+        Considerar(nova);
     }
 
     // Closes the gap when it can: every duty whose reduced cost (at the duals
@@ -694,6 +735,9 @@ private:
     static constexpr double kDesvioDuais = 0.02;
     // Seconds left below which no integer search starts.
     static constexpr double kMinInteiro = 0.2;
+    // First size (tasks) of a neighbourhood solved along the relaxation
+    // (at 2,083 tasks, 60 s: 80 to 120 gained 0.3 to 0.4 % more than 50).
+    static constexpr int32_t kTarefasVizinhancaRelaxacao = 80;
     // Below this many tasks the whole problem solves fast enough on its own.
     static constexpr int32_t kMinVizinhancas = 120;
 };

@@ -54,8 +54,10 @@ struct OpcoesExato {
     // whole searches at duals inside the relaxation's optimal ones, two
     // columns per first task, the search repeated at once nearer the
     // relaxation's duals after a mispricing (see colunas.cpp), no dive after
-    // each of them, nine tenths of the time to the generation. (The tests lower it to try that path
-    // on small schedules.)
+    // each of them, nine tenths of the time to the generation, and at the
+    // end, instead of a dive and an integer search over the columns, the
+    // neighbourhood search again, along the relaxation (from 120 tasks).
+    // (The tests lower it to try that path on small schedules.)
     int32_t tarefasGrande = 1500;
 };
 

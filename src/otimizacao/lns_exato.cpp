@@ -36,6 +36,7 @@ public:
             const int32_t v = inst_.t[static_cast<size_t>(i)].nVei;
             if (v >= 0) tarefasDoVeiculo_[static_cast<size_t>(v)].push_back(i);
         }
+        if (op_.reserva != nullptr) IndexarReserva();
         Refazer();
     }
 
@@ -48,7 +49,8 @@ public:
             const auto limiteSemGanho =
                 std::max<int64_t>(20, static_cast<int64_t>(std::ceil(op_.rodadasSemGanho * static_cast<double>(nd))));
             if (nd < 2 || semGanho >= limiteSemGanho) break;
-            std::vector<int32_t> escolhidas = Vizinhanca();
+            std::vector<int32_t> escolhidas =
+                !discordantes_.empty() && Aleatorio(2) == 0 ? VizinhancaDaRelaxacao() : Vizinhanca();
             if (escolhidas.size() < 2) {
                 ++semGanho;
                 continue;
@@ -74,7 +76,25 @@ private:
         return op_.prazoDias > 0 && AgoraDias() >= op_.prazoDias;
     }
 
-    // Figures of every duty and the duty of every task.
+    // The master's duties by first task, and the ones its relaxation uses
+    // by task.
+    void IndexarReserva() {
+        const ColunasGeradas& c = *op_.reserva;
+        porInicio_.assign(static_cast<size_t>(n_), {});
+        suporte_.assign(static_cast<size_t>(n_), {});
+        for (int32_t j = 0; j < c.Tamanho(); ++j) {
+            const std::vector<int32_t>& d = c.Tarefas(j);
+            if (d.size() < 2) continue;
+            porInicio_[static_cast<size_t>(d.front())].push_back(j);
+            if (static_cast<size_t>(j) < op_.valoresReserva.size() &&
+                op_.valoresReserva[static_cast<size_t>(j)] > kUsada) {
+                for (int32_t k : d) suporte_[static_cast<size_t>(k)].push_back(j);
+            }
+        }
+    }
+
+    // Figures of every duty and the duty of every task; with a master's
+    // relaxation, the tasks whose duty it does not take whole.
     void Refazer() {
         fig_.assign(jornadas_.size(), {});
         dutyDe_.assign(static_cast<size_t>(n_), -1);
@@ -91,6 +111,53 @@ private:
                 g.fim = std::max(g.fim, inst_.t[static_cast<size_t>(k)].hFim);
             }
         }
+        discordantes_.clear();
+        if (op_.reserva == nullptr) return;
+        for (int32_t i = 0; i < n_; ++i) {
+            const auto& dut = jornadas_[static_cast<size_t>(dutyDe_[static_cast<size_t>(i)])];
+            bool inteira = false;
+            for (int32_t j : suporte_[static_cast<size_t>(i)]) {
+                if (op_.valoresReserva[static_cast<size_t>(j)] >= 1 - kUsada && op_.reserva->Tarefas(j) == dut) {
+                    inteira = true;
+                    break;
+                }
+            }
+            if (!inteira && !suporte_[static_cast<size_t>(i)].empty()) discordantes_.push_back(i);
+        }
+    }
+
+    // A neighbourhood along the relaxation: from a task it covers otherwise
+    // than the schedule, the schedule's duties of the tasks reached through
+    // the duties the relaxation uses, breadth first, until about alvo_ tasks.
+    std::vector<int32_t> VizinhancaDaRelaxacao() {
+        const int32_t nd = static_cast<int32_t>(jornadas_.size());
+        std::vector<char> dentro(static_cast<size_t>(nd), 0), visto(static_cast<size_t>(n_), 0);
+        std::vector<int32_t> r, fila{discordantes_[static_cast<size_t>(Aleatorio(static_cast<int32_t>(discordantes_.size())))]};
+        visto[static_cast<size_t>(fila[0])] = 1;
+        int32_t tarefas = 0;
+        for (size_t q = 0; q < fila.size() && tarefas < alvo_; ++q) {
+            const int32_t d = dutyDe_[static_cast<size_t>(fila[q])];
+            if (!dentro[static_cast<size_t>(d)]) {
+                dentro[static_cast<size_t>(d)] = 1;
+                r.push_back(d);
+                tarefas += static_cast<int32_t>(jornadas_[static_cast<size_t>(d)].size());
+                for (int32_t k : jornadas_[static_cast<size_t>(d)]) {
+                    if (!visto[static_cast<size_t>(k)]) {
+                        visto[static_cast<size_t>(k)] = 1;
+                        fila.push_back(k);
+                    }
+                }
+            }
+            for (int32_t j : suporte_[static_cast<size_t>(fila[q])]) {
+                for (int32_t k : op_.reserva->Tarefas(j)) {
+                    if (!visto[static_cast<size_t>(k)]) {
+                        visto[static_cast<size_t>(k)] = 1;
+                        fila.push_back(k);
+                    }
+                }
+            }
+        }
+        return r;
     }
 
     int64_t Valor() const {
@@ -193,6 +260,21 @@ private:
             atual.push_back(colunas.Adicionar(jornada, novas));
         }
         for (int32_t i = 0; i < m; ++i) colunas.Adicionar({i}, novas);
+        // The master's duties that lie inside.
+        if (op_.reserva != nullptr) {
+            std::vector<int32_t> jornada;
+            for (int32_t k : pos) {
+                for (int32_t j : porInicio_[static_cast<size_t>(k)]) {
+                    jornada.clear();
+                    for (int32_t t : op_.reserva->Tarefas(j)) {
+                        const int32_t l = local[static_cast<size_t>(t)];
+                        if (l < 0) break;
+                        jornada.push_back(l);
+                    }
+                    if (jornada.size() == op_.reserva->Tarefas(j).size()) colunas.Adicionar(jornada, novas);
+                }
+            }
+        }
         const int64_t valorAtual = colunas.Valor(atual, limiteDP);
 
         auto solver = CriarSolverCoin();
@@ -299,6 +381,8 @@ private:
     static constexpr double kOrcamentoSegundos = 6.0;
     static constexpr int32_t kMaxRodadas = 200;
     static constexpr size_t kColunasPorVizinhanca = 40;
+    // A master's duty at more than this value in its relaxation is used.
+    static constexpr double kUsada = 1e-6;
 
     const InstanciaJornadas& inst_;
     std::vector<std::vector<int32_t>>& jornadas_;
@@ -308,6 +392,9 @@ private:
     std::vector<FigurasJornada> fig_;
     std::vector<int32_t> dutyDe_;
     std::vector<std::vector<int32_t>> tarefasDoVeiculo_;
+    std::vector<std::vector<int32_t>> porInicio_;  // the master's duties by first task
+    std::vector<std::vector<int32_t>> suporte_;    // the ones its relaxation uses, by task
+    std::vector<int32_t> discordantes_;            // tasks whose duty the relaxation does not take whole
 };
 
 }  // namespace

@@ -23,6 +23,8 @@
 
 namespace qzt {
 
+class ColunasGeradas;
+
 struct OpcoesVizinhancas {
     double prazoDias = 0;                           // AgoraDias() deadline; 0: none
     const volatile int32_t* interromper = nullptr;  // stops when it becomes nonzero
@@ -34,6 +36,14 @@ struct OpcoesVizinhancas {
     double rodadasSemGanho = 2.0;
     // Called after every gain with the new fObj.
     std::function<void(int64_t)> melhorou;
+    // The duties of a master of the whole schedule (its instance's
+    // positions) and their values in its relaxation (one per duty; empty:
+    // none), or none. Each neighbourhood's master then starts with every
+    // one of them that lies inside it, and half of the neighbourhoods follow
+    // the relaxation: from a task whose duty in the schedule the relaxation
+    // does not take whole, through the duties the relaxation uses there.
+    const ColunasGeradas* reserva = nullptr;
+    std::vector<double> valoresReserva;
 };
 
 struct ResultadoVizinhancas {

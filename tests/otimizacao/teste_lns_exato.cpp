@@ -13,6 +13,7 @@
 #include "base/aleatorio.h"
 #include "comum/fabrica_escalas.h"
 #include "otimizacao/colunas.h"
+#include "otimizacao/colunas_geradas.h"
 
 namespace qzt {
 namespace {
@@ -83,6 +84,64 @@ TEST(Vizinhancas, CadaGanhoBaixaOFObjVerdadeiroEGuardaUmaParticao) {
     }
 }
 
+TEST(Vizinhancas, ComAsColunasDeUmMestreChegaAEscalaQueElasFormam) {
+    // A master's columns hold a good schedule (at value 1 in its relaxation)
+    // and, around it, duties of random runs of tasks (at fractional values):
+    // from every task alone, the search along the relaxation gets at least
+    // as good as that schedule, every gain a partition at its true fObj.
+    DefinirSemente(77);
+    const TParQztED par = teste::ParExemplo();
+    TPesosED pesos = teste::PesosExemplo();
+    pesos.pETDP = 900;
+    const auto esc = teste::EscalaAleatoria(60, 14);
+    const InstanciaJornadas inst = Instancia(*esc, par, pesos);
+    const int32_t n = inst.Tamanho();
+    std::vector<std::vector<int32_t>> boa;
+    for (int32_t i = 0; i < n; ++i) boa.push_back({i});
+    OpcoesVizinhancas previa;
+    previa.tarefasIniciais = 30;
+    previa.rodadasSemGanho = 1.0;
+    MelhorarPorVizinhancas(inst, boa, previa);
+    const int64_t valorBoa = ValorJornadas(inst, boa);
+
+    ColunasGeradas reserva(inst);
+    std::vector<ColunaMestre> novas;
+    std::vector<double> valores;
+    for (int32_t i = 0; i < n; ++i) reserva.Adicionar({i}, novas);
+    valores.assign(static_cast<size_t>(reserva.Tamanho()), 0.0);
+    for (int32_t k = 0; k < 3 * n; ++k) {
+        std::vector<int32_t> d;
+        for (int32_t i = Aleatorio(n); i < n && d.size() < 4; i += 1 + Aleatorio(5)) d.push_back(i);
+        if (reserva.Adicionar(d, novas) == static_cast<int32_t>(valores.size())) {
+            valores.push_back(0.1 * Aleatorio(10));
+        }
+    }
+    for (auto& d : boa) {
+        std::sort(d.begin(), d.end());
+        const int32_t j = reserva.Adicionar(d, novas);
+        if (j == static_cast<int32_t>(valores.size())) valores.push_back(1.0);
+        valores[static_cast<size_t>(j)] = 1.0;
+    }
+    std::vector<std::vector<int32_t>> jornadas;
+    for (int32_t i = 0; i < n; ++i) jornadas.push_back({i});
+    OpcoesVizinhancas op;
+    op.tarefasIniciais = 16;
+    op.rodadasSemGanho = 0.5;
+    op.reserva = &reserva;
+    op.valoresReserva = valores;
+    int64_t anterior = ValorJornadas(inst, jornadas);
+    op.melhorou = [&](int64_t v) {
+        EXPECT_LT(v, anterior);
+        anterior = v;
+        EXPECT_TRUE(Particao(jornadas, n));
+        EXPECT_EQ(ValorJornadas(inst, jornadas), v);
+    };
+    const ResultadoVizinhancas r = MelhorarPorVizinhancas(inst, jornadas, op);
+    EXPECT_TRUE(Particao(jornadas, n));
+    EXPECT_EQ(r.fObj, ValorJornadas(inst, jornadas));
+    EXPECT_LE(r.fObj, valorBoa);
+}
+
 TEST(Vizinhancas, MesmoEstadoDoGeradorMesmaEscala) {
     DefinirSemente(31);
     const TParQztED par = teste::ParExemplo();
@@ -106,26 +165,31 @@ TEST(Vizinhancas, MesmoEstadoDoGeradorMesmaEscala) {
 }
 
 TEST(Vizinhancas, MetodoExatoComVizinhancasReavaliaAoMesmoFObj) {
-    // Enough tasks for the exact method to start with the search.
-    DefinirSemente(5);
-    const TParQztED par = teste::ParExemplo();
-    const TPesosED pesos = teste::PesosExemplo();
-    auto esc = teste::EscalaAleatoria(150, 60);
-    AvaliarEscala(*esc, par, pesos);
-    const int64_t inicial = esc->fObj;
-    OpcoesExato op;
-    op.tempoLimite = 8;
-    const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr);
-    ASSERT_TRUE(r.ok) << r.erro;
-    EXPECT_EQ(r.fObjInicial, inicial);
-    EXPECT_LT(r.fObj, inicial);
-    EXPECT_EQ(r.fObj, esc->fObj);
-    AvaliarEscala(*esc, par, pesos);
-    EXPECT_EQ(r.fObj, esc->fObj);
-    size_t tarefas = 0;
-    for (const auto& trip : esc->tripulacoes) tarefas += trip->tarefas.size();
-    EXPECT_EQ(tarefas, 150u);
-    EXPECT_LE(r.limiteInferior, r.fObj);
+    // Enough tasks for the exact method to start with the search; treated as
+    // a large schedule too, where the search also ends the run.
+    for (const int32_t grande : {1500, 1}) {
+        SCOPED_TRACE(testing::Message() << "tarefasGrande " << grande);
+        DefinirSemente(5);
+        const TParQztED par = teste::ParExemplo();
+        const TPesosED pesos = teste::PesosExemplo();
+        auto esc = teste::EscalaAleatoria(150, 60);
+        AvaliarEscala(*esc, par, pesos);
+        const int64_t inicial = esc->fObj;
+        OpcoesExato op;
+        op.tempoLimite = 8;
+        op.tarefasGrande = grande;
+        const ResultadoExato r = ExecutarExato(par, pesos, *esc, op, nullptr, nullptr);
+        ASSERT_TRUE(r.ok) << r.erro;
+        EXPECT_EQ(r.fObjInicial, inicial);
+        EXPECT_LT(r.fObj, inicial);
+        EXPECT_EQ(r.fObj, esc->fObj);
+        AvaliarEscala(*esc, par, pesos);
+        EXPECT_EQ(r.fObj, esc->fObj);
+        size_t tarefas = 0;
+        for (const auto& trip : esc->tripulacoes) tarefas += trip->tarefas.size();
+        EXPECT_EQ(tarefas, 150u);
+        EXPECT_LE(r.limiteInferior, r.fObj);
+    }
 }
 
 }  // namespace
