@@ -156,15 +156,21 @@ public:
     // as columns.
     void MelhorarPorVizinhancas() {
         if (op_.fracaoVizinhancas <= 0 || n_ < kMinVizinhancas || Interrompido()) return;
-        std::vector<std::vector<int32_t>> atuais;
-        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
         OpcoesVizinhancas ov;
         ov.prazoDias = inicio_ + op_.fracaoVizinhancas * op_.tempoLimite / kDia;
-        ov.interromper = interromper_;
-        ov.eventos = [this] { Eventos(); };
         ov.melhorou = [this](int64_t v) {
             if (obs_ != nullptr) obs_->Progresso(v, 0, 1.0, Segundos());
         };
+        RodarVizinhancas(ov);
+    }
+
+    // The neighbourhood search from the best schedule: its columns join the
+    // master, and its schedule is the best when cheaper.
+    void RodarVizinhancas(OpcoesVizinhancas& ov) {
+        std::vector<std::vector<int32_t>> atuais;
+        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
+        ov.interromper = interromper_;
+        ov.eventos = [this] { Eventos(); };
         const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
         for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
         std::vector<int32_t> nova;
@@ -355,12 +361,8 @@ public:
     // inside it and half of them drawn along the relaxation over all of them.
     void MelhorarComARelaxacao(double prazoDias) {
         if (Interrompido() || AgoraDias() >= prazoDias || !mestre_.ResolverLP()) return;
-        std::vector<std::vector<int32_t>> atuais;
-        for (int32_t j : melhor_) atuais.push_back(colunas_->Tarefas(j));
         OpcoesVizinhancas ov;
         ov.prazoDias = prazoDias;
-        ov.interromper = interromper_;
-        ov.eventos = [this] { Eventos(); };
         ov.melhorou = [this](int64_t v) {
             if (obs_ == nullptr) return;
             const int64_t li = std::isfinite(limite_) ? LimiteInteiro() : 0;
@@ -371,13 +373,7 @@ public:
         // Neighbourhoods that start with the columns made inside them solve
         // larger ones in the same time.
         ov.tarefasIniciais = kTarefasVizinhancaRelaxacao;
-        const ResultadoVizinhancas rv = qzt::MelhorarPorVizinhancas(inst_, atuais, ov);
-        for (const auto& c : rv.colunas) colunas_->Adicionar(c, novas_);
-        std::vector<int32_t> nova;
-        for (const auto& d : atuais) nova.push_back(colunas_->Adicionar(d, novas_));
-        mestre_.AdicionarColunas(novas_);
-        novas_.clear();
-        Considerar(nova);
+        RodarVizinhancas(ov);
     }
 
     // Closes the gap when it can: every duty whose reduced cost (at the duals
