@@ -23,6 +23,22 @@ struct ObservadorMudo : ObservadorSA {
     void MostrarFim(double, long double) override {}
 };
 
+// A varied month (runs of up to maxTipo Saturday and Sunday duties), the
+// parameters and weights these tests use, and its initial roster evaluated.
+teste::MesComEscala MesVariadoAvaliado(int32_t semente, const std::vector<int32_t>& feriados, int32_t maxTipo) {
+    teste::MesComEscala m;
+    const int32_t nSab = 1 + Aleatorio(maxTipo);
+    const int32_t nDF = 1 + Aleatorio(maxTipo);
+    m.est = teste::MesVariado(1 + semente % 12, 2003, feriados, nSab, nDF, semente);
+    if (!m.est) return m;
+    m.par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
+    m.pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
+    PortaGravadora porta;
+    m.esc = CriarEscalaInicial(*m.est, porta);
+    if (m.esc) Avaliar(*m.esc, *m.est, m.par, m.pesos);
+    return m;
+}
+
 TSimAnn Ajustes() {
     TSimAnn sa;
     sa.Atribuir({{"nMI", 1000}, {"tR", 0.9}, {"tI", 100}, {"tC", 1}, {"tMP", 60}, {"cpTC", true}, {"cpTMP", true}});
@@ -213,19 +229,10 @@ TEST(OtimoEM, EscalaIntegraEMelhorQueAInicial) {
     for (int32_t semente = 1; semente <= 24; ++semente) {
         SCOPED_TRACE(semente);
         DefinirSemente(static_cast<uint64_t>(semente));
-        const int32_t nSab = 1 + Aleatorio(12);
-        const int32_t nDF = 1 + Aleatorio(12);
-        auto est = teste::MesVariado(1 + semente % 12, 2003, feriados[semente % 4], nSab, nDF, semente);
+        auto [est, esc, par, pesos] = MesVariadoAvaliado(semente, feriados[semente % 4], 12);
         ASSERT_TRUE(est);
-        TParQztEM par;
-        par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
-        TPesosEM pesos;
-        pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
-        PortaGravadora porta;
-        auto esc = CriarEscalaInicial(*est, porta);
         ASSERT_TRUE(esc);
         if (!MotivoSemMovimento(*esc, *est).empty()) continue;
-        Avaliar(*esc, *est, par, pesos);
         const auto inicial = CopiarEscala(*esc);
 
         TSimAnn sa = Ajustes();
@@ -262,18 +269,9 @@ TEST(OtimoEM, EscalaDaRelaxacaoIntegra) {
     for (int32_t semente = 1; semente <= 12; ++semente) {
         SCOPED_TRACE(semente);
         DefinirSemente(static_cast<uint64_t>(semente));
-        const int32_t nSab = 1 + Aleatorio(10);
-        const int32_t nDF = 1 + Aleatorio(10);
-        auto est = teste::MesVariado(1 + semente % 12, 2003, feriados[semente % 3], nSab, nDF, semente);
+        auto [est, esc, par, pesos] = MesVariadoAvaliado(semente, feriados[semente % 3], 10);
         ASSERT_TRUE(est);
-        TParQztEM par;
-        par.Atribuir({{"tMEJ", 660}, {"dMTMT", 120}, {"hLTPT", 720}});
-        TPesosEM pesos;
-        pesos.Atribuir({{"pFTEJ", 10}, {"pEDTMT", 2}, {"pNJD", 50}, {"pNTTP", 100}, {"pNTPT", 100}});
-        PortaGravadora porta;
-        auto esc = CriarEscalaInicial(*est, porta);
         ASSERT_TRUE(esc);
-        Avaliar(*esc, *est, par, pesos);
         std::vector<PlanoRelaxadoEM> planos;
         const LimiteEM limite = LimiteInferiorEM(*esc, *est, par, pesos, kTrabalhoLagrangianoEM, {}, &planos);
         ASSERT_FALSE(planos.empty());
