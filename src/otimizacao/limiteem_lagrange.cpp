@@ -438,7 +438,8 @@ public:
             }
         }
         if (relaxados != nullptr && !interrompido)
-            PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, planoDaColuna, *relaxados);
+            PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, planoDaColuna, continuar,
+                        *relaxados);
         r.trabalho = trabalho_;
         return r;
     }
@@ -451,7 +452,8 @@ public:
     template <class LinhaDe>
     void PlanosReais(const ClpSimplex& lp, int32_t nLinhas, int32_t linhaClasse0, double folga, double diasMes,
                      const LinhaDe& linhaDe, const std::set<PlanoVisto>& visto,
-                     const std::vector<const PlanoVisto*>& planoDaColuna, std::vector<PlanoRelaxadoEM>& relaxados) {
+                     const std::vector<const PlanoVisto*>& planoDaColuna, const std::function<bool()>& continuar,
+                     std::vector<PlanoRelaxadoEM>& relaxados) {
         // Every plan met, at its true cost: column j of the plans is
         // custos[j] over linhas/valores from inicios[j] to inicios[j + 1].
         std::vector<double> custos;
@@ -532,6 +534,9 @@ public:
         }
         std::vector<std::pair<double, size_t>> negativos;
         for (;;) {
+            // A window processes its events between the solves too; ended
+            // there, no plans are given.
+            if (continuar && !continuar()) return;
             try {
                 real.primal();
             } catch (const CoinError&) {
