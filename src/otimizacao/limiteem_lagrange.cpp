@@ -22,16 +22,25 @@ constexpr size_t kMaxConstantes = 400'000;
 // Costs are counted in 1/kEscala units inside, so that the multipliers can
 // move by less than a unit of cost and stay whole numbers.
 constexpr int64_t kEscala = 1000;
-// Plans handed to the linear programme per class and round.
-constexpr size_t kPlanosPorClasse = 30;
+// Plans handed to the linear programme per class and round (by each way of
+// pricing). Many plans per round matter on large months: the programme has a
+// row per (group, duty), and few classes share them (two on a month whose
+// crews follow two patterns of days off), so with 30 a month of 700 crews
+// spent most of its rounds gathering the plans of a first good solution.
+constexpr size_t kPlanosPorClasse = 150;
 // Weight of the best multipliers so far in the point priced.
 constexpr double kSuavizacao = 0.7;
 // Work counted per column of the linear programme at each solve.
 constexpr int64_t kTrabalhoPorColuna = 200;
 // Every kRodadasLimpeza rounds, plans whose reduced cost exceeds
-// kCustoLimpeza leave the linear programme.
+// kCustoLimpeza leave the linear programme, and so do those out of its basis
+// for more than kRodadasForaDaBase rounds (most plans priced never return to
+// it, and the simplex's time grows with the columns).
 constexpr int64_t kRodadasLimpeza = 10;
 constexpr double kCustoLimpeza = 100.0;
+constexpr int64_t kRodadasForaDaBase = 30;
+// Plans joining the programme at true costs per round (PlanosReais).
+constexpr size_t kPlanosReaisPorRodada = 2000;
 // Plans with two duties in a group are priced apart for groups of at most
 // this many runs in the class (the sets of their runs are enumerated).
 constexpr size_t kMaxRunsDuas = 8;
@@ -71,6 +80,9 @@ struct Plano {
     std::vector<int32_t> jornadas;
     int64_t valor;
 };
+
+// A plan met by the bound's run: its class and its duties.
+using PlanoVisto = std::pair<size_t, std::vector<int32_t>>;
 
 struct Classe {
     std::vector<int32_t> periodos;  // worked runs, in order
@@ -220,7 +232,7 @@ public:
         ResultadoLagrangianoEM r;
         // Every plan met (the starting rosters' and every one priced), for
         // the programme at true costs (PlanosReais).
-        std::set<std::pair<size_t, std::vector<int32_t>>> visto;
+        std::set<PlanoVisto> visto;
         const size_t nPer = est_.dias.size();
         // One row per (group, duty): the days that duty is worked in the
         // month; pi(k, d) = days of k x the row's dual.
@@ -257,6 +269,9 @@ public:
             const double um = 1.0;
             lp.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * diasMes);
         }
+        // Per column of the programme: its plan in `visto` (none for the
+        // slack columns, or when no plans are asked for).
+        std::vector<const PlanoVisto*> planoDaColuna(static_cast<size_t>(nLinhas), nullptr);
         // Rosters to start from: on each run, the crews of the classes in
         // order take the run's duties in order (by index, and by worked time
         // rising and falling on alternate runs, which evens out the worked
@@ -314,7 +329,8 @@ public:
                     valIni_.push_back(1.0);
                     lp.addColumn(static_cast<int>(idxIni_.size()), idxIni_.data(), valIni_.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(linha.custo));
-                    if (relaxados != nullptr) visto.emplace(classeDe[t], planos[t]);
+                    planoDaColuna.push_back(relaxados != nullptr ? &*visto.emplace(classeDe[t], planos[t]).first
+                                                                 : nullptr);
                 }
             }
         }
@@ -327,6 +343,8 @@ public:
         std::vector<int> idx;
         std::vector<double> val;
         bool interrompido = false;
+        // Per column of the programme: the last round it was in the basis.
+        std::vector<int64_t> ultimaBase(static_cast<size_t>(lp.numberColumns()), 0);
         while (trabalho_ < trabalhoMax) {
             if (continuar && !continuar()) {
                 interrompido = true;
@@ -339,6 +357,9 @@ public:
             }
             trabalho_ += static_cast<int64_t>(lp.numberColumns()) * kTrabalhoPorColuna;
             if (lp.status() != 0) break;
+            for (int j = 0; j < lp.numberColumns(); ++j) {
+                if (lp.getColumnStatus(j) == ClpSimplex::basic) ultimaBase[static_cast<size_t>(j)] = r.iteracoes;
+            }
             const double* y = lp.dualRowSolution();
             for (size_t k = 0; k < nPer; ++k) {
                 for (int32_t d : trabalhadas_[k]) {
@@ -357,7 +378,7 @@ public:
                 const Classe& cl = classes_[c];
                 const double mu = y[linhaClasse0 + static_cast<int32_t>(c)];
                 for (const Plano& p : porClasse[c]) {
-                    if (relaxados != nullptr) visto.emplace(c, p.jornadas);
+                    const PlanoVisto* chave = relaxados != nullptr ? &*visto.emplace(c, p.jornadas).first : nullptr;
                     int64_t custo = p.valor;  // cost - pi at the point priced, scaled
                     coef.clear();
                     for (size_t i = 0; i < p.jornadas.size(); ++i) {
@@ -383,6 +404,8 @@ public:
                     val.push_back(1.0);
                     lp.addColumn(static_cast<int>(idx.size()), idx.data(), val.data(), 0.0, COIN_DBL_MAX,
                                  static_cast<double>(custo) / kEscala);
+                    ultimaBase.push_back(r.iteracoes);
+                    planoDaColuna.push_back(chave);
                     ++novas;
                 }
             }
@@ -396,13 +419,27 @@ public:
                 const double* dj = lp.dualColumnSolution();
                 std::vector<int> fora;
                 for (int j = nLinhas; j < lp.numberColumns() - novas; ++j) {
-                    if (lp.getColumnStatus(j) != ClpSimplex::basic && dj[j] > kCustoLimpeza) fora.push_back(j);
+                    if (lp.getColumnStatus(j) == ClpSimplex::basic) continue;
+                    const int64_t foraDaBase = r.iteracoes - ultimaBase[static_cast<size_t>(j)];
+                    if (dj[j] > kCustoLimpeza || foraDaBase > kRodadasForaDaBase) fora.push_back(j);
                 }
                 lp.deleteColumns(static_cast<int>(fora.size()), fora.data());
+                size_t fica = 0, f = 0;
+                for (size_t j = 0; j < ultimaBase.size(); ++j) {
+                    if (f < fora.size() && static_cast<size_t>(fora[f]) == j) {
+                        ++f;
+                    } else {
+                        planoDaColuna[fica] = planoDaColuna[j];
+                        ultimaBase[fica++] = ultimaBase[j];
+                    }
+                }
+                ultimaBase.resize(fica);
+                planoDaColuna.resize(fica);
             }
         }
         if (relaxados != nullptr && !interrompido)
-            PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, *relaxados);
+            PlanosReais(lp, nLinhas, linhaClasse0, folga, diasMes, linhaDe, visto, planoDaColuna, continuar,
+                        *relaxados);
         r.trabalho = trabalho_;
         return r;
     }
@@ -414,32 +451,21 @@ public:
     // could work at that cost. Not part of the bound.
     template <class LinhaDe>
     void PlanosReais(const ClpSimplex& lp, int32_t nLinhas, int32_t linhaClasse0, double folga, double diasMes,
-                     const LinhaDe& linhaDe, const std::set<std::pair<size_t, std::vector<int32_t>>>& visto,
+                     const LinhaDe& linhaDe, const std::set<PlanoVisto>& visto,
+                     const std::vector<const PlanoVisto*>& planoDaColuna, const std::function<bool()>& continuar,
                      std::vector<PlanoRelaxadoEM>& relaxados) {
-        ClpSimplex real;
-        real.setLogLevel(0);
-        real.resize(nLinhas, 0);
-        for (int32_t i = 0; i < nLinhas; ++i) {
-            real.rowLower()[i] = lp.getRowLower()[i];
-            real.rowUpper()[i] = lp.getRowUpper()[i];
-        }
-        // The slack columns first, as in the bound's programme, then a
-        // column per plan.
+        // Every plan met, at its true cost: column j of the plans is
+        // custos[j] over linhas/valores from inicios[j] to inicios[j + 1].
         std::vector<double> custos;
         std::vector<CoinBigIndex> inicios;
         std::vector<int> linhas;
         std::vector<double> valores;
-        for (int32_t i = 0; i < nLinhas; ++i) {
-            inicios.push_back(static_cast<CoinBigIndex>(linhas.size()));
-            linhas.push_back(i);
-            valores.push_back(1.0);
-            custos.push_back(i < linhaClasse0 ? folga : folga * diasMes);
-        }
         AvaliadorEM aval(est_, par_, pesos_);
         TTripEM linha;
         linha.dias = est_.dias;
         std::vector<std::pair<int, double>> coef;
-        std::vector<const std::pair<size_t, std::vector<int32_t>>*> lista;
+        std::vector<const PlanoVisto*> lista;
+        std::map<const PlanoVisto*, size_t> indice;
         for (const auto& e : visto) {
             const Classe& cl = classes_[e.first];
             for (auto& d : linha.dias) d.iJornada = -1;
@@ -464,22 +490,79 @@ public:
             linhas.push_back(linhaClasse0 + static_cast<int32_t>(e.first));
             valores.push_back(1.0);
             custos.push_back(static_cast<double>(linha.custo));
+            indice.emplace(&e, lista.size());
             lista.push_back(&e);
         }
         inicios.push_back(static_cast<CoinBigIndex>(linhas.size()));
-        const std::vector<double> baixo(custos.size(), 0.0), alto(custos.size(), COIN_DBL_MAX);
-        real.addColumns(static_cast<int>(custos.size()), baixo.data(), alto.data(), custos.data(), inicios.data(),
-                        linhas.data(), valores.data());
-        try {
-            real.primal();
-        } catch (const CoinError&) {
-            return;
+        // The programme starts with the slack columns and the plans of the
+        // bound's last programme, from its last basis (the same rows, so the
+        // primal simplex starts feasible); then, as long as some plan met has
+        // a negative reduced cost, the most negative ones join (at most
+        // kPlanosReaisPorRodada a round) and it is solved again. On a month
+        // of 700 crews this solves some 3 000 columns a few times instead of
+        // 100 000 at once.
+        ClpSimplex real;
+        real.setLogLevel(0);
+        real.resize(nLinhas, 0);
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            real.rowLower()[i] = lp.getRowLower()[i];
+            real.rowUpper()[i] = lp.getRowUpper()[i];
+            const double um = 1.0;
+            real.addColumn(1, &i, &um, 0.0, COIN_DBL_MAX, i < linhaClasse0 ? folga : folga * diasMes);
         }
-        if (real.status() != 0) return;
+        std::vector<size_t> naColuna;  // per column after the slack ones: its plan
+        std::vector<char> dentro(lista.size(), 0);
+        auto juntar = [&](size_t j) {
+            dentro[j] = 1;
+            naColuna.push_back(j);
+            const auto ini = static_cast<size_t>(inicios[j]), fim = static_cast<size_t>(inicios[j + 1]);
+            real.addColumn(static_cast<int>(fim - ini), linhas.data() + ini, valores.data() + ini, 0.0, COIN_DBL_MAX,
+                           custos[j]);
+        };
+        real.createStatus();
+        for (int32_t i = 0; i < nLinhas; ++i) {
+            real.setRowStatus(i, lp.getRowStatus(i));
+            real.setColumnStatus(i, lp.getColumnStatus(i));
+        }
+        for (size_t c = static_cast<size_t>(nLinhas); c < planoDaColuna.size(); ++c) {
+            const auto it = planoDaColuna[c] != nullptr ? indice.find(planoDaColuna[c]) : indice.end();
+            if (it == indice.end() || dentro[it->second]) continue;
+            juntar(it->second);
+            real.setColumnStatus(real.numberColumns() - 1, lp.getColumnStatus(static_cast<int>(c)) == ClpSimplex::basic
+                                                               ? ClpSimplex::basic
+                                                               : ClpSimplex::atLowerBound);
+        }
+        std::vector<std::pair<double, size_t>> negativos;
+        for (;;) {
+            // A window processes its events between the solves too; ended
+            // there, no plans are given.
+            if (continuar && !continuar()) return;
+            try {
+                real.primal();
+            } catch (const CoinError&) {
+                return;
+            }
+            if (real.status() != 0) return;
+            const double* y = real.dualRowSolution();
+            negativos.clear();
+            for (size_t j = 0; j < lista.size(); ++j) {
+                if (dentro[j]) continue;
+                double reduzido = custos[j];
+                for (auto q = static_cast<size_t>(inicios[j]); q < static_cast<size_t>(inicios[j + 1]); ++q) {
+                    reduzido -= y[linhas[q]] * valores[q];
+                }
+                if (reduzido < -1e-6) negativos.emplace_back(reduzido, j);
+            }
+            if (negativos.empty()) break;
+            const size_t n = std::min(negativos.size(), kPlanosReaisPorRodada);
+            std::partial_sort(negativos.begin(), negativos.begin() + static_cast<std::ptrdiff_t>(n), negativos.end());
+            for (size_t q = 0; q < n; ++q) juntar(negativos[q].second);
+        }
         const double* x = real.primalColumnSolution();
-        for (size_t j = 0; j < lista.size(); ++j) {
-            const double v = x[static_cast<size_t>(nLinhas) + j];
-            if (v > 1e-9) relaxados.push_back({classes_[lista[j]->first].mascara, lista[j]->second, v});
+        for (size_t q = 0; q < naColuna.size(); ++q) {
+            const double v = x[static_cast<size_t>(nLinhas) + q];
+            const PlanoVisto* e = lista[naColuna[q]];
+            if (v > 1e-9) relaxados.push_back({classes_[e->first].mascara, e->second, v});
         }
     }
 

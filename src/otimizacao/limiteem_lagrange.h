@@ -51,6 +51,7 @@
 // nJD at least 3 + the groups in the programmes above. Every plan is
 // covered by one of these, each prices it at most at its cost, so the least
 // of them is a lower bound of m_c.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -80,6 +81,15 @@ struct PlanoRelaxadoEM {
 // Work of the default run: enough for the 171-crew bench month to converge
 // (a few seconds); small months converge much sooner.
 inline constexpr int64_t kTrabalhoLagrangianoEM = 8'000'000'000;
+
+// The work for a month of `tripulacoes` crews: kTrabalhoLagrangianoEM up to
+// 200 crews, then in proportion to the crews (each round prices more duties,
+// and the programme needs more plans and rounds to settle: a month of 695
+// crews converges in about 14 x 10^9 units).
+inline int64_t TrabalhoLagrangianoEM(size_t tripulacoes) {
+    return tripulacoes <= 200 ? kTrabalhoLagrangianoEM
+                              : kTrabalhoLagrangianoEM / 200 * static_cast<int64_t>(tripulacoes);
+}
 
 // The bound for the rosters of `esc`'s days off and duties per run (`esc`
 // must fit the month: InconsistenciaEscala gives ""). Deterministic: the

@@ -576,6 +576,7 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         return sa.interromper != 1;
     };
     const bool podeMover = esc && MotivoSemMovimento(*esc, estMes).empty();
+    const int64_t trabalhoLimite = esc ? TrabalhoLagrangianoEM(esc->tripulacoes.size()) : kTrabalhoLagrangianoEM;
     bool limiteFeito = false, daRelaxacao = false;
     // The bound first: its relaxation's plans make a roster to start from
     // when it is better than the one given.
@@ -583,7 +584,7 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         Avaliar(*esc, estMes, par, pesos);
         r.fObjInicial = esc->fObj;
         std::vector<PlanoRelaxadoEM> planos;
-        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, continuar,
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, trabalhoLimite, continuar,
                                     op.partirDaRelaxacao ? &planos : nullptr);
         limiteFeito = true;
         if (sa.interromper == 1) {
@@ -657,7 +658,7 @@ ResultadoOtimoEM OtimizarEM(TSimAnn& sa, std::unique_ptr<TEscMensal>& esc, const
         r.trabalho = busca.Trabalho();
     }
     if (op.calcularLimite && !limiteFeito && esc && InconsistenciaEscala(*esc, estMes).empty()) {
-        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, kTrabalhoLagrangianoEM, continuar);
+        r.limite = LimiteInferiorEM(*esc, estMes, par, pesos, trabalhoLimite, continuar);
         limiteFeito = true;
     }
     if (limiteFeito) r.gap = GapEM(r.fObj, r.limite.limite);

@@ -374,6 +374,23 @@ TEST(OtimoEM, SemMovimentoEInterrupcao) {
     for (size_t i = 0; i < esc3->tripulacoes.size(); ++i)
         EXPECT_EQ(esc3->tripulacoes[i]->dias, dado->tripulacoes[i]->dias);
     EXPECT_LE(r3.limite.limite, r3.fObj);
+
+    // Interrupted once the bound's rounds are done, while its plans are
+    // solved again at their true costs: no roster is built from them, so the
+    // roster stays the one given too.
+    auto esc4 = CriarEscalaInicial(*est2, porta);
+    ObservadorMudo mudo;
+    const ResultadoOtimoEM inteiro = OtimizarEM(sa, esc4, *est2, par, pesos, mudo);
+    ASSERT_GT(inteiro.fObjRelaxacao, 0);
+    esc4 = CopiarEscala(*dado);
+    obs2.n = 0;
+    obs2.em = static_cast<int>(inteiro.limite.iteracoesLagrangiano) + 1;
+    const ResultadoOtimoEM r4 = OtimizarEM(sa, esc4, *est2, par, pesos, obs2);
+    EXPECT_EQ(r4.fim, FimSA::Interrompido);
+    EXPECT_EQ(r4.fObjRelaxacao, 0);
+    EXPECT_EQ(r4.limite.limite, inteiro.limite.limite);
+    for (size_t i = 0; i < esc4->tripulacoes.size(); ++i)
+        EXPECT_EQ(esc4->tripulacoes[i]->dias, dado->tripulacoes[i]->dias);
 }
 
 }  // namespace
